@@ -1,0 +1,241 @@
+#include "NumberText.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <system_error>
+
+#include "Errors.h"
+
+namespace conv {
+namespace {
+
+// A finite value split into its rounded significant digits and decimal exponent:
+// value = sign 0.d1 d2 ... × 10^(exponent + 1), that is d1 stands at 10^exponent.
+struct Decimal {
+    bool negative = false;
+    std::string digits;  // no trailing zeros; empty for zero
+    int exponent = 0;
+};
+
+Decimal toDecimal(double value, int significantDigits) {
+    Decimal d;
+    if (value == 0.0) {
+        return d;
+    }
+    std::array<char, 64> buffer{};
+    auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                   std::chars_format::scientific, significantDigits - 1);
+    std::string_view text(buffer.data(), end - buffer.data());
+    if (text.front() == '-') {
+        d.negative = true;
+        text.remove_prefix(1);
+    }
+    const auto e = text.find('e');
+    for (char c : text.substr(0, e)) {
+        if (c != '.') {
+            d.digits += c;
+        }
+    }
+    d.digits.erase(d.digits.find_last_not_of('0') + 1);
+    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(),
+                    d.exponent);
+    return d;
+}
+
+std::string nonFinite(double value) {
+    if (std::isnan(value)) {
+        return "NAN";
+    }
+    return value < 0 ? "-INF" : "INF";
+}
+
+std::string invalidReal(std::string_view text) {
+    return "'" + std::string(text) + "' is not a valid floating point value";
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+std::string utf8(char32_t c) {
+    std::string s;
+    if (c < 0x80) {
+        s += static_cast<char>(c);
+    } else if (c < 0x800) {
+        s += static_cast<char>(0xC0 | (c >> 6));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        s += static_cast<char>(0xE0 | (c >> 12));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        s += static_cast<char>(0xF0 | (c >> 18));
+        s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return s;
+}
+
+std::string intToText(std::int32_t value) {
+    std::array<char, 16> buffer{};
+    auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return std::string(buffer.data(), end);
+}
+
+std::string realToText(double value, char32_t separator) {
+    if (!std::isfinite(value)) {
+        return nonFinite(value);
+    }
+    const Decimal d = toDecimal(value, 15);
+    if (d.digits.empty()) {
+        return "0";
+    }
+    std::string out = d.negative ? "-" : "";
+    const int length = static_cast<int>(d.digits.size());
+    if (d.exponent >= -4 && d.exponent < 15) {
+        if (d.exponent < 0) {
+            out += "0" + utf8(separator) + std::string(-d.exponent - 1, '0') + d.digits;
+        } else if (length <= d.exponent + 1) {
+            out += d.digits + std::string(d.exponent + 1 - length, '0');
+        } else {
+            out += d.digits.substr(0, d.exponent + 1) + utf8(separator) +
+                   d.digits.substr(d.exponent + 1);
+        }
+        return out;
+    }
+    out += d.digits.substr(0, 1);
+    if (length > 1) {
+        out += utf8(separator) + d.digits.substr(1);
+    }
+    return out + "E" + intToText(d.exponent);
+}
+
+std::string realToFixedText(double value, char32_t separator) {
+    if (!std::isfinite(value)) {
+        return nonFinite(value);
+    }
+    if (value == 0.0) {
+        value = 0.0;  // no "-0.0000"
+    }
+    const Decimal sevenDigits = toDecimal(value, 7);
+    if (sevenDigits.exponent >= 7) {
+        return realToText(value, separator);
+    }
+    const int decimals = sevenDigits.exponent >= 0 ? std::min(4, 6 - sevenDigits.exponent) : 4;
+    std::array<char, 64> buffer{};
+    auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                   std::chars_format::fixed, decimals);
+    std::string digits(buffer.data(), end);
+    if (decimals == 0) {
+        digits += '.';
+    }
+    digits += std::string(4 - decimals, '0');
+    const auto point = digits.find('.');
+    return digits.substr(0, point) + utf8(separator) + digits.substr(point + 1);
+}
+
+float textToReal(std::string_view text, char32_t separator) {
+    const std::string sep = utf8(separator);
+    std::size_t i = 0;
+    const auto skipSpaces = [&] {
+        while (i < text.size() && text[i] == ' ') {
+            ++i;
+        }
+    };
+    const auto takeDigits = [&] {
+        const std::size_t start = i;
+        while (i < text.size() && isDigit(text[i])) {
+            ++i;
+        }
+        return text.substr(start, i - start);
+    };
+
+    skipSpaces();
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    const std::string_view whole = takeDigits();
+    std::string_view fraction;
+    if (text.substr(i, sep.size()) == sep) {
+        i += sep.size();
+        fraction = takeDigits();
+    }
+    if (whole.empty() && fraction.empty()) {
+        throw EConvertError(invalidReal(text));
+    }
+    // The exponent is read saturating: beyond this bound every value overflows or underflows.
+    constexpr std::int64_t kExponentBound = std::int64_t{1} << 50;
+    std::int64_t exponent = 0;
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+            negativeExponent = text[i] == '-';
+            ++i;
+        }
+        const std::string_view digits = takeDigits();
+        if (digits.empty()) {
+            throw EConvertError(invalidReal(text));
+        }
+        const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
+        if (ec == std::errc::result_out_of_range || exponent > kExponentBound) {
+            exponent = kExponentBound;
+        }
+        if (negativeExponent) {
+            exponent = -exponent;
+        }
+    }
+    skipSpaces();
+    if (i != text.size()) {
+        throw EConvertError(invalidReal(text));
+    }
+
+    // Normalise to sign 0.DIGITS e ORDER, which from_chars rounds to the nearest single.
+    std::string significant = std::string(whole) + std::string(fraction);
+    const std::size_t leadingZeros = std::min(significant.find_first_not_of('0'), significant.size());
+    significant.erase(0, leadingZeros);
+    significant.erase(significant.find_last_not_of('0') + 1);
+    const float zero = negative ? -0.0f : 0.0f;
+    if (significant.empty()) {
+        return zero;
+    }
+    const std::int64_t order = static_cast<std::int64_t>(whole.size()) -
+                               static_cast<std::int64_t>(leadingZeros) + exponent;
+    const std::string normalised =
+        (negative ? "-0." : "0.") + significant + "e" + std::to_string(order);
+    float value = 0.0f;
+    const auto [end, ec] =
+        std::from_chars(normalised.data(), normalised.data() + normalised.size(), value);
+    if (ec == std::errc::result_out_of_range) {
+        if (order > 0) {
+            throw EOverflow();
+        }
+        return zero;
+    }
+    return value;
+}
+
+std::int32_t textToInt(std::string_view text) {
+    std::string_view rest = text;
+    while (!rest.empty() && rest.front() == ' ') {
+        rest.remove_prefix(1);
+    }
+    const bool plus = !rest.empty() && rest.front() == '+';
+    rest.remove_prefix(plus ? 1 : 0);
+    const std::string_view digits = rest.substr(!plus && !rest.empty() && rest.front() == '-');
+    std::int32_t value = 0;
+    const auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), value);
+    if (digits.empty() || !std::all_of(digits.begin(), digits.end(), isDigit) ||
+        ec != std::errc() || end != rest.data() + rest.size()) {
+        throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+    }
+    return value;
+}
+
+}  // namespace conv

@@ -1,0 +1,46 @@
+// The mating step of TMotor: roulette-wheel selection, one-point crossover and mutation.
+#include "Motor.h"
+
+bool TMotor::Mutacion(bool bit) { return flip(ProbMut) ? !bit : bit; }
+
+void TMotor::Cruce(int padre1, int padre2, TIndividuo& hijo1, TIndividuo& hijo2) {
+    if (flip(ProbCruce)) {
+        SitioCruce = static_cast<std::int32_t>(Azar.AzarEntero(LongCad - 2)) + 1;
+    } else {
+        SitioCruce = LongCad;
+    }
+    if (vista_ != nullptr) {
+        vista_->MostrarSitio();
+    }
+
+    const auto& p1 = Poblacion[padre1].Cromosoma;
+    const auto& p2 = Poblacion[padre2].Cromosoma;
+    for (int k = 1; k <= SitioCruce; ++k) {
+        hijo1.Cromosoma[k] = Mutacion(p1[k] != 0);
+        hijo2.Cromosoma[k] = Mutacion(p2[k] != 0);
+    }
+    for (int k = SitioCruce + 1; k <= LongCad; ++k) {
+        hijo1.Cromosoma[k] = Mutacion(p2[k] != 0);
+        hijo2.Cromosoma[k] = Mutacion(p1[k] != 0);
+    }
+    if (vista_ != nullptr) {
+        vista_->MostrarPadresEHijos(padre1, padre2, hijo1, hijo2);
+    }
+}
+
+int TMotor::select() {
+    const double objetivo = Azar.AzarReal() * static_cast<double>(SumaFitness);
+    double suma = 0.0;
+    int posicion = 0;
+    do {
+        ++posicion;
+        suma += static_cast<double>(Poblacion[posicion].Fitness);
+    } while (suma < objetivo && posicion != NumInd);
+    return posicion;
+}
+
+void TMotor::Generacion() {
+    const int padre1 = select();
+    const int padre2 = select();
+    Cruce(padre1, padre2, NuevaPob[1], NuevaPob[2]);
+}

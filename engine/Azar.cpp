@@ -1,0 +1,13 @@
+#include "Azar.h"
+
+void TAzar::paso() { Semilla = Semilla * 134775813u + 1u; }
+
+double TAzar::AzarReal() {
+    paso();
+    return static_cast<double>(Semilla) / 4294967296.0;
+}
+
+std::uint32_t TAzar::AzarEntero(std::uint32_t n) {
+    paso();
+    return static_cast<std::uint32_t>((std::uint64_t{n} * Semilla) >> 32);
+}

@@ -1,0 +1,45 @@
+// The genetic engine: its whole state in one value, and the operations of one press of the
+// run command that work on it.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "Azar.h"
+#include "Individuo.h"
+#include "VistaCruce.h"
+
+class TMotor {
+public:
+    TPoblacion Poblacion;
+    TPoblacion NuevaPob;
+    std::int32_t NumInd = 0;
+    std::int32_t LongCad = 0;
+    float ProbCruce = 0.0f;
+    float ProbMut = 0.0f;
+    std::int32_t SitioCruce = 0;
+    float Maximo = 0.0f;
+    float Promedio = 0.0f;
+    float Minimo = 0.0f;
+    float SumaFitness = 0.0f;
+    TAzar Azar;
+
+    // Population, random draws and evaluation.
+    // Reads the sizes from the texts of the two size boxes, then draws the population.
+    void InitPob(std::string_view textoNoInd, std::string_view textoTamCad);
+    bool flip(float p);
+    std::int32_t decod(const decltype(TIndividuo::Cromosoma)& cromosoma) const;
+    static std::int32_t fitness(std::int32_t x);
+    void Score();
+    void Estadistica();
+
+    // The mating step; the display, when given, is told of the site and of the children.
+    bool Mutacion(bool bit);
+    void Cruce(int padre1, int padre2, TIndividuo& hijo1, TIndividuo& hijo2);
+    int select();
+    void Generacion();
+    void MostrarEn(IVistaCruce* vista) { vista_ = vista; }
+
+private:
+    IVistaCruce* vista_ = nullptr;
+};

@@ -1,0 +1,39 @@
+// Drives windows through Qt the way a person would: by object name, with Qt Test's events.
+#pragma once
+
+#include <QApplication>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "window/Window.h"
+
+inline win::Application* testApp = nullptr;
+
+// The top-level widget of that object name, or nullptr.
+QWidget* topLevel(const char* name);
+
+template <typename T = QWidget>
+T* child(QWidget* window, const char* name) {
+    return window->findChild<T*>(QString::fromLatin1(name));
+}
+
+// Shows the form, waits until it is active and lets the pending events run.
+void showAndWait(win::Form& form);
+
+// What an error box showed.
+struct ErrorBoxSeen {
+    std::string caption;
+    std::string text;
+    bool fitsOnScreen = false;
+    bool stopIcon = false;
+    int buttons = 0;
+};
+
+// Runs the action; if an error box opens meanwhile, it is read and dismissed with OK.
+std::optional<ErrorBoxSeen> catchErrorBox(const std::function<void()>& action);
+
+// Text of a widget that shows one: line edit, label, plain text edit or button.
+std::string textOf(QWidget* widget);

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Motor.h"
+
+namespace {
+
+std::string bits(const TIndividuo& individuo, int longitud) {
+    std::string s;
+    for (int k = 1; k <= longitud; ++k) {
+        s += individuo.Cromosoma[k] != 0 ? '1' : '0';
+    }
+    return s;
+}
+
+std::uint32_t draws(TMotor motor) {
+    TAzar azar;
+    std::uint32_t n = 0;
+    while (azar.Semilla != motor.Azar.Semilla) {
+        azar.AzarReal();
+        ++n;
+    }
+    return n;
+}
+
+// Records what the display is told, and when.
+struct VistaGrabadora : IVistaCruce {
+    explicit VistaGrabadora(const TMotor& motor) : motor(motor) {}
+    void MostrarSitio() override {
+        eventos.push_back("sitio " + std::to_string(motor.SitioCruce));
+        semillaAlSitio = motor.Azar.Semilla;
+    }
+    void MostrarPadresEHijos(int p1, int p2, const TIndividuo& h1, const TIndividuo& h2) override {
+        eventos.push_back("padres " + std::to_string(p1) + " " + std::to_string(p2) + " hijos " +
+                          bits(h1, motor.LongCad) + " " + bits(h2, motor.LongCad));
+    }
+    const TMotor& motor;
+    std::vector<std::string> eventos;
+    std::uint32_t semillaAlSitio = 0;
+};
+
+// One press of the run command, engine side.
+void correr(TMotor& motor, float cruce, float mutacion) {
+    motor.ProbCruce = cruce;
+    motor.ProbMut = mutacion;
+    motor.InitPob("10", "6");
+    motor.Score();
+    motor.Estadistica();
+    motor.Generacion();
+}
+
+struct Ejemplo {
+    const char* nombre;
+    int presses;  // this press after launch, the earlier ones with the same probabilities
+    float cruce, mutacion;
+    const char* esperado;
+    std::uint32_t drawsOfTheStep;
+};
+
+TEST(Generacion, PressesAfterLaunch) {
+    const Ejemplo ejemplos[] = {
+        {"defaults, first press", 1, 0.6f, 0.0f, "padres 1 6 hijos 110100 110110", 16},
+        {"defaults, second press", 2, 0.6f, 0.0f, "padres 8 8 hijos 110101 110101", 16},
+        {"defaults, third press", 3, 0.6f, 0.0f, "padres 3 9 hijos 101110 111100", 15},
+        {"mutation 0.75", 1, 0.6f, 0.75f, "padres 1 6 hijos 011001 001101", 16},
+        {"crossover certain", 1, 1.0f, 0.0f, "padres 1 6 hijos 110100 110110", 15},
+        {"mutation certain", 1, 0.6f, 1.0f, "padres 1 6 hijos 001011 001001", 4},
+    };
+    const int sitios[] = {4, 3, 6, 4, 2, 4};
+    for (std::size_t e = 0; e < std::size(ejemplos); ++e) {
+        const Ejemplo& ej = ejemplos[e];
+        TMotor motor;
+        for (int p = 1; p < ej.presses; ++p) {
+            correr(motor, ej.cruce, ej.mutacion);
+        }
+        const std::uint32_t antes = draws(motor);
+        VistaGrabadora vista(motor);
+        motor.MostrarEn(&vista);
+        correr(motor, ej.cruce, ej.mutacion);
+        const std::vector<std::string> esperado = {"sitio " + std::to_string(sitios[e]),
+                                                   ej.esperado};
+        EXPECT_EQ(vista.eventos, esperado) << ej.nombre;
+        EXPECT_EQ(motor.SitioCruce, sitios[e]) << ej.nombre;
+        EXPECT_EQ(draws(motor) - antes, 60 + ej.drawsOfTheStep) << ej.nombre;
+    }
+}
+
+TEST(Generacion, SiteIsShownBeforeAnyChildBitIsDrawn) {
+    TMotor motor;
+    VistaGrabadora vista(motor);
+    motor.MostrarEn(&vista);
+    correr(motor, 0.6f, 0.5f);
+    TMotor referencia;
+    referencia.ProbCruce = 0.6f;
+    referencia.InitPob("10", "6");
+    referencia.Score();
+    referencia.Estadistica();
+    referencia.select();
+    referencia.select();
+    referencia.flip(0.6f);
+    referencia.Azar.AzarEntero(4);
+    EXPECT_EQ(vista.semillaAlSitio, referencia.Azar.Semilla);
+}
+
+TEST(Generacion, OrderOfMutationTosses) {
+    // Child 1 before child 2 at each position, positions ascending: with the draw sequence
+    // fixed, any other order gives other children (the 0.75 press above). Here the tosses are
+    // checked one by one against the same sequence.
+    TMotor motor;
+    correr(motor, 0.6f, 0.75f);
+    TMotor paso;
+    paso.ProbCruce = 0.6f;
+    paso.ProbMut = 0.75f;
+    paso.InitPob("10", "6");
+    paso.Score();
+    paso.Estadistica();
+    const int p1 = paso.select();
+    const int p2 = paso.select();
+    ASSERT_TRUE(paso.flip(0.6f));
+    const int sitio = static_cast<int>(paso.Azar.AzarEntero(4)) + 1;
+    for (int k = 1; k <= 6; ++k) {
+        const auto& a = paso.Poblacion[k <= sitio ? p1 : p2].Cromosoma[k];
+        const auto& b = paso.Poblacion[k <= sitio ? p2 : p1].Cromosoma[k];
+        EXPECT_EQ(motor.NuevaPob[1].Cromosoma[k], paso.Mutacion(a != 0)) << k;
+        EXPECT_EQ(motor.NuevaPob[2].Cromosoma[k], paso.Mutacion(b != 0)) << k;
+    }
+    EXPECT_EQ(motor.Azar.Semilla, paso.Azar.Semilla);
+}
+
+TEST(Select, RouletteWheel) {
+    TMotor motor;
+    motor.NumInd = 4;
+    motor.Poblacion[1].Fitness = 0.0f;
+    motor.Poblacion[2].Fitness = 1.0f;
+    motor.Poblacion[3].Fitness = 0.0f;
+    motor.Poblacion[4].Fitness = 3.0f;
+    motor.SumaFitness = 4.0f;
+    // u = 2^-32: the target is tiny but above 0; individual 1 adds nothing and is passed.
+    EXPECT_EQ(motor.select(), 2);
+
+    // u = 0.25 exactly: the running sum 1 equals the target, and equal stops the walk.
+    std::uint32_t inverso = 1;
+    for (int i = 0; i < 5; ++i) {
+        inverso *= 2u - 134775813u * inverso;
+    }
+    motor.Azar.Semilla = (0x40000000u - 1u) * inverso;
+    EXPECT_EQ(motor.select(), 2);
+    motor.Azar.Semilla = (0x40000001u - 1u) * inverso;  // just above: on to individual 4
+    EXPECT_EQ(motor.select(), 4);
+    motor.Azar.Semilla = 0u - inverso;  // u = 0: the first individual, fitness or not
+    EXPECT_EQ(motor.select(), 1);
+
+    motor.SumaFitness = 0.0f;
+    for (int i = 1; i <= 4; ++i) {
+        motor.Poblacion[i].Fitness = 0.0f;
+    }
+    EXPECT_EQ(motor.select(), 1);
+    EXPECT_EQ(motor.select(), 1);
+}
+
+TEST(Cruce, EdgesOfTheProbabilities) {
+    struct Caso {
+        float cruce;
+        float mutacion;
+        bool cruza;
+    };
+    const Caso casos[] = {{0.0f, 0.0f, false}, {-1.0f, 0.0f, false}, {1.5f, 0.0f, true},
+                          {1.0f, -3.0f, true}};
+    for (const auto& c : casos) {
+        TMotor motor;
+        motor.InitPob("10", "6");
+        motor.ProbCruce = c.cruce;
+        motor.ProbMut = c.mutacion;
+        const std::uint32_t antes = draws(motor);
+        motor.Cruce(3, 9, motor.NuevaPob[1], motor.NuevaPob[2]);
+        EXPECT_EQ(motor.SitioCruce == 6, !c.cruza) << c.cruce;
+        EXPECT_EQ(draws(motor) - antes, (c.cruce == 1.0f ? 0u : 1u) + (c.cruza ? 1u : 0u) + 12u);
+        if (!c.cruza) {
+            EXPECT_EQ(bits(motor.NuevaPob[1], 6), bits(motor.Poblacion[3], 6));
+            EXPECT_EQ(bits(motor.NuevaPob[2], 6), bits(motor.Poblacion[9], 6));
+        }
+    }
+}
+
+TEST(Cruce, SiteRangeAndShortChromosomes) {
+    TMotor motor;
+    motor.InitPob("10", "6");
+    motor.ProbCruce = 1.0f;
+    motor.ProbMut = 0.0f;
+    bool visto[7] = {};
+    for (int i = 0; i < 400; ++i) {
+        motor.Cruce(1, 2, motor.NuevaPob[1], motor.NuevaPob[2]);
+        ASSERT_GE(motor.SitioCruce, 1);
+        ASSERT_LE(motor.SitioCruce, 4);
+        visto[motor.SitioCruce] = true;
+    }
+    EXPECT_TRUE(visto[1] && visto[2] && visto[3] && visto[4]);
+
+    TMotor corto;
+    corto.InitPob("10", "2");
+    corto.ProbCruce = 1.0f;
+    corto.Cruce(1, 2, corto.NuevaPob[1], corto.NuevaPob[2]);
+    EXPECT_EQ(corto.SitioCruce, 1);
+    EXPECT_EQ(corto.NuevaPob[1].Cromosoma[3], 0) << "slots beyond the length are left alone";
+}
+
+TEST(Generacion, SameParentGivesItsCopies) {
+    TMotor motor;
+    correr(motor, 0.6f, 0.0f);
+    correr(motor, 0.6f, 0.0f);  // the press that picks individual 8 twice
+    EXPECT_EQ(bits(motor.NuevaPob[1], 6), bits(motor.Poblacion[8], 6));
+    EXPECT_EQ(bits(motor.NuevaPob[2], 6), bits(motor.Poblacion[8], 6));
+}
+
+}  // namespace

@@ -1,0 +1,300 @@
+// The window library: an application object, forms built from layout tables, and the few
+// kinds of control the program needs. This header is the library's whole surface; it names no
+// toolkit type, so that any back end can stand behind it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace win {
+
+struct Point {
+    int left = 0;
+    int top = 0;
+    bool operator==(const Point&) const = default;
+};
+
+struct Size {
+    int width = 0;
+    int height = 0;
+    bool operator==(const Size&) const = default;
+};
+
+// Either one of the desktop's system colours or an exact RGB value.
+class Color {
+public:
+    enum class System : std::uint8_t { None, WindowText, ButtonFace, Window };
+
+    static constexpr Color rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+        return Color(System::None, r, g, b);
+    }
+    static constexpr Color system(System role) { return Color(role, 0, 0, 0); }
+
+    constexpr System role() const { return role_; }
+    constexpr std::uint8_t red() const { return r_; }
+    constexpr std::uint8_t green() const { return g_; }
+    constexpr std::uint8_t blue() const { return b_; }
+    bool operator==(const Color&) const = default;
+
+private:
+    constexpr Color(System role, std::uint8_t r, std::uint8_t g, std::uint8_t b)
+        : role_(role), r_(r), g_(g), b_(b) {}
+    System role_;
+    std::uint8_t r_, g_, b_;
+};
+
+inline constexpr Color kBlack = Color::rgb(0, 0, 0);
+inline constexpr Color kRed = Color::rgb(255, 0, 0);
+inline constexpr Color kBlue = Color::rgb(0, 0, 255);
+inline constexpr Color kWindowText = Color::system(Color::System::WindowText);
+inline constexpr Color kButtonFace = Color::system(Color::System::ButtonFace);
+inline constexpr Color kWindowColor = Color::system(Color::System::Window);
+
+// The designed face, "MS Sans Serif", at a size in points (96 pixels per inch: 8, 10 and 12
+// points are 11, 13 and 16 pixels high). A back end without that face substitutes its nearest.
+struct Font {
+    int points = 8;
+    Color color = kWindowText;
+    bool operator==(const Font&) const = default;
+};
+
+// Font height in pixels for a size in points at 96 pixels per inch.
+constexpr int pixelHeight(int points) { return (points * 96 + 36) / 72; }
+
+enum class ControlKind { Label, Edit, Memo, Button, Panel, Picture };
+enum class Bevel { None, Lowered, Raised };
+
+// One row of a form's layout table. Places are relative to the parent control, or to the
+// form's client area when there is no parent.
+struct ControlLayout {
+    ControlKind kind;
+    std::string_view name;
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    // A label's caption, an edit box's or button's text; a memo's lines, each ended by "\n".
+    std::string_view text = {};
+    std::optional<Font> font = {};  // none: the form's font
+    bool readOnly = false;
+    bool border = true;
+    std::optional<Color> background = {};  // none: the kind's usual background
+    int tabOrder = -1;                      // -1: not a tab stop
+    std::string_view parent = {};           // empty: the form
+    bool wordWrap = false;
+    Bevel bevelInner = Bevel::None;
+    Bevel bevelOuter = Bevel::None;
+    bool stretch = false;
+    bool isDefault = false;  // a button pressed by Enter anywhere on the form
+    int modalResult = 0;     // a button that closes a modal form with this result
+    std::span<const std::uint8_t> picture = {};  // a picture's image, as an icon file
+};
+
+enum class BorderStyle { Sizeable, Dialog };
+
+struct FormLayout {
+    std::string_view name;
+    std::string_view caption;
+    BorderStyle border = BorderStyle::Sizeable;
+    Size outerSize = {};   // either the outer size, frame included,
+    Size clientSize = {};  // or the size of the client area
+    Font font = {};
+    Color background = kButtonFace;
+    std::span<const ControlLayout> controls;
+    std::span<const std::uint8_t> icon = {};  // the window's icon, as an icon file
+};
+
+class Application;
+class Form;
+
+// The text of an error box: the message, and a period unless it already ends in a character
+// whose code is at most that of the period.
+std::string errorBoxText(std::string_view message);
+
+class Control {
+public:
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+    virtual ~Control();
+
+    const std::string& name() const;
+    ControlKind kind() const;
+    Form& form() const;
+    Point position() const;
+    Size size() const;
+    bool hasFocus() const;
+    void setFocus();
+
+    struct Impl;
+    Impl& impl() const { return *impl_; }
+
+protected:
+    Control(Form& form, const ControlLayout& layout);
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+class Label : public Control {
+public:
+    Label(Form& form, const ControlLayout& layout);
+    std::string caption() const;
+    // The label sizes itself to its caption.
+    void setCaption(std::string_view caption);
+    Color fontColor() const;
+    void setFontColor(Color color);
+};
+
+class Edit : public Control {
+public:
+    Edit(Form& form, const ControlLayout& layout);
+    std::string text() const;
+    // Replaces the whole text.
+    void setText(std::string_view text);
+};
+
+// A multi-line box whose lines are read and replaced by 0-based index. A final line break ends
+// the last line; it does not open another.
+class Memo : public Control {
+public:
+    Memo(Form& form, const ControlLayout& layout);
+    int lineCount() const;
+    // The line's text; empty for a line the memo does not hold.
+    std::string line(int index) const;
+    // Replaces the line's text; the line keeps its place and its line break. Does nothing for
+    // a line the memo does not hold.
+    void setLine(int index, std::string_view text);
+    std::string text() const;
+};
+
+class Button : public Control {
+public:
+    Button(Form& form, const ControlLayout& layout);
+    std::string caption() const;
+    void setOnClick(std::function<void()> handler);
+    // Presses the button as a click would, its handler run through the application.
+    void click();
+};
+
+class Panel : public Control {
+public:
+    Panel(Form& form, const ControlLayout& layout);
+};
+
+class Picture : public Control {
+public:
+    Picture(Form& form, const ControlLayout& layout);
+};
+
+class Form {
+public:
+    Form(Application& app, const FormLayout& layout);
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+    virtual ~Form();
+
+    const std::string& name() const;
+    std::string caption() const;
+    Application& application() const;
+
+    // Searches the form's controls in creation order, names compared without regard to the
+    // case of ASCII letters; the first match, or nullptr.
+    Control* findComponent(std::string_view name) const;
+    const std::vector<std::unique_ptr<Control>>& controls() const;
+
+    // Raised when keyboard focus enters the form while the application's focused-window
+    // record names another window or none.
+    void setOnActivate(std::function<void()> handler);
+
+    void show();
+    bool isVisible() const;
+    // Closes the form; closing the main form ends the application.
+    void close();
+    // Shows the form and waits until it closes; the other forms take no input meanwhile.
+    int showModal();
+
+    struct Impl;
+    Impl& impl() const { return *impl_; }
+
+protected:
+    // The control of this exact name and kind, for a form's fields; a layout without it is a
+    // programming error and aborts.
+    template <typename T>
+    T& field(std::string_view name) const {
+        return static_cast<T&>(requireControl(name, kindOf<T>()));
+    }
+
+private:
+    template <typename T>
+    static constexpr ControlKind kindOf();
+    Control& requireControl(std::string_view name, ControlKind kind) const;
+
+    std::unique_ptr<Impl> impl_;
+};
+
+template <>
+constexpr ControlKind Form::kindOf<Label>() { return ControlKind::Label; }
+template <>
+constexpr ControlKind Form::kindOf<Edit>() { return ControlKind::Edit; }
+template <>
+constexpr ControlKind Form::kindOf<Memo>() { return ControlKind::Memo; }
+template <>
+constexpr ControlKind Form::kindOf<Button>() { return ControlKind::Button; }
+template <>
+constexpr ControlKind Form::kindOf<Panel>() { return ControlKind::Panel; }
+template <>
+constexpr ControlKind Form::kindOf<Picture>() { return ControlKind::Picture; }
+
+class Application {
+public:
+    // The program's own path, for its title; nothing else of the command line is taken.
+    explicit Application(const char* programPath);
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+    ~Application();
+
+    // A sentence saying what is missing when no display can be opened, or none.
+    static std::optional<std::string> missingDisplay();
+
+    // The executable's file name up to its first ".", all but its first character in lower
+    // case: the caption of error boxes.
+    const std::string& title() const;
+    // The first character of the locale's decimal symbol, "." when it gives none; read at
+    // start and again whenever the system announces a change of locale.
+    char32_t decimalSeparator() const;
+
+    // Creates a form that the application owns; the first one created is the main form.
+    template <typename T, typename... Args>
+    T& createForm(Args&&... args) {
+        auto form = std::make_unique<T>(*this, std::forward<Args>(args)...);
+        T& created = *form;
+        adopt(std::move(form));
+        return created;
+    }
+    Form* mainForm() const;
+    // The focused-window record: the application's form that last took the keyboard focus.
+    Form* focusedForm() const;
+
+    // Shows the main form and processes messages until it closes; the exit code.
+    int run();
+    // Runs an event handler. An error raised inside leaves it at once and is shown in the
+    // default error box; nothing escapes to the message loop.
+    void handle(const std::function<void()>& handler);
+    // The default error box: stop icon, one OK button, the title as caption.
+    void showError(std::string_view message);
+
+    struct Impl;
+    Impl& impl() const { return *impl_; }
+
+private:
+    void adopt(std::unique_ptr<Form> form);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace win

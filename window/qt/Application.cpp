@@ -1,0 +1,161 @@
+#include <QEvent>
+#include <QFileInfo>
+#include <QLocale>
+#include <QPalette>
+#include <QStyleFactory>
+
+#include <cstdlib>
+#include <exception>
+
+#include "QtBackend.h"
+#include "window/Window.h"
+
+namespace win {
+namespace {
+
+// Watches the application object for the announcement of a locale change.
+class LocaleWatcher : public QObject {
+public:
+    explicit LocaleWatcher(Application::Impl& app) : app_(app) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == qApp && event->type() == QEvent::LocaleChange) {
+            app_.readDecimalSeparator();
+        }
+        return false;
+    }
+
+private:
+    Application::Impl& app_;
+};
+
+std::string titleOf(const std::string& programPath) {
+    QString name = QFileInfo(toQt(programPath)).fileName();
+    name = name.left(name.indexOf('.'));
+    if (name.size() > 1) {
+        name = name.left(1) + name.mid(1).toLower();
+    }
+    return fromQt(name);
+}
+
+bool hasValue(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
+}  // namespace
+
+QString toQt(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string fromQt(const QString& text) { return text.toStdString(); }
+
+QFont toQt(const Font& font) {
+    QFont qfont(QStringLiteral("MS Sans Serif"));
+    qfont.setPixelSize(pixelHeight(font.points));
+    qfont.setStyleHint(QFont::SansSerif);
+    return qfont;
+}
+
+QColor toQt(Color color, const QPalette& palette) {
+    switch (color.role()) {
+        case Color::System::WindowText:
+            return palette.color(QPalette::WindowText);
+        case Color::System::ButtonFace:
+            return palette.color(QPalette::Button);
+        case Color::System::Window:
+            return palette.color(QPalette::Base);
+        case Color::System::None:
+            break;
+    }
+    return QColor(color.red(), color.green(), color.blue());
+}
+
+Form* Application::Impl::formOf(const QWidget* window) const {
+    for (Form* form : forms) {
+        if (form->impl().widget.get() == window) {
+            return form;
+        }
+    }
+    return nullptr;
+}
+
+void Application::Impl::readDecimalSeparator() {
+    const QList<uint> symbol = QLocale::system().decimalPoint().toUcs4();
+    decimalSeparator = symbol.isEmpty() ? U'.' : static_cast<char32_t>(symbol.front());
+}
+
+Application::Application(const char* programPath) : impl_(std::make_unique<Impl>()) {
+    impl_->programPath = programPath != nullptr ? programPath : "";
+    impl_->argv = {impl_->programPath.data(), nullptr};
+    // The designed face is not on this platform: its nearest metric match stands in.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    impl_->qt = std::make_unique<QApplication>(impl_->argc, impl_->argv.data());
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setFont(toQt(Font{}));
+    impl_->title = titleOf(fromQt(QCoreApplication::applicationFilePath()));
+    impl_->readDecimalSeparator();
+    impl_->localeWatcher = std::make_unique<LocaleWatcher>(*impl_);
+    impl_->qt->installEventFilter(impl_->localeWatcher.get());
+
+    QObject::connect(impl_->qt.get(), &QApplication::focusChanged,
+                     [this](QWidget*, QWidget* now) {
+                         Form* form = now != nullptr ? impl_->formOf(now->window()) : nullptr;
+                         if (form == nullptr || form == impl_->focused) {
+                             return;
+                         }
+                         impl_->focused = form;
+                         if (form->impl().onActivate) {
+                             handle(form->impl().onActivate);
+                         }
+                     });
+}
+
+Application::~Application() {
+    // Forms go first, newest first, while the toolkit is still there.
+    while (!impl_->owned.empty()) {
+        impl_->owned.pop_back();
+    }
+    impl_->qt->removeEventFilter(impl_->localeWatcher.get());
+}
+
+std::optional<std::string> Application::missingDisplay() {
+    if (hasValue("QT_QPA_PLATFORM") || hasValue("DISPLAY") || hasValue("WAYLAND_DISPLAY")) {
+        return std::nullopt;
+    }
+    return "cruce necesita una pantalla: ábralo en una sesión de escritorio o, desde otra "
+           "máquina, con reenvío de X (ssh -X).";
+}
+
+const std::string& Application::title() const { return impl_->title; }
+
+char32_t Application::decimalSeparator() const { return impl_->decimalSeparator; }
+
+Form* Application::mainForm() const {
+    return impl_->forms.empty() ? nullptr : impl_->forms.front();
+}
+
+Form* Application::focusedForm() const { return impl_->focused; }
+
+void Application::adopt(std::unique_ptr<Form> form) { impl_->owned.push_back(std::move(form)); }
+
+int Application::run() {
+    if (Form* main = mainForm()) {
+        main->show();
+    }
+    return QApplication::exec();
+}
+
+void Application::handle(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        showError(error.what());
+    } catch (...) {
+        showError("Unknown error");
+    }
+}
+
+}  // namespace win

@@ -1,0 +1,213 @@
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <limits>
+
+#include "QtBackend.h"
+#include "window/Window.h"
+
+namespace win {
+namespace {
+
+QWidget* parentWidget(Form& form, const ControlLayout& layout) {
+    if (!layout.parent.empty()) {
+        for (const auto& control : form.controls()) {
+            if (control->name() == layout.parent) {
+                return control->impl().widget;
+            }
+        }
+    }
+    return form.impl().widget.get();
+}
+
+// Gives a freshly made widget its name, place, font and colours from its layout row.
+template <typename W>
+W* place(Control& control, const ControlLayout& layout, W* widget) {
+    Control::Impl& impl = control.impl();
+    impl.widget = widget;
+    impl.font = layout.font.value_or(control.form().impl().layout.font);
+    widget->setObjectName(toQt(layout.name));
+    widget->setGeometry(layout.left, layout.top, layout.width, layout.height);
+    widget->setFont(toQt(impl.font));
+    QPalette palette = widget->palette();
+    const QColor text = toQt(impl.font.color, palette);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::ButtonText, text);
+    if (layout.background) {
+        palette.setColor(QPalette::Base, toQt(*layout.background, palette));
+        palette.setColor(QPalette::Window, toQt(*layout.background, palette));
+    }
+    widget->setPalette(palette);
+    widget->setFocusPolicy(layout.tabOrder >= 0 ? Qt::StrongFocus : Qt::NoFocus);
+    return widget;
+}
+
+QLabel& labelOf(const Control& control) { return *static_cast<QLabel*>(control.impl().widget); }
+
+QLineEdit& editOf(const Control& control) {
+    return *static_cast<QLineEdit*>(control.impl().widget);
+}
+
+QPlainTextEdit& memoOf(const Control& control) {
+    return *static_cast<QPlainTextEdit*>(control.impl().widget);
+}
+
+// A label's size follows its caption; an empty caption measures as one space.
+void autoSize(QLabel& label, bool wordWrap) {
+    const QFontMetrics metrics(label.font());
+    if (wordWrap) {
+        label.resize(label.width(), label.heightForWidth(label.width()));
+        return;
+    }
+    const QString text = label.text().isEmpty() ? QStringLiteral(" ") : label.text();
+    label.resize(metrics.horizontalAdvance(text), metrics.height());
+}
+
+}  // namespace
+
+Control::Control(Form& form, const ControlLayout& layout) : impl_(std::make_unique<Impl>()) {
+    impl_->form = &form;
+    impl_->name = std::string(layout.name);
+    impl_->kind = layout.kind;
+}
+
+Control::~Control() = default;
+
+const std::string& Control::name() const { return impl_->name; }
+ControlKind Control::kind() const { return impl_->kind; }
+Form& Control::form() const { return *impl_->form; }
+Point Control::position() const { return {impl_->widget->x(), impl_->widget->y()}; }
+Size Control::size() const { return {impl_->widget->width(), impl_->widget->height()}; }
+bool Control::hasFocus() const { return impl_->widget->hasFocus(); }
+void Control::setFocus() { impl_->widget->setFocus(Qt::OtherFocusReason); }
+
+Label::Label(Form& form, const ControlLayout& layout) : Control(form, layout) {
+    auto* label = place(*this, layout, new QLabel(parentWidget(form, layout)));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(layout.wordWrap);
+    label->setText(toQt(layout.text));
+    autoSize(*label, layout.wordWrap);
+}
+
+std::string Label::caption() const { return fromQt(labelOf(*this).text()); }
+
+void Label::setCaption(std::string_view caption) {
+    QLabel& label = labelOf(*this);
+    label.setText(toQt(caption));
+    autoSize(label, label.wordWrap());
+}
+
+Color Label::fontColor() const { return impl().font.color; }
+
+void Label::setFontColor(Color color) {
+    QLabel& label = labelOf(*this);
+    impl().font.color = color;
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::WindowText, toQt(color, palette));
+    label.setPalette(palette);
+}
+
+Edit::Edit(Form& form, const ControlLayout& layout) : Control(form, layout) {
+    auto* edit = place(*this, layout, new QLineEdit(parentWidget(form, layout)));
+    edit->setMaxLength(std::numeric_limits<int>::max());
+    edit->setReadOnly(layout.readOnly);
+    edit->setFrame(layout.border);
+    edit->setText(toQt(layout.text));
+}
+
+std::string Edit::text() const { return fromQt(editOf(*this).text()); }
+
+void Edit::setText(std::string_view text) { editOf(*this).setText(toQt(text)); }
+
+Memo::Memo(Form& form, const ControlLayout& layout) : Control(form, layout) {
+    auto* memo = place(*this, layout, new QPlainTextEdit(parentWidget(form, layout)));
+    memo->setReadOnly(layout.readOnly);
+    memo->setTextInteractionFlags(layout.readOnly
+                                      ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
+                                      : Qt::TextEditorInteraction);
+    memo->setTabChangesFocus(true);
+    memo->setUndoRedoEnabled(false);
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setFrameShape(layout.border ? QFrame::StyledPanel : QFrame::NoFrame);
+    memo->document()->setDocumentMargin(1);
+    memo->setPlainText(toQt(layout.text));
+}
+
+int Memo::lineCount() const {
+    const QTextDocument& document = *memoOf(*this).document();
+    const bool lastOpen = document.lastBlock().length() > 1;  // length counts the break
+    return document.blockCount() - (lastOpen ? 0 : 1);
+}
+
+std::string Memo::line(int index) const {
+    if (index < 0 || index >= lineCount()) {
+        return {};
+    }
+    return fromQt(memoOf(*this).document()->findBlockByNumber(index).text());
+}
+
+void Memo::setLine(int index, std::string_view text) {
+    if (index < 0 || index >= lineCount()) {
+        return;
+    }
+    QTextCursor cursor(memoOf(*this).document()->findBlockByNumber(index));
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    cursor.insertText(toQt(text));
+}
+
+std::string Memo::text() const { return fromQt(memoOf(*this).toPlainText()); }
+
+Button::Button(Form& form, const ControlLayout& layout) : Control(form, layout) {
+    auto* button = place(*this, layout, new QPushButton(parentWidget(form, layout)));
+    button->setText(toQt(layout.text));
+    button->setAutoDefault(false);
+    button->setDefault(layout.isDefault);
+    const int result = layout.modalResult;
+    QObject::connect(button, &QPushButton::clicked, [this, result] {
+        Form& owner = this->form();
+        if (impl().onClick) {
+            owner.application().handle(impl().onClick);
+        }
+        if (result != 0) {
+            owner.impl().modalResult = result;
+            owner.close();
+        }
+    });
+}
+
+std::string Button::caption() const {
+    return fromQt(static_cast<QPushButton*>(impl().widget)->text());
+}
+
+void Button::setOnClick(std::function<void()> handler) { impl().onClick = std::move(handler); }
+
+void Button::click() { static_cast<QPushButton*>(impl().widget)->click(); }
+
+Panel::Panel(Form& form, const ControlLayout& layout) : Control(form, layout) {
+    auto* frame = place(*this, layout, new QFrame(parentWidget(form, layout)));
+    frame->setAutoFillBackground(true);
+    frame->setFrameShape(QFrame::Panel);
+    frame->setFrameShadow(layout.bevelOuter == Bevel::Raised ? QFrame::Raised : QFrame::Sunken);
+    frame->setLineWidth(layout.bevelInner != Bevel::None && layout.bevelOuter != Bevel::None ? 2 : 1);
+}
+
+Picture::Picture(Form& form, const ControlLayout& layout) : Control(form, layout) {
+    auto* label = place(*this, layout, new QLabel(parentWidget(form, layout)));
+    QPixmap pixmap;
+    pixmap.loadFromData(layout.picture.data(), static_cast<uint>(layout.picture.size()));
+    label->setScaledContents(layout.stretch);
+    label->setPixmap(pixmap);
+}
+
+}  // namespace win

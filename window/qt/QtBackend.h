@@ -1,0 +1,83 @@
+// The Qt back end's side of the window library's classes: what each one holds, and the
+// conversions between the library's small types and Qt's.
+#pragma once
+
+#include <QApplication>
+#include <QColor>
+#include <QFont>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "window/Window.h"
+
+class QEventLoop;
+
+namespace win {
+
+class FormWidget;
+
+struct Control::Impl {
+    Form* form = nullptr;
+    std::string name;
+    ControlKind kind = ControlKind::Label;
+    QWidget* widget = nullptr;  // owned by the form's widget
+    Font font;
+    std::function<void()> onClick;
+};
+
+struct Form::Impl {
+    Application* app = nullptr;
+    std::string name;
+    FormLayout layout;
+    std::unique_ptr<FormWidget> widget;
+    std::vector<std::unique_ptr<Control>> controls;
+    std::function<void()> onActivate;
+    Button* defaultButton = nullptr;
+    QWidget* firstStop = nullptr;
+    // While shown modally: the loop that waits for it, its result, the record to restore.
+    QEventLoop* modalLoop = nullptr;
+    int modalResult = 0;
+    Form* recordBeforeModal = nullptr;
+};
+
+struct Application::Impl {
+    int argc = 1;
+    std::string programPath;
+    std::vector<char*> argv;
+    std::unique_ptr<QApplication> qt;
+    std::unique_ptr<QObject> localeWatcher;
+    std::string title;
+    char32_t decimalSeparator = U'.';
+    std::vector<Form*> forms;  // in creation order; the first is the main form
+    std::vector<std::unique_ptr<Form>> owned;
+    Form* focused = nullptr;
+
+    Form* formOf(const QWidget* window) const;
+    void readDecimalSeparator();
+};
+
+// The top-level widget of a form.
+class FormWidget : public QWidget {
+public:
+    explicit FormWidget(Form& form);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    Form& form_;
+};
+
+QString toQt(std::string_view text);
+std::string fromQt(const QString& text);
+QFont toQt(const Font& font);
+QColor toQt(Color color, const QPalette& palette);
+
+}  // namespace win
