@@ -10,19 +10,19 @@ namespace conv {
 
 // A text that does not read as a number of the wanted kind.
 class EConvertError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // A real too large in magnitude for the place where it is stored.
 class EOverflow : public std::runtime_error {
-public:
+  public:
     EOverflow() : std::runtime_error("Floating point overflow") {}
 };
 
 // A whole number outside the range its destination can hold.
 class ERangeError : public std::runtime_error {
-public:
+  public:
     ERangeError() : std::runtime_error("Range check error") {}
 };
 

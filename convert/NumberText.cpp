@@ -56,7 +56,9 @@ std::string invalidReal(std::string_view text) {
     return "'" + std::string(text) + "' is not a valid floating point value";
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
@@ -183,7 +185,8 @@ float textToReal(std::string_view text, char32_t separator) {
         if (digits.empty()) {
             throw EConvertError(invalidReal(text));
         }
-        const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
+        const auto [end, ec] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
         if (ec == std::errc::result_out_of_range || exponent > kExponentBound) {
             exponent = kExponentBound;
         }
@@ -198,7 +201,8 @@ float textToReal(std::string_view text, char32_t separator) {
 
     // Normalise to sign 0.DIGITS e ORDER, which from_chars rounds to the nearest single.
     std::string significant = std::string(whole) + std::string(fraction);
-    const std::size_t leadingZeros = std::min(significant.find_first_not_of('0'), significant.size());
+    const std::size_t leadingZeros =
+        std::min(significant.find_first_not_of('0'), significant.size());
     significant.erase(0, leadingZeros);
     significant.erase(significant.find_last_not_of('0') + 1);
     const float zero = negative ? -0.0f : 0.0f;

@@ -1,7 +1,9 @@
 // The mating step of TMotor: roulette-wheel selection, one-point crossover and mutation.
 #include "Motor.h"
 
-bool TMotor::Mutacion(bool bit) { return flip(ProbMut) ? !bit : bit; }
+bool TMotor::Mutacion(bool bit) {
+    return flip(ProbMut) ? !bit : bit;
+}
 
 void TMotor::Cruce(int padre1, int padre2, TIndividuo& hijo1, TIndividuo& hijo2) {
     if (flip(ProbCruce)) {

@@ -1,6 +1,8 @@
 #include "Azar.h"
 
-void TAzar::paso() { Semilla = Semilla * 134775813u + 1u; }
+void TAzar::paso() {
+    Semilla = Semilla * 134775813u + 1u;
+}
 
 double TAzar::AzarReal() {
     paso();

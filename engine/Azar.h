@@ -12,6 +12,6 @@ struct TAzar {
     // The upper half of n × Semilla after one step: in [0, n), and 0 for n = 0.
     std::uint32_t AzarEntero(std::uint32_t n);
 
-private:
+  private:
     void paso();
 };

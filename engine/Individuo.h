@@ -19,7 +19,7 @@ struct TIndividuo {
 // N items indexed from 1 to N, as the algorithm counts them.
 template <typename T, int N>
 class Arreglo1 {
-public:
+  public:
     T& operator[](int i) {
         assert(i >= 1 && i <= N);
         return items_[i - 1];
@@ -29,7 +29,7 @@ public:
         return items_[i - 1];
     }
 
-private:
+  private:
     std::array<T, N> items_{};
 };
 

@@ -45,7 +45,9 @@ std::int32_t TMotor::decod(const decltype(TIndividuo::Cromosoma)& cromosoma) con
     return x;
 }
 
-std::int32_t TMotor::fitness(std::int32_t x) { return x * x; }
+std::int32_t TMotor::fitness(std::int32_t x) {
+    return x * x;
+}
 
 void TMotor::Score() {
     for (int i = 1; i <= NumInd; ++i) {

@@ -10,7 +10,7 @@
 #include "VistaCruce.h"
 
 class TMotor {
-public:
+  public:
     TPoblacion Poblacion;
     TPoblacion NuevaPob;
     std::int32_t NumInd = 0;
@@ -40,6 +40,6 @@ public:
     void Generacion();
     void MostrarEn(IVistaCruce* vista) { vista_ = vista; }
 
-private:
+  private:
     IVistaCruce* vista_ = nullptr;
 };

@@ -5,7 +5,7 @@
 #include "Individuo.h"
 
 class IVistaCruce {
-public:
+  public:
     virtual ~IVistaCruce() = default;
     // The cross site is settled, before any child bit is built.
     virtual void MostrarSitio() = 0;

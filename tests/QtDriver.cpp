@@ -27,6 +27,12 @@ void showAndWait(win::Form& form) {
     QApplication::processEvents();
 }
 
+void clickAsPerson(QWidget* widget) {
+    QWidget* window = widget->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      widget->mapTo(window, widget->rect().center()));
+}
+
 std::string textOf(QWidget* widget) {
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         return edit->text().toStdString();
@@ -56,8 +62,8 @@ std::optional<ErrorBoxSeen> catchErrorBox(const std::function<void()>& action) {
         s.caption = box->windowTitle().toStdString();
         s.text = textOf(child(box, "Message"));
         s.fitsOnScreen = box->screen()->availableGeometry().contains(box->frameGeometry());
-        s.stopIcon = child<QLabel>(box, "Icon") != nullptr &&
-                     !child<QLabel>(box, "Icon")->pixmap().isNull();
+        s.stopIcon =
+            child<QLabel>(box, "Icon") != nullptr && !child<QLabel>(box, "Icon")->pixmap().isNull();
         s.buttons = static_cast<int>(box->findChildren<QPushButton*>().size());
         auto* ok = box->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
         seen = s;

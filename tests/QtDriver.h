@@ -23,6 +23,10 @@ T* child(QWidget* window, const char* name) {
 // Shows the form, waits until it is active and lets the pending events run.
 void showAndWait(win::Form& form);
 
+// A left click delivered through the window system, as a person's is: a window that a modal
+// one blocks does not get it.
+void clickAsPerson(QWidget* widget);
+
 // What an error box showed.
 struct ErrorBoxSeen {
     std::string caption;

@@ -101,8 +101,7 @@ TEST(TextToReal, AcceptsTheGrammar) {
 TEST(TextToReal, RoundsOnceToTheNearestSingle) {
     // Just above the midpoint between 1 and the next single: through double it would land on
     // the midpoint and then round down to 1.
-    EXPECT_EQ(conv::textToReal("1.000000059604644775390625001", U'.'),
-              std::nextafter(1.0f, 2.0f));
+    EXPECT_EQ(conv::textToReal("1.000000059604644775390625001", U'.'), std::nextafter(1.0f, 2.0f));
     EXPECT_EQ(conv::textToReal("1.000000059604644775390625", U'.'), 1.0f);
     EXPECT_EQ(conv::textToReal("1e-45", U'.'), std::numeric_limits<float>::denorm_min());
     EXPECT_TRUE(std::signbit(conv::textToReal("-0", U'.')));
@@ -110,11 +109,10 @@ TEST(TextToReal, RoundsOnceToTheNearestSingle) {
 
 TEST(TextToReal, RefusesAnythingElseWithTheWholeText) {
     const std::pair<const char*, char32_t> cases[] = {
-        {"", U'.'},        {" ", U'.'},      {"abc", U'.'},   {"0,5", U'.'},
-        {"0.5", U','},     {"1.2.3", U'.'},  {"1e", U'.'},    {"e5", U'.'},
-        {"1 000", U'.'},   {"1,000.5", U'.'}, {"--1", U'.'},  {"1e+-2", U'.'},
-        {"\t1", U'.'},     {"1\n", U'.'},    {".", U'.'},     {"+", U'.'},
-        {"\u0661", U'.'},  {"0x10", U'.'},   {"inf", U'.'},   {"nan", U'.'},
+        {"", U'.'},      {" ", U'.'},      {"abc", U'.'},  {"0,5", U'.'},   {"0.5", U','},
+        {"1.2.3", U'.'}, {"1e", U'.'},     {"e5", U'.'},   {"1 000", U'.'}, {"1,000.5", U'.'},
+        {"--1", U'.'},   {"1e+-2", U'.'},  {"\t1", U'.'},  {"1\n", U'.'},   {".", U'.'},
+        {"+", U'.'},     {"\u0661", U'.'}, {"0x10", U'.'}, {"inf", U'.'},   {"nan", U'.'},
     };
     for (const auto& [text, separator] : cases) {
         try {
@@ -157,8 +155,8 @@ TEST(TextToInt, DecimalWithin32Bits) {
     EXPECT_EQ(conv::textToInt("+4"), 4);
     EXPECT_EQ(conv::textToInt("-2147483648"), std::numeric_limits<std::int32_t>::min());
     EXPECT_EQ(conv::textToInt("2147483647"), std::numeric_limits<std::int32_t>::max());
-    for (const char* text : {"", " ", "abc", "1 ", "1.0", "2147483648", "-2147483649", "0x10",
-                             "+-1", "-"}) {
+    for (const char* text :
+         {"", " ", "abc", "1 ", "1.0", "2147483648", "-2147483649", "0x10", "+-1", "-"}) {
         try {
             conv::textToInt(text);
             ADD_FAILURE() << "accepted '" << text << "'";

@@ -44,10 +44,10 @@ TEST(Flip, TakesOneDrawUnlessCertain) {
         std::uint32_t semilla;
     };
     const Case cases[] = {
-        {1.0f, true, 0},   // no draw
-        {1.5f, true, 1},   // always true, still draws
-        {-0.5f, false, 1}, // never true, still draws
-        {0.0f, false, 1},  // the draw 2^-32 is above 0
+        {1.0f, true, 0},    // no draw
+        {1.5f, true, 1},    // always true, still draws
+        {-0.5f, false, 1},  // never true, still draws
+        {0.0f, false, 1},   // the draw 2^-32 is above 0
         {0.5f, true, 1},
     };
     for (const auto& c : cases) {
@@ -185,8 +185,8 @@ TEST(InitPob, SizeErrorsLeaveThePopulationAlone) {
 }
 
 TEST(InitPob, SizesBeyondTheArraysAreRefused) {
-    for (const auto& [ind, cad] : {std::pair{"0", "6"}, {"11", "6"}, {"-1", "6"}, {"10", "1"},
-                                   {"10", "11"}}) {
+    for (const auto& [ind, cad] :
+         {std::pair{"0", "6"}, {"11", "6"}, {"-1", "6"}, {"10", "1"}, {"10", "11"}}) {
         TMotor motor;
         EXPECT_THROW(motor.InitPob(ind, cad), conv::ERangeError) << ind << " " << cad;
         EXPECT_EQ(motor.Azar.Semilla, 0u);

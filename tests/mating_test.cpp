@@ -166,8 +166,8 @@ TEST(Cruce, EdgesOfTheProbabilities) {
         float mutacion;
         bool cruza;
     };
-    const Caso casos[] = {{0.0f, 0.0f, false}, {-1.0f, 0.0f, false}, {1.5f, 0.0f, true},
-                          {1.0f, -3.0f, true}};
+    const Caso casos[] = {
+        {0.0f, 0.0f, false}, {-1.0f, 0.0f, false}, {1.5f, 0.0f, true}, {1.0f, -3.0f, true}};
     for (const auto& c : casos) {
         TMotor motor;
         motor.InitPob("10", "6");

@@ -11,7 +11,9 @@ TVentana_ppal::TVentana_ppal(win::Application& app, TMotor& motor)
     Acerca_De.setOnClick([this] { Acerca_DeClick(); });
 }
 
-void TVentana_ppal::SalirClick() { close(); }
+void TVentana_ppal::SalirClick() {
+    close();
+}
 
 void TVentana_ppal::Todo_botonClick() {
     const char32_t separador = application().decimalSeparator();
@@ -61,7 +63,9 @@ void TVentana_ppal::Acerca_DeClick() {
     }
 }
 
-void TVentana_ppal::MostrarSitio() { Pcruce1.setText(conv::intToText(motor_.SitioCruce)); }
+void TVentana_ppal::MostrarSitio() {
+    Pcruce1.setText(conv::intToText(motor_.SitioCruce));
+}
 
 void TVentana_ppal::MostrarPadresEHijos(int padre1, int padre2, const TIndividuo& hijo1,
                                         const TIndividuo& hijo2) {

@@ -9,7 +9,7 @@
 #include "window/Window.h"
 
 class TVentana_ppal : public win::Form, private IVistaCruce {
-public:
+  public:
     TVentana_ppal(win::Application& app, TMotor& motor);
 
     win::Edit& No_ind = field<win::Edit>("No_ind");
@@ -69,14 +69,13 @@ public:
     // Shown by Acerca_DeClick; set once the About box exists.
     void setAboutBox(win::Form* aboutBox) { aboutBox_ = aboutBox; }
 
-private:
+  private:
     // The crossover display, written by the mating step while it runs.
     void MostrarSitio() override;
     void MostrarPadresEHijos(int padre1, int padre2, const TIndividuo& hijo1,
                              const TIndividuo& hijo2) override;
     void MostrarFila(win::Edit& fila, const TIndividuo& padre);
-    void MostrarHijo(char hijo, const TIndividuo& individuo, win::Color primero,
-                     win::Color resto);
+    void MostrarHijo(char hijo, const TIndividuo& individuo, win::Color primero, win::Color resto);
     std::string real(double valor) const;
 
     TMotor& motor_;

@@ -20,8 +20,14 @@ constexpr std::string_view kEmptyLines = "\n\n\n\n\n\n\n\n\n\n\n\n\n";
 
 constexpr ControlLayout label(std::string_view name, int left, int top, int width, int height,
                               std::string_view caption, std::optional<Font> font = {}) {
-    return {.kind = ControlKind::Label, .name = name, .left = left, .top = top, .width = width,
-            .height = height, .text = caption, .font = font};
+    return {.kind = ControlKind::Label,
+            .name = name,
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = height,
+            .text = caption,
+            .font = font};
 }
 
 constexpr ControlLayout bit(std::string_view name, int left) {
@@ -30,27 +36,54 @@ constexpr ControlLayout bit(std::string_view name, int left) {
 
 constexpr ControlLayout box(std::string_view name, int left, int top, int width, int height,
                             std::string_view text, bool readOnly, int tabOrder) {
-    return {.kind = ControlKind::Edit, .name = name, .left = left, .top = top, .width = width,
-            .height = height, .text = text, .readOnly = readOnly, .tabOrder = tabOrder};
+    return {.kind = ControlKind::Edit,
+            .name = name,
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = height,
+            .text = text,
+            .readOnly = readOnly,
+            .tabOrder = tabOrder};
 }
 
 constexpr ControlLayout row(std::string_view name, int left, int width, Font font, int tabOrder) {
-    return {.kind = ControlKind::Edit, .name = name, .left = left, .top = 259, .width = width,
-            .height = 24, .font = font, .readOnly = true, .border = false,
-            .background = win::kButtonFace, .tabOrder = tabOrder};
+    return {.kind = ControlKind::Edit,
+            .name = name,
+            .left = left,
+            .top = 259,
+            .width = width,
+            .height = 24,
+            .font = font,
+            .readOnly = true,
+            .border = false,
+            .background = win::kButtonFace,
+            .tabOrder = tabOrder};
 }
 
 constexpr ControlLayout memo(std::string_view name, int left, int top, int width, int height,
                              int emptyLines, int tabOrder) {
-    return {.kind = ControlKind::Memo, .name = name, .left = left, .top = top, .width = width,
-            .height = height, .text = kEmptyLines.substr(0, emptyLines), .readOnly = true,
+    return {.kind = ControlKind::Memo,
+            .name = name,
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = height,
+            .text = kEmptyLines.substr(0, emptyLines),
+            .readOnly = true,
             .tabOrder = tabOrder};
 }
 
-constexpr ControlLayout button(std::string_view name, int left, int width,
-                               std::string_view caption, int tabOrder) {
-    return {.kind = ControlKind::Button, .name = name, .left = left, .top = 393, .width = width,
-            .height = 25, .text = caption, .tabOrder = tabOrder};
+constexpr ControlLayout button(std::string_view name, int left, int width, std::string_view caption,
+                               int tabOrder) {
+    return {.kind = ControlKind::Button,
+            .name = name,
+            .left = left,
+            .top = 393,
+            .width = width,
+            .height = 25,
+            .text = caption,
+            .tabOrder = tabOrder};
 }
 
 constexpr std::array kControls{

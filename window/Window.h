@@ -28,7 +28,7 @@ struct Size {
 
 // Either one of the desktop's system colours or an exact RGB value.
 class Color {
-public:
+  public:
     enum class System : std::uint8_t { None, WindowText, ButtonFace, Window };
 
     static constexpr Color rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
@@ -42,7 +42,7 @@ public:
     constexpr std::uint8_t blue() const { return b_; }
     bool operator==(const Color&) const = default;
 
-private:
+  private:
     constexpr Color(System role, std::uint8_t r, std::uint8_t g, std::uint8_t b)
         : role_(role), r_(r), g_(g), b_(b) {}
     System role_;
@@ -65,7 +65,9 @@ struct Font {
 };
 
 // Font height in pixels for a size in points at 96 pixels per inch.
-constexpr int pixelHeight(int points) { return (points * 96 + 36) / 72; }
+constexpr int pixelHeight(int points) {
+    return (points * 96 + 36) / 72;
+}
 
 enum class ControlKind { Label, Edit, Memo, Button, Panel, Picture };
 enum class Bevel { None, Lowered, Raised };
@@ -85,8 +87,8 @@ struct ControlLayout {
     bool readOnly = false;
     bool border = true;
     std::optional<Color> background = {};  // none: the kind's usual background
-    int tabOrder = -1;                      // -1: not a tab stop
-    std::string_view parent = {};           // empty: the form
+    int tabOrder = -1;                     // -1: not a tab stop
+    std::string_view parent = {};          // empty: the form
     bool wordWrap = false;
     Bevel bevelInner = Bevel::None;
     Bevel bevelOuter = Bevel::None;
@@ -118,7 +120,7 @@ class Form;
 std::string errorBoxText(std::string_view message);
 
 class Control {
-public:
+  public:
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
     virtual ~Control();
@@ -134,15 +136,15 @@ public:
     struct Impl;
     Impl& impl() const { return *impl_; }
 
-protected:
+  protected:
     Control(Form& form, const ControlLayout& layout);
 
-private:
+  private:
     std::unique_ptr<Impl> impl_;
 };
 
 class Label : public Control {
-public:
+  public:
     Label(Form& form, const ControlLayout& layout);
     std::string caption() const;
     // The label sizes itself to its caption.
@@ -152,7 +154,7 @@ public:
 };
 
 class Edit : public Control {
-public:
+  public:
     Edit(Form& form, const ControlLayout& layout);
     std::string text() const;
     // Replaces the whole text.
@@ -162,7 +164,7 @@ public:
 // A multi-line box whose lines are read and replaced by 0-based index. A final line break ends
 // the last line; it does not open another.
 class Memo : public Control {
-public:
+  public:
     Memo(Form& form, const ControlLayout& layout);
     int lineCount() const;
     // The line's text; empty for a line the memo does not hold.
@@ -174,7 +176,7 @@ public:
 };
 
 class Button : public Control {
-public:
+  public:
     Button(Form& form, const ControlLayout& layout);
     std::string caption() const;
     void setOnClick(std::function<void()> handler);
@@ -183,17 +185,17 @@ public:
 };
 
 class Panel : public Control {
-public:
+  public:
     Panel(Form& form, const ControlLayout& layout);
 };
 
 class Picture : public Control {
-public:
+  public:
     Picture(Form& form, const ControlLayout& layout);
 };
 
 class Form {
-public:
+  public:
     Form(Application& app, const FormLayout& layout);
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
@@ -222,7 +224,7 @@ public:
     struct Impl;
     Impl& impl() const { return *impl_; }
 
-protected:
+  protected:
     // The control of this exact name and kind, for a form's fields; a layout without it is a
     // programming error and aborts.
     template <typename T>
@@ -230,7 +232,7 @@ protected:
         return static_cast<T&>(requireControl(name, kindOf<T>()));
     }
 
-private:
+  private:
     template <typename T>
     static constexpr ControlKind kindOf();
     Control& requireControl(std::string_view name, ControlKind kind) const;
@@ -239,20 +241,32 @@ private:
 };
 
 template <>
-constexpr ControlKind Form::kindOf<Label>() { return ControlKind::Label; }
+constexpr ControlKind Form::kindOf<Label>() {
+    return ControlKind::Label;
+}
 template <>
-constexpr ControlKind Form::kindOf<Edit>() { return ControlKind::Edit; }
+constexpr ControlKind Form::kindOf<Edit>() {
+    return ControlKind::Edit;
+}
 template <>
-constexpr ControlKind Form::kindOf<Memo>() { return ControlKind::Memo; }
+constexpr ControlKind Form::kindOf<Memo>() {
+    return ControlKind::Memo;
+}
 template <>
-constexpr ControlKind Form::kindOf<Button>() { return ControlKind::Button; }
+constexpr ControlKind Form::kindOf<Button>() {
+    return ControlKind::Button;
+}
 template <>
-constexpr ControlKind Form::kindOf<Panel>() { return ControlKind::Panel; }
+constexpr ControlKind Form::kindOf<Panel>() {
+    return ControlKind::Panel;
+}
 template <>
-constexpr ControlKind Form::kindOf<Picture>() { return ControlKind::Picture; }
+constexpr ControlKind Form::kindOf<Picture>() {
+    return ControlKind::Picture;
+}
 
 class Application {
-public:
+  public:
     // The program's own path, for its title; nothing else of the command line is taken.
     explicit Application(const char* programPath);
     Application(const Application&) = delete;
@@ -292,7 +306,7 @@ public:
     struct Impl;
     Impl& impl() const { return *impl_; }
 
-private:
+  private:
     void adopt(std::unique_ptr<Form> form);
     std::unique_ptr<Impl> impl_;
 };

@@ -15,10 +15,10 @@ namespace {
 
 // Watches the application object for the announcement of a locale change.
 class LocaleWatcher : public QObject {
-public:
+  public:
     explicit LocaleWatcher(Application::Impl& app) : app_(app) {}
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == qApp && event->type() == QEvent::LocaleChange) {
             app_.readDecimalSeparator();
@@ -26,7 +26,7 @@ protected:
         return false;
     }
 
-private:
+  private:
     Application::Impl& app_;
 };
 
@@ -50,7 +50,9 @@ QString toQt(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::string fromQt(const QString& text) { return text.toStdString(); }
+std::string fromQt(const QString& text) {
+    return text.toStdString();
+}
 
 QFont toQt(const Font& font) {
     QFont qfont(QStringLiteral("MS Sans Serif"));
@@ -100,17 +102,16 @@ Application::Application(const char* programPath) : impl_(std::make_unique<Impl>
     impl_->localeWatcher = std::make_unique<LocaleWatcher>(*impl_);
     impl_->qt->installEventFilter(impl_->localeWatcher.get());
 
-    QObject::connect(impl_->qt.get(), &QApplication::focusChanged,
-                     [this](QWidget*, QWidget* now) {
-                         Form* form = now != nullptr ? impl_->formOf(now->window()) : nullptr;
-                         if (form == nullptr || form == impl_->focused) {
-                             return;
-                         }
-                         impl_->focused = form;
-                         if (form->impl().onActivate) {
-                             handle(form->impl().onActivate);
-                         }
-                     });
+    QObject::connect(impl_->qt.get(), &QApplication::focusChanged, [this](QWidget*, QWidget* now) {
+        Form* form = now != nullptr ? impl_->formOf(now->window()) : nullptr;
+        if (form == nullptr || form == impl_->focused) {
+            return;
+        }
+        impl_->focused = form;
+        if (form->impl().onActivate) {
+            handle(form->impl().onActivate);
+        }
+    });
 }
 
 Application::~Application() {
@@ -129,17 +130,25 @@ std::optional<std::string> Application::missingDisplay() {
            "máquina, con reenvío de X (ssh -X).";
 }
 
-const std::string& Application::title() const { return impl_->title; }
+const std::string& Application::title() const {
+    return impl_->title;
+}
 
-char32_t Application::decimalSeparator() const { return impl_->decimalSeparator; }
+char32_t Application::decimalSeparator() const {
+    return impl_->decimalSeparator;
+}
 
 Form* Application::mainForm() const {
     return impl_->forms.empty() ? nullptr : impl_->forms.front();
 }
 
-Form* Application::focusedForm() const { return impl_->focused; }
+Form* Application::focusedForm() const {
+    return impl_->focused;
+}
 
-void Application::adopt(std::unique_ptr<Form> form) { impl_->owned.push_back(std::move(form)); }
+void Application::adopt(std::unique_ptr<Form> form) {
+    impl_->owned.push_back(std::move(form));
+}
 
 int Application::run() {
     if (Form* main = mainForm()) {

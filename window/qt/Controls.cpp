@@ -50,7 +50,9 @@ W* place(Control& control, const ControlLayout& layout, W* widget) {
     return widget;
 }
 
-QLabel& labelOf(const Control& control) { return *static_cast<QLabel*>(control.impl().widget); }
+QLabel& labelOf(const Control& control) {
+    return *static_cast<QLabel*>(control.impl().widget);
+}
 
 QLineEdit& editOf(const Control& control) {
     return *static_cast<QLineEdit*>(control.impl().widget);
@@ -81,13 +83,27 @@ Control::Control(Form& form, const ControlLayout& layout) : impl_(std::make_uniq
 
 Control::~Control() = default;
 
-const std::string& Control::name() const { return impl_->name; }
-ControlKind Control::kind() const { return impl_->kind; }
-Form& Control::form() const { return *impl_->form; }
-Point Control::position() const { return {impl_->widget->x(), impl_->widget->y()}; }
-Size Control::size() const { return {impl_->widget->width(), impl_->widget->height()}; }
-bool Control::hasFocus() const { return impl_->widget->hasFocus(); }
-void Control::setFocus() { impl_->widget->setFocus(Qt::OtherFocusReason); }
+const std::string& Control::name() const {
+    return impl_->name;
+}
+ControlKind Control::kind() const {
+    return impl_->kind;
+}
+Form& Control::form() const {
+    return *impl_->form;
+}
+Point Control::position() const {
+    return {impl_->widget->x(), impl_->widget->y()};
+}
+Size Control::size() const {
+    return {impl_->widget->width(), impl_->widget->height()};
+}
+bool Control::hasFocus() const {
+    return impl_->widget->hasFocus();
+}
+void Control::setFocus() {
+    impl_->widget->setFocus(Qt::OtherFocusReason);
+}
 
 Label::Label(Form& form, const ControlLayout& layout) : Control(form, layout) {
     auto* label = place(*this, layout, new QLabel(parentWidget(form, layout)));
@@ -98,7 +114,9 @@ Label::Label(Form& form, const ControlLayout& layout) : Control(form, layout) {
     autoSize(*label, layout.wordWrap);
 }
 
-std::string Label::caption() const { return fromQt(labelOf(*this).text()); }
+std::string Label::caption() const {
+    return fromQt(labelOf(*this).text());
+}
 
 void Label::setCaption(std::string_view caption) {
     QLabel& label = labelOf(*this);
@@ -106,7 +124,9 @@ void Label::setCaption(std::string_view caption) {
     autoSize(label, label.wordWrap());
 }
 
-Color Label::fontColor() const { return impl().font.color; }
+Color Label::fontColor() const {
+    return impl().font.color;
+}
 
 void Label::setFontColor(Color color) {
     QLabel& label = labelOf(*this);
@@ -124,9 +144,13 @@ Edit::Edit(Form& form, const ControlLayout& layout) : Control(form, layout) {
     edit->setText(toQt(layout.text));
 }
 
-std::string Edit::text() const { return fromQt(editOf(*this).text()); }
+std::string Edit::text() const {
+    return fromQt(editOf(*this).text());
+}
 
-void Edit::setText(std::string_view text) { editOf(*this).setText(toQt(text)); }
+void Edit::setText(std::string_view text) {
+    editOf(*this).setText(toQt(text));
+}
 
 Memo::Memo(Form& form, const ControlLayout& layout) : Control(form, layout) {
     auto* memo = place(*this, layout, new QPlainTextEdit(parentWidget(form, layout)));
@@ -166,7 +190,9 @@ void Memo::setLine(int index, std::string_view text) {
     cursor.insertText(toQt(text));
 }
 
-std::string Memo::text() const { return fromQt(memoOf(*this).toPlainText()); }
+std::string Memo::text() const {
+    return fromQt(memoOf(*this).toPlainText());
+}
 
 Button::Button(Form& form, const ControlLayout& layout) : Control(form, layout) {
     auto* button = place(*this, layout, new QPushButton(parentWidget(form, layout)));
@@ -190,16 +216,21 @@ std::string Button::caption() const {
     return fromQt(static_cast<QPushButton*>(impl().widget)->text());
 }
 
-void Button::setOnClick(std::function<void()> handler) { impl().onClick = std::move(handler); }
+void Button::setOnClick(std::function<void()> handler) {
+    impl().onClick = std::move(handler);
+}
 
-void Button::click() { static_cast<QPushButton*>(impl().widget)->click(); }
+void Button::click() {
+    static_cast<QPushButton*>(impl().widget)->click();
+}
 
 Panel::Panel(Form& form, const ControlLayout& layout) : Control(form, layout) {
     auto* frame = place(*this, layout, new QFrame(parentWidget(form, layout)));
     frame->setAutoFillBackground(true);
     frame->setFrameShape(QFrame::Panel);
     frame->setFrameShadow(layout.bevelOuter == Bevel::Raised ? QFrame::Raised : QFrame::Sunken);
-    frame->setLineWidth(layout.bevelInner != Bevel::None && layout.bevelOuter != Bevel::None ? 2 : 1);
+    frame->setLineWidth(layout.bevelInner != Bevel::None && layout.bevelOuter != Bevel::None ? 2
+                                                                                             : 1);
 }
 
 Picture::Picture(Form& form, const ControlLayout& layout) : Control(form, layout) {

@@ -30,7 +30,8 @@ void Application::showError(std::string_view message) {
     auto* icon = new QLabel(&box);
     icon->setObjectName(QStringLiteral("Icon"));
     const int iconSize = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
-    icon->setPixmap(box.style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, &box)
+    icon->setPixmap(box.style()
+                        ->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, &box)
                         .pixmap(iconSize, iconSize));
     icon->setAlignment(Qt::AlignTop);
 
@@ -54,7 +55,8 @@ void Application::showError(std::string_view message) {
         palette.setColor(QPalette::Base, palette.color(QPalette::Window));
         area->setPalette(palette);
         const int lines = metrics.horizontalAdvance(text) / maxWidth + text.count('\n') + 1;
-        area->setFixedSize(maxWidth, std::min(screen.height() / 2, (lines + 1) * metrics.lineSpacing()));
+        area->setFixedSize(maxWidth,
+                           std::min(screen.height() / 2, (lines + 1) * metrics.lineSpacing()));
         shown = area;
     }
     shown->setObjectName(QStringLiteral("Message"));

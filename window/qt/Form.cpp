@@ -138,11 +138,17 @@ Form::~Form() {
     impl_->controls.clear();
 }
 
-const std::string& Form::name() const { return impl_->name; }
+const std::string& Form::name() const {
+    return impl_->name;
+}
 
-std::string Form::caption() const { return fromQt(impl_->widget->windowTitle()); }
+std::string Form::caption() const {
+    return fromQt(impl_->widget->windowTitle());
+}
 
-Application& Form::application() const { return *impl_->app; }
+Application& Form::application() const {
+    return *impl_->app;
+}
 
 Control* Form::findComponent(std::string_view name) const {
     for (const auto& control : impl_->controls) {
@@ -153,7 +159,9 @@ Control* Form::findComponent(std::string_view name) const {
     return nullptr;
 }
 
-const std::vector<std::unique_ptr<Control>>& Form::controls() const { return impl_->controls; }
+const std::vector<std::unique_ptr<Control>>& Form::controls() const {
+    return impl_->controls;
+}
 
 Control& Form::requireControl(std::string_view name, ControlKind kind) const {
     for (const auto& control : impl_->controls) {
@@ -161,12 +169,14 @@ Control& Form::requireControl(std::string_view name, ControlKind kind) const {
             return *control;
         }
     }
-    std::fprintf(stderr, "form %s has no control %.*s of the expected kind\n",
-                 impl_->name.c_str(), static_cast<int>(name.size()), name.data());
+    std::fprintf(stderr, "form %s has no control %.*s of the expected kind\n", impl_->name.c_str(),
+                 static_cast<int>(name.size()), name.data());
     std::abort();
 }
 
-void Form::setOnActivate(std::function<void()> handler) { impl_->onActivate = std::move(handler); }
+void Form::setOnActivate(std::function<void()> handler) {
+    impl_->onActivate = std::move(handler);
+}
 
 void Form::show() {
     QWidget& widget = *impl_->widget;
@@ -183,13 +193,16 @@ void Form::show() {
         }
     }
     widget.show();
-    widget.raise();
     widget.activateWindow();
 }
 
-bool Form::isVisible() const { return impl_->widget->isVisible(); }
+bool Form::isVisible() const {
+    return impl_->widget->isVisible();
+}
 
-void Form::close() { impl_->widget->close(); }
+void Form::close() {
+    impl_->widget->close();
+}
 
 int Form::showModal() {
     Application::Impl& app = impl_->app->impl();

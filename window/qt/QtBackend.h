@@ -64,14 +64,14 @@ struct Application::Impl {
 
 // The top-level widget of a form.
 class FormWidget : public QWidget {
-public:
+  public:
     explicit FormWidget(Form& form);
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     Form& form_;
 };
 

@@ -1,0 +1,65 @@
+// A fresh engine and main window for each test, shown and active as after start-up.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "QtDriver.h"
+#include "engine/Motor.h"
+#include "ui/Ventana_ppal.h"
+
+class MainWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ventana = std::make_unique<TVentana_ppal>(*testApp, motor);
+        showAndWait(*ventana);
+        window = topLevel("Ventana_ppal");
+        ASSERT_NE(window, nullptr);
+    }
+    void TearDown() override { ventana.reset(); }
+
+    QWidget* widget(const char* name) const { return child(window, name); }
+    std::string text(const char* name) const { return textOf(widget(name)); }
+
+    // Types into a probability box as a person would: select all, then the new text.
+    void type(const char* name, const std::string& newText) {
+        auto* edit = child<QLineEdit>(window, name);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, QString::fromStdString(newText));
+    }
+
+    void press() { QTest::mouseClick(widget("Todo_boton"), Qt::LeftButton); }
+
+    // Everything the window shows that a press writes.
+    std::vector<std::string> display() const {
+        std::vector<std::string> all;
+        for (const char* name : {"Memo1", "Memo2", "Memo3", "Pcruce1", "P1", "P2", "Pad_1", "Pad_2",
+                                 "Pro_cruce", "Pro_mut"}) {
+            all.push_back(text(name));
+        }
+        for (const auto& control : ventana->controls()) {
+            if (control->name().rfind("Hijo", 0) == 0) {
+                auto& label = static_cast<win::Label&>(*control);
+                const win::Color c = label.fontColor();
+                all.push_back(control->name() + "=" + label.caption() + "/" +
+                              std::to_string(c.red()) + "," + std::to_string(c.blue()) + "," +
+                              std::to_string(static_cast<int>(c.role())));
+            }
+        }
+        return all;
+    }
+
+    TMotor motor;
+    std::unique_ptr<TVentana_ppal> ventana;
+    QWidget* window = nullptr;
+};
