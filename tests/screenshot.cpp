@@ -1,0 +1,27 @@
+// Renders the main window after the first press of "Correr" to a PNG, for the README.
+// Usage: screenshot FILE.png  (run on the offscreen platform)
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+
+#include <cstdio>
+
+#include "QtDriver.h"
+#include "engine/Motor.h"
+#include "ui/Ventana_ppal.h"
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s FILE.png\n", argv[0]);
+        return 2;
+    }
+    TMotor motor;
+    win::Application app("cruce");
+    TVentana_ppal ventana(app, motor);
+    showAndWait(ventana);
+    QWidget* window = topLevel("Ventana_ppal");
+    clickAsPerson(child(window, "Todo_boton"));
+    QApplication::processEvents();
+    return window->grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+}
