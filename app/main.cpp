@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "engine/Motor.h"
+#include "ui/AcercaDe.h"
 #include "ui/Ventana_ppal.h"
 #include "window/Window.h"
 
@@ -12,6 +13,7 @@ int main(int /*argc*/, char* argv[]) {
     }
     TMotor motor;  // the engine's one state, alive until the program ends
     win::Application app(argv[0]);
-    app.createForm<TVentana_ppal>(motor);
+    auto& ventana = app.createForm<TVentana_ppal>(motor);  // the first form is the main one
+    ventana.setAboutBox(&app.createForm<TAboutBox>());     // created hidden
     return app.run();
 }

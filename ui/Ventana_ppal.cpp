@@ -93,8 +93,12 @@ void TVentana_ppal::MostrarHijo(char hijo, const TIndividuo& individuo, win::Col
         if (etiqueta == nullptr) {
             continue;  // no label for a bit beyond the sixth
         }
-        etiqueta->setFontColor(j <= motor_.SitioCruce ? primero : resto);
+        const win::Color color = j <= motor_.SitioCruce ? primero : resto;
+        etiqueta->setFontColor(color);
         etiqueta->setCaption(individuo.Cromosoma[j] != 0 ? "1" : "0");
+        etiqueta->setAccessibleDescription(etiqueta->caption() + (color == win::kRed
+                                                                      ? ", en rojo, del padre 1"
+                                                                      : ", en azul, del padre 2"));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "Ventana_ppal.h"
+#include "ui/IconoPrograma.h"
 
 namespace {
 
@@ -30,12 +31,16 @@ constexpr ControlLayout label(std::string_view name, int left, int top, int widt
             .font = font};
 }
 
-constexpr ControlLayout bit(std::string_view name, int left) {
-    return label(name, left, 330, 4, 20, "", kBit);
+// Boxes, memos and bits are announced by the captions a person reads beside them.
+constexpr ControlLayout bit(std::string_view name, int left, std::string_view spoken) {
+    ControlLayout bitLabel = label(name, left, 330, 4, 20, "", kBit);
+    bitLabel.accessibleName = spoken;
+    return bitLabel;
 }
 
 constexpr ControlLayout box(std::string_view name, int left, int top, int width, int height,
-                            std::string_view text, bool readOnly, int tabOrder) {
+                            std::string_view text, bool readOnly, int tabOrder,
+                            std::string_view spoken) {
     return {.kind = ControlKind::Edit,
             .name = name,
             .left = left,
@@ -44,34 +49,26 @@ constexpr ControlLayout box(std::string_view name, int left, int top, int width,
             .height = height,
             .text = text,
             .readOnly = readOnly,
-            .tabOrder = tabOrder};
+            .tabOrder = tabOrder,
+            .accessibleName = spoken};
 }
 
-constexpr ControlLayout row(std::string_view name, int left, int width, Font font, int tabOrder) {
-    return {.kind = ControlKind::Edit,
-            .name = name,
-            .left = left,
-            .top = 259,
-            .width = width,
-            .height = 24,
-            .font = font,
-            .readOnly = true,
-            .border = false,
-            .background = win::kButtonFace,
-            .tabOrder = tabOrder};
+// A parent's row: coloured digits on the window's own background, with no border.
+constexpr ControlLayout row(std::string_view name, int left, int width, Font font, int tabOrder,
+                            std::string_view spoken) {
+    ControlLayout parentRow = box(name, left, 259, width, 24, "", true, tabOrder, spoken);
+    parentRow.font = font;
+    parentRow.border = false;
+    parentRow.background = win::kButtonFace;
+    return parentRow;
 }
 
 constexpr ControlLayout memo(std::string_view name, int left, int top, int width, int height,
-                             int emptyLines, int tabOrder) {
-    return {.kind = ControlKind::Memo,
-            .name = name,
-            .left = left,
-            .top = top,
-            .width = width,
-            .height = height,
-            .text = kEmptyLines.substr(0, emptyLines),
-            .readOnly = true,
-            .tabOrder = tabOrder};
+                             int emptyLines, int tabOrder, std::string_view spoken) {
+    ControlLayout lines = box(name, left, top, width, height, kEmptyLines.substr(0, emptyLines),
+                              true, tabOrder, spoken);
+    lines.kind = ControlKind::Memo;
+    return lines;
 }
 
 constexpr ControlLayout button(std::string_view name, int left, int width, std::string_view caption,
@@ -107,33 +104,33 @@ constexpr std::array kControls{
     label("Label18", 263, 100, 129, 16, "Información del Cruce", kBlue10),
     label("Label19", 73, 290, 53, 13, "Estadística"),
     label("Label20", 302, 127, 52, 16, "Posición", kBlack10),
-    bit("Hijo11", 240),
-    bit("Hijo12", 256),
-    bit("Hijo13", 271),
-    bit("Hijo14", 287),
-    bit("Hijo15", 302),
-    bit("Hijo16", 318),
-    bit("Hijo21", 351),
-    bit("Hijo22", 367),
-    bit("Hijo23", 382),
-    bit("Hijo24", 398),
-    bit("Hijo25", 413),
-    bit("Hijo26", 429),
-    box("No_ind", 49, 72, 25, 21, "10", true, 0),
-    box("Tam_cad", 160, 72, 24, 21, "6", true, 1),
+    bit("Hijo11", 240, "Hijo 1, bit 1"),
+    bit("Hijo12", 256, "Hijo 1, bit 2"),
+    bit("Hijo13", 271, "Hijo 1, bit 3"),
+    bit("Hijo14", 287, "Hijo 1, bit 4"),
+    bit("Hijo15", 302, "Hijo 1, bit 5"),
+    bit("Hijo16", 318, "Hijo 1, bit 6"),
+    bit("Hijo21", 351, "Hijo 2, bit 1"),
+    bit("Hijo22", 367, "Hijo 2, bit 2"),
+    bit("Hijo23", 382, "Hijo 2, bit 3"),
+    bit("Hijo24", 398, "Hijo 2, bit 4"),
+    bit("Hijo25", 413, "Hijo 2, bit 5"),
+    bit("Hijo26", 429, "Hijo 2, bit 6"),
+    box("No_ind", 49, 72, 25, 21, "10", true, 0, "Número de individuos"),
+    box("Tam_cad", 160, 72, 24, 21, "6", true, 1, "Tamaño cadena"),
     button("Salir", 207, 75, "Salir", 2),
-    memo("Memo1", 16, 144, 86, 142, 11, 3),
-    memo("Memo2", 108, 144, 86, 145, 13, 4),
+    memo("Memo1", 16, 144, 86, 142, 11, 3, "Cromosomas"),
+    memo("Memo2", 108, 144, 86, 145, 13, 4, "Fitness"),
     button("Todo_boton", 108, 77, "Correr", 5),
-    memo("Memo3", 15, 309, 182, 72, 13, 6),
-    box("Pro_cruce", 245, 72, 55, 21, "0.6", false, 7),
-    box("Pro_mut", 319, 72, 56, 21, "0", false, 8),
-    box("Max_gen", 392, 72, 57, 21, "0", true, 9),
-    box("Pcruce1", 234, 170, 30, 21, "", true, 10),
-    row("Pad_1", 225, 109, kRed12, 11),
-    row("Pad_2", 340, 108, kBlue12, 12),
-    box("P1", 312, 170, 30, 21, "", true, 13),
-    box("P2", 402, 170, 30, 21, "", true, 14),
+    memo("Memo3", 15, 309, 182, 72, 13, 6, "Estadística"),
+    box("Pro_cruce", 245, 72, 55, 21, "0.6", false, 7, "Pro Cruce"),
+    box("Pro_mut", 319, 72, 56, 21, "0", false, 8, "Pro Mut"),
+    box("Max_gen", 392, 72, 57, 21, "0", true, 9, "Generaciones"),
+    box("Pcruce1", 234, 170, 30, 21, "", true, 10, "Posición de cruce"),
+    row("Pad_1", 225, 109, kRed12, 11, "Padre 1"),
+    row("Pad_2", 340, 108, kBlue12, 12, "Padre 2"),
+    box("P1", 312, 170, 30, 21, "", true, 13, "Posición de padre 1"),
+    box("P2", 402, 170, 30, 21, "", true, 14, "Posición de padre 2"),
     button("Acerca_De", 300, 75, "Acerca De", 15),
 };
 
@@ -145,4 +142,5 @@ constinit const win::FormLayout kVentana_ppalLayout{
     .border = win::BorderStyle::Sizeable,
     .outerSize = {490, 470},
     .controls = kControls,
+    .icon = kIconoPrograma,
 };

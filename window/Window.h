@@ -96,6 +96,8 @@ struct ControlLayout {
     bool isDefault = false;  // a button pressed by Enter anywhere on the form
     int modalResult = 0;     // a button that closes a modal form with this result
     std::span<const std::uint8_t> picture = {};  // a picture's image, as an icon file
+    // What a screen reader announces; none: the control's own caption.
+    std::string_view accessibleName = {};
 };
 
 enum class BorderStyle { Sizeable, Dialog };
@@ -132,6 +134,8 @@ class Control {
     Size size() const;
     bool hasFocus() const;
     void setFocus();
+    // What a screen reader adds after the control's name; nothing visible changes.
+    void setAccessibleDescription(std::string_view description);
 
     struct Impl;
     Impl& impl() const { return *impl_; }

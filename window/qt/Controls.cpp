@@ -1,6 +1,8 @@
+#include <qdrawutil.h>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -47,8 +49,31 @@ W* place(Control& control, const ControlLayout& layout, W* widget) {
     }
     widget->setPalette(palette);
     widget->setFocusPolicy(layout.tabOrder >= 0 ? Qt::StrongFocus : Qt::NoFocus);
+    if (!layout.accessibleName.empty()) {
+        widget->setAccessibleName(toQt(layout.accessibleName));
+    }
     return widget;
 }
+
+// A panel with an outer and an inner bevel, one pixel each.
+class PanelWidget : public QWidget {
+  public:
+    using QWidget::QWidget;
+    Bevel outer = Bevel::None;
+    Bevel inner = Bevel::None;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        QRect edge = rect();
+        for (Bevel bevel : {outer, inner}) {
+            if (bevel != Bevel::None) {
+                qDrawShadePanel(&painter, edge, palette(), bevel == Bevel::Lowered, 1);
+                edge.adjust(1, 1, -1, -1);
+            }
+        }
+    }
+};
 
 QLabel& labelOf(const Control& control) {
     return *static_cast<QLabel*>(control.impl().widget);
@@ -103,6 +128,9 @@ bool Control::hasFocus() const {
 }
 void Control::setFocus() {
     impl_->widget->setFocus(Qt::OtherFocusReason);
+}
+void Control::setAccessibleDescription(std::string_view description) {
+    impl_->widget->setAccessibleDescription(toQt(description));
 }
 
 Label::Label(Form& form, const ControlLayout& layout) : Control(form, layout) {
@@ -225,12 +253,11 @@ void Button::click() {
 }
 
 Panel::Panel(Form& form, const ControlLayout& layout) : Control(form, layout) {
-    auto* frame = place(*this, layout, new QFrame(parentWidget(form, layout)));
-    frame->setAutoFillBackground(true);
-    frame->setFrameShape(QFrame::Panel);
-    frame->setFrameShadow(layout.bevelOuter == Bevel::Raised ? QFrame::Raised : QFrame::Sunken);
-    frame->setLineWidth(layout.bevelInner != Bevel::None && layout.bevelOuter != Bevel::None ? 2
-                                                                                             : 1);
+    auto* panel = place(*this, layout, new PanelWidget(parentWidget(form, layout)));
+    panel->outer = layout.bevelOuter;
+    panel->inner = layout.bevelInner;
+    panel->setAutoFillBackground(true);
+    panel->setFocusPolicy(Qt::NoFocus);  // a panel holds controls; it takes no focus itself
 }
 
 Picture::Picture(Form& form, const ControlLayout& layout) : Control(form, layout) {

@@ -1,7 +1,9 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QKeyEvent>
+#include <QPixmap>
 #include <QScreen>
 
 #include <algorithm>
@@ -87,6 +89,11 @@ Form::Form(Application& app, const FormLayout& layout) : impl_(std::make_unique<
     palette.setColor(QPalette::WindowText, toQt(layout.font.color, palette));
     widget.setPalette(palette);
     widget.setAutoFillBackground(true);
+    if (!layout.icon.empty()) {
+        QPixmap picture;
+        picture.loadFromData(layout.icon.data(), static_cast<uint>(layout.icon.size()));
+        widget.setWindowIcon(QIcon(picture));
+    }
 
     const Frame frame = classicFrame(layout.border);
     Size client = layout.clientSize;
