@@ -14,17 +14,24 @@
 
 #include "QtDriver.h"
 #include "engine/Motor.h"
+#include "ui/AcercaDe.h"
 #include "ui/Ventana_ppal.h"
 
 class MainWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        // As at start-up: the main window, then the About box, hidden.
         ventana = std::make_unique<TVentana_ppal>(*testApp, motor);
+        aboutBox = std::make_unique<TAboutBox>(*testApp);
+        ventana->setAboutBox(aboutBox.get());
         showAndWait(*ventana);
         window = topLevel("Ventana_ppal");
         ASSERT_NE(window, nullptr);
     }
-    void TearDown() override { ventana.reset(); }
+    void TearDown() override {
+        aboutBox.reset();
+        ventana.reset();
+    }
 
     QWidget* widget(const char* name) const { return child(window, name); }
     std::string text(const char* name) const { return textOf(widget(name)); }
@@ -38,7 +45,7 @@ class MainWindowTest : public ::testing::Test {
         QTest::keyClicks(edit, QString::fromStdString(newText));
     }
 
-    void press() { QTest::mouseClick(widget("Todo_boton"), Qt::LeftButton); }
+    void press() { clickAsPerson(widget("Todo_boton")); }
 
     // Everything the window shows that a press writes.
     std::vector<std::string> display() const {
@@ -61,5 +68,6 @@ class MainWindowTest : public ::testing::Test {
 
     TMotor motor;
     std::unique_ptr<TVentana_ppal> ventana;
+    std::unique_ptr<TAboutBox> aboutBox;
     QWidget* window = nullptr;
 };

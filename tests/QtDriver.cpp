@@ -49,6 +49,22 @@ std::string textOf(QWidget* widget) {
     return {};
 }
 
+std::unique_ptr<QObject> whenModal(const char* name, std::function<void(QWidget*)> action) {
+    auto timer = std::make_unique<QTimer>();
+    timer->setInterval(5);
+    QTimer* t = timer.get();
+    const QString wanted = QString::fromLatin1(name);
+    QObject::connect(t, &QTimer::timeout, [t, wanted, action = std::move(action)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != nullptr && modal->objectName() == wanted && modal->isVisible()) {
+            t->stop();
+            action(modal);
+        }
+    });
+    t->start();
+    return timer;
+}
+
 std::optional<ErrorBoxSeen> catchErrorBox(const std::function<void()>& action) {
     std::optional<ErrorBoxSeen> seen;
     QTimer timer;

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -26,6 +27,10 @@ void showAndWait(win::Form& form);
 // A left click delivered through the window system, as a person's is: a window that a modal
 // one blocks does not get it.
 void clickAsPerson(QWidget* widget);
+
+// Runs the action once the top-level window of that name shows as the modal one; the timer
+// that waits for it lives as long as the returned object.
+std::unique_ptr<QObject> whenModal(const char* name, std::function<void(QWidget*)> action);
 
 // What an error box showed.
 struct ErrorBoxSeen {

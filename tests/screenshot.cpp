@@ -1,5 +1,6 @@
 // Renders the main window after the first press of "Correr" to a PNG, for the README.
-// Usage: screenshot FILE.png  (run on the offscreen platform)
+// Usage: screenshot FILE.png [ABOUT.png]  (run on the offscreen platform); the second picture
+// is the About box.
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
@@ -9,11 +10,12 @@
 
 #include "QtDriver.h"
 #include "engine/Motor.h"
+#include "ui/AcercaDe.h"
 #include "ui/Ventana_ppal.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FILE.png\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s FILE.png [ABOUT.png]\n", argv[0]);
         return 2;
     }
     TMotor motor;
@@ -23,5 +25,16 @@ int main(int argc, char** argv) {
     QWidget* window = topLevel("Ventana_ppal");
     clickAsPerson(child(window, "Todo_boton"));
     QApplication::processEvents();
-    return window->grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+    if (!window->grab().save(QString::fromLocal8Bit(argv[1]))) {
+        return 1;
+    }
+    if (argc == 3) {
+        TAboutBox about(app);
+        about.show();
+        QApplication::processEvents();
+        if (!topLevel("AboutBox")->grab().save(QString::fromLocal8Bit(argv[2]))) {
+            return 1;
+        }
+    }
+    return 0;
 }

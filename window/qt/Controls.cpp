@@ -87,11 +87,13 @@ QPlainTextEdit& memoOf(const Control& control) {
     return *static_cast<QPlainTextEdit*>(control.impl().widget);
 }
 
-// A label's size follows its caption; an empty caption measures as one space.
-void autoSize(QLabel& label, bool wordWrap) {
+// A label's size follows its caption; an empty caption measures as one space. A word-wrapped
+// label keeps its designed width and grows downwards, except that one designed to hold a
+// single line keeps to one line: the substitute face runs a little wider than the designed.
+void autoSize(QLabel& label, const Control::Impl& impl) {
     const QFontMetrics metrics(label.font());
-    if (wordWrap) {
-        label.resize(label.width(), label.heightForWidth(label.width()));
+    if (impl.wordWrap && impl.designed.height >= 2 * metrics.height()) {
+        label.resize(impl.designed.width, label.heightForWidth(impl.designed.width));
         return;
     }
     const QString text = label.text().isEmpty() ? QStringLiteral(" ") : label.text();
@@ -104,6 +106,8 @@ Control::Control(Form& form, const ControlLayout& layout) : impl_(std::make_uniq
     impl_->form = &form;
     impl_->name = std::string(layout.name);
     impl_->kind = layout.kind;
+    impl_->designed = {layout.width, layout.height};
+    impl_->wordWrap = layout.wordWrap;
 }
 
 Control::~Control() = default;
@@ -139,7 +143,7 @@ Label::Label(Form& form, const ControlLayout& layout) : Control(form, layout) {
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(layout.wordWrap);
     label->setText(toQt(layout.text));
-    autoSize(*label, layout.wordWrap);
+    autoSize(*label, impl());
 }
 
 std::string Label::caption() const {
@@ -149,7 +153,7 @@ std::string Label::caption() const {
 void Label::setCaption(std::string_view caption) {
     QLabel& label = labelOf(*this);
     label.setText(toQt(caption));
-    autoSize(label, label.wordWrap());
+    autoSize(label, impl());
 }
 
 Color Label::fontColor() const {

@@ -28,6 +28,8 @@ struct Control::Impl {
     ControlKind kind = ControlKind::Label;
     QWidget* widget = nullptr;  // owned by the form's widget
     Font font;
+    Size designed;
+    bool wordWrap = false;
     std::function<void()> onClick;
 };
 

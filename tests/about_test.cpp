@@ -1,0 +1,190 @@
+// The About box: its layout, how it opens and closes, and that the main window takes no input
+// while it shows. Input goes through the window system, as a person's does.
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <functional>
+
+#include "MainWindowFixture.h"
+
+namespace {
+
+class AboutTest : public MainWindowTest {
+  protected:
+    // Opens the box with a person's click on "Acerca De", runs the checks while it shows,
+    // then closes it with the given action; returns whether it was shown at all.
+    bool whileShown(const std::function<void(QWidget* box)>& checks,
+                    const std::function<void(QWidget* box)>& close) {
+        bool shown = false;
+        const auto waiter = whenModal("AboutBox", [&](QWidget* box) {
+            (void)QTest::qWaitForWindowActive(box);
+            shown = true;
+            checks(box);
+            close(box);
+        });
+        clickAsPerson(widget("Acerca_De"));
+        QApplication::processEvents();
+        return shown;
+    }
+    // Presses Tab until the control has the focus, at most once round the window.
+    void tabTo(const char* name) {
+        for (int i = 0; i < 16 && QApplication::focusWidget() != widget(name); ++i) {
+            QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+        }
+        ASSERT_EQ(QApplication::focusWidget(), widget(name));
+    }
+    static void pressEnter(QWidget* box) { QTest::keyClick(box->windowHandle(), Qt::Key_Return); }
+};
+
+struct Placed {
+    const char* name;
+    const char* parent;
+    int left, top, width, height;
+    const char* text;
+};
+
+TEST_F(AboutTest, Layout) {
+    QWidget* box = topLevel("AboutBox");
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->isVisible()) << "created hidden";
+    EXPECT_EQ(box->windowTitle().toStdString(), "Acerca De");
+    EXPECT_EQ(box->size(), QSize(285, 212));
+    EXPECT_EQ(box->minimumSize(), box->maximumSize()) << "a fixed dialog border";
+    EXPECT_FALSE(box->windowFlags() & Qt::WindowMinMaxButtonsHint);
+
+    const Placed designed[] = {
+        {"Panel1", "AboutBox", 11, 8, 264, 164, ""},
+        {"ProgramIcon", "Panel1", 14, 14, 38, 35, ""},
+        {"ProductName", "Panel1", 112, 25, 117, 16, "Algoritmo Genético "},
+        {"Version", "Panel1", 85, 49, 59, 13, "Version beta"},
+        {"Copyright", "Panel1", 185, 49, 71, 13, nullptr},
+        {"Comments", "Panel1", 51, 113, 161, 13, "Esta demostración es de libre uso."},
+        {"Label1", "Panel1", 85, 10, 172, 16, "Visualización del cruce en un"},
+        {"Label2", "Panel1", 66, 77, 131, 13, nullptr},
+        {"Label3", "Panel1", 46, 92, 173, 13, nullptr},
+        {"Label4", "Panel1", 27, 135, 199, 13, nullptr},
+        {"OKButton", "AboutBox", 105, 180, 75, 25, "OK"},
+    };
+    ASSERT_EQ(aboutBox->controls().size(), std::size(designed));
+    for (std::size_t i = 0; i < std::size(designed); ++i) {
+        const Placed& p = designed[i];
+        SCOPED_TRACE(p.name);
+        EXPECT_EQ(aboutBox->controls()[i]->name(), p.name);
+        QWidget* w = child(box, p.name);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->parentWidget()->objectName().toStdString(), p.parent);
+        EXPECT_EQ(w->pos(), QPoint(p.left, p.top));
+        if (qobject_cast<QLabel*>(w) != nullptr && p.text == nullptr) {
+            // Our own lines fit their designed places.
+            EXPECT_LE(w->width(), p.width);
+            EXPECT_NEAR(w->height(), p.height, 4);
+            EXPECT_FALSE(textOf(w).empty());
+        } else if (qobject_cast<QLabel*>(w) != nullptr && p.width != 38) {
+            EXPECT_NEAR(w->width(), p.width, 8);
+            EXPECT_NEAR(w->height(), p.height, 4);
+        } else {
+            EXPECT_EQ(w->size(), QSize(p.width, p.height));
+        }
+        if (p.text != nullptr && p.width != 38 && i != 0) {
+            EXPECT_EQ(textOf(w), p.text);
+        }
+    }
+    for (const char* name : {"ProductName", "Label1"}) {
+        EXPECT_EQ(child(box, name)->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        EXPECT_EQ(child(box, name)->font().pixelSize(), 13);
+    }
+    EXPECT_EQ(child(box, "Version")->font().pixelSize(), 11);
+    auto* icon = child<QLabel>(box, "ProgramIcon");
+    EXPECT_TRUE(icon->hasScaledContents());
+    EXPECT_EQ(icon->pixmap().size(), QSize(32, 32));
+    EXPECT_TRUE(child<QPushButton>(box, "OKButton")->isDefault());
+    EXPECT_FALSE(window->windowIcon().isNull());
+    EXPECT_FALSE(box->windowIcon().isNull());
+}
+
+TEST_F(AboutTest, ShownModallyAndCentredWhileTheMainWindowTakesNoInput) {
+    press();
+    type("Pro_cruce", "0.3");
+    const auto before = display();
+    const std::uint32_t semilla = motor.Azar.Semilla;
+    bool centred = false;
+    const bool shown = whileShown(
+        [&](QWidget* box) {
+            const QRect screen = box->screen()->geometry();
+            const QRect frame = box->frameGeometry();
+            centred = std::abs(frame.center().x() - screen.center().x()) <= 4 &&
+                      std::abs(frame.center().y() - screen.center().y()) <= 16;
+            for (const char* button : {"Todo_boton", "Salir", "Acerca_De"}) {
+                clickAsPerson(widget(button));
+            }
+            QTest::keyClick(window->windowHandle(), Qt::Key_Space);
+            QTest::keyClick(window->windowHandle(), Qt::Key_9);
+            EXPECT_TRUE(box->isVisible());
+        },
+        pressEnter);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(centred);
+    EXPECT_FALSE(topLevel("AboutBox")->isVisible());
+    EXPECT_TRUE(window->isVisible()) << "Salir did not react";
+    EXPECT_EQ(display(), before) << "Correr did not react; nothing typed went through";
+    EXPECT_EQ(motor.Azar.Semilla, semilla);
+}
+
+TEST_F(AboutTest, ClosingLeavesTheMainWindowExactlyAsItWas) {
+    press();
+    type("Pro_mut", "0.25");
+    const auto before = display();
+    int activations = 0;
+    ventana->setOnActivate([&] { ++activations; });
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(whileShown([](QWidget*) {}, pressEnter));
+    }
+    ASSERT_TRUE(whileShown([](QWidget*) {}, [](QWidget* box) { box->close(); }));
+    ASSERT_TRUE(
+        whileShown([](QWidget*) {}, [](QWidget* box) { clickAsPerson(child(box, "OKButton")); }));
+    EXPECT_EQ(display(), before);
+    EXPECT_EQ(text("Pro_mut"), "0.25");
+    EXPECT_EQ(activations, 0) << "the main window is not activated again";
+    EXPECT_EQ(testApp->focusedForm(), ventana.get());
+}
+
+TEST_F(AboutTest, EscapeDoesNotCloseIt) {
+    bool stillShown = false;
+    whileShown(
+        [&](QWidget* box) {
+            QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
+            QApplication::processEvents();
+            stillShown = box->isVisible();
+        },
+        pressEnter);
+    EXPECT_TRUE(stillShown);
+}
+
+TEST_F(AboutTest, KeyboardOnly) {
+    // Tab to "Correr" and press it with Space.
+    tabTo("Todo_boton");
+    QTest::keyClick(window->windowHandle(), Qt::Key_Space);
+    EXPECT_EQ(ventana->Memo1.line(0), "110110");
+    // Tab to "Acerca De", Space opens the box, Enter closes it.
+    tabTo("Acerca_De");
+    bool opened = false;
+    const auto waiter = whenModal("AboutBox", [&](QWidget* box) {
+        opened = true;
+        QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+    });
+    QTest::keyClick(window->windowHandle(), Qt::Key_Space);
+    QApplication::processEvents();
+    EXPECT_TRUE(opened);
+    EXPECT_FALSE(topLevel("AboutBox")->isVisible());
+    // Tab to "Salir" and press it: the program ends.
+    QTimer::singleShot(0, [&] {
+        tabTo("Salir");
+        QTest::keyClick(window->windowHandle(), Qt::Key_Space);
+    });
+    EXPECT_EQ(testApp->run(), 0);
+}
+
+}  // namespace
