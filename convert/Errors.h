@@ -1,29 +1,28 @@
 // The run-time errors: those of the number conversions, of real arithmetic and of a value
-// outside its range. A handler that meets one leaves at once; the window library shows
-// what() in the default error box.
+// outside its range. A handler that meets one leaves at once; the window library shows its
+// message in the default error box.
 #pragma once
 
-#include <stdexcept>
-#include <string>
+#include "base/Error.h"
 
 namespace conv {
 
 // A text that does not read as a number of the wanted kind.
-class EConvertError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
+class EConvertError : public base::Error {
+public:
+    using base::Error::Error;
 };
 
 // A real too large in magnitude for the place where it is stored.
-class EOverflow : public std::runtime_error {
-  public:
-    EOverflow() : std::runtime_error("Floating point overflow") {}
+class EOverflow : public base::Error {
+public:
+    EOverflow() : base::Error("Floating point overflow") {}
 };
 
 // A whole number outside the range its destination can hold.
-class ERangeError : public std::runtime_error {
-  public:
-    ERangeError() : std::runtime_error("Range check error") {}
+class ERangeError : public base::Error {
+public:
+    ERangeError() : base::Error("Range check error") {}
 };
 
 }  // namespace conv

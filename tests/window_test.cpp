@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <array>
@@ -119,6 +120,32 @@ TEST(Memo, LinesByIndex) {
     memo.setLine(1, memo.line(1) + "1");
     EXPECT_EQ(memo.line(1), "b1");
     EXPECT_EQ(memo.line(7), "");
+}
+
+TEST(Memo, EditsInsideAHandlerReachTheWidgetOnceItIsDone) {
+    Prueba form(*testApp);
+    auto* lista = child<QPlainTextEdit>(topLevel("Prueba"), "Lista");
+    auto* caja = child<QLineEdit>(topLevel("Prueba"), "Caja");
+    int documentChanges = 0;
+    QObject::connect(lista->document(), &QTextDocument::contentsChanged,
+                     [&] { ++documentChanges; });
+    std::string seenInside;
+    form.Boton.setOnClick([&] {
+        for (int i = 0; i < 6; ++i) {
+            form.Lista.setLine(0, form.Lista.line(0) + "1");
+            form.Caja.setText(form.Caja.text() + "  0");
+        }
+        seenInside = form.Lista.line(0) + "|" + form.Caja.text() + "|" +
+                     lista->toPlainText().toStdString() + "|" + caja->text().toStdString();
+    });
+    form.Boton.click();
+    EXPECT_EQ(seenInside, "a111111|uno  0  0  0  0  0  0|a\nb\n\n|uno")
+        << "the handler reads its own edits; the widgets wait";
+    EXPECT_EQ(lista->toPlainText().toStdString(), "a111111\nb\n\n");
+    EXPECT_EQ(caja->text().toStdString(), "uno  0  0  0  0  0  0");
+    EXPECT_EQ(documentChanges, 1);
+    form.Lista.setLine(1, "outside a handler");  // at once
+    EXPECT_EQ(lista->toPlainText().toStdString(), "a111111\noutside a handler\n\n");
 }
 
 TEST(Memo, ReadOnlyButSelectable) {

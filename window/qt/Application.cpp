@@ -8,6 +8,7 @@
 #include <exception>
 
 #include "QtBackend.h"
+#include "base/Error.h"
 #include "window/Window.h"
 
 namespace win {
@@ -84,6 +85,25 @@ Form* Application::Impl::formOf(const QWidget* window) const {
     return nullptr;
 }
 
+void Application::Impl::changed(Control::Impl& control) {
+    if (handlersRunning == 0) {
+        control.apply();
+        return;
+    }
+    if (!control.pending) {
+        control.pending = true;
+        pending.push_back(&control);
+    }
+}
+
+void Application::Impl::flush() {
+    for (Control::Impl* control : pending) {
+        control->pending = false;
+        control->apply();
+    }
+    pending.clear();
+}
+
 void Application::Impl::readDecimalSeparator() {
     const QList<uint> symbol = QLocale::system().decimalPoint().toUcs4();
     decimalSeparator = symbol.isEmpty() ? U'.' : static_cast<char32_t>(symbol.front());
@@ -158,12 +178,23 @@ int Application::run() {
 }
 
 void Application::handle(const std::function<void()>& handler) {
+    // What the handler changed stays changed, also when it fails: shown before any error box.
+    std::optional<std::string> error;
+    ++impl_->handlersRunning;
     try {
         handler();
-    } catch (const std::exception& error) {
-        showError(error.what());
+    } catch (const base::Error& failure) {
+        error = failure.message();
+    } catch (const std::exception& failure) {
+        error = failure.what();
     } catch (...) {
-        showError("Unknown error");
+        error = "Unknown error";
+    }
+    if (--impl_->handlersRunning == 0) {
+        impl_->flush();
+    }
+    if (error) {
+        showError(*error);
     }
 }
 

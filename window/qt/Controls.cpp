@@ -10,6 +10,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <limits>
 
 #include "QtBackend.h"
@@ -83,10 +84,6 @@ QLineEdit& editOf(const Control& control) {
     return *static_cast<QLineEdit*>(control.impl().widget);
 }
 
-QPlainTextEdit& memoOf(const Control& control) {
-    return *static_cast<QPlainTextEdit*>(control.impl().widget);
-}
-
 // A label's size follows its caption; an empty caption measures as one space. A word-wrapped
 // label keeps its designed width and grows downwards, except that one designed to hold a
 // single line keeps to one line: the substitute face runs a little wider than the designed.
@@ -110,7 +107,10 @@ Control::Control(Form& form, const ControlLayout& layout) : impl_(std::make_uniq
     impl_->wordWrap = layout.wordWrap;
 }
 
-Control::~Control() = default;
+Control::~Control() {
+    auto& pending = impl_->form->application().impl().pending;
+    pending.erase(std::remove(pending.begin(), pending.end(), impl_.get()), pending.end());
+}
 
 const std::string& Control::name() const {
     return impl_->name;
@@ -177,13 +177,15 @@ Edit::Edit(Form& form, const ControlLayout& layout) : Control(form, layout) {
 }
 
 std::string Edit::text() const {
-    return fromQt(editOf(*this).text());
+    return impl().pending ? impl().text : fromQt(editOf(*this).text());
 }
 
 void Edit::setText(std::string_view text) {
-    editOf(*this).setText(toQt(text));
+    impl().text = std::string(text);
+    form().application().impl().changed(impl());
 }
 
+// Lines split at line breaks; a final break ends the last line rather than opening another.
 Memo::Memo(Form& form, const ControlLayout& layout) : Control(form, layout) {
     auto* memo = place(*this, layout, new QPlainTextEdit(parentWidget(form, layout)));
     memo->setReadOnly(layout.readOnly);
@@ -197,33 +199,49 @@ Memo::Memo(Form& form, const ControlLayout& layout) : Control(form, layout) {
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setFrameShape(layout.border ? QFrame::StyledPanel : QFrame::NoFrame);
     memo->document()->setDocumentMargin(1);
-    memo->setPlainText(toQt(layout.text));
+    std::string_view rest = layout.text;
+    while (!rest.empty()) {
+        const auto end = std::min(rest.find('\n'), rest.size());
+        impl().lines.emplace_back(rest.substr(0, end));
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    impl().apply();
 }
 
 int Memo::lineCount() const {
-    const QTextDocument& document = *memoOf(*this).document();
-    const bool lastOpen = document.lastBlock().length() > 1;  // length counts the break
-    return document.blockCount() - (lastOpen ? 0 : 1);
+    return static_cast<int>(impl().lines.size());
 }
 
 std::string Memo::line(int index) const {
-    if (index < 0 || index >= lineCount()) {
-        return {};
-    }
-    return fromQt(memoOf(*this).document()->findBlockByNumber(index).text());
+    return index >= 0 && index < lineCount() ? impl().lines[index] : std::string();
 }
 
 void Memo::setLine(int index, std::string_view text) {
     if (index < 0 || index >= lineCount()) {
         return;
     }
-    QTextCursor cursor(memoOf(*this).document()->findBlockByNumber(index));
-    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    cursor.insertText(toQt(text));
+    impl().lines[index] = std::string(text);
+    form().application().impl().changed(impl());
 }
 
 std::string Memo::text() const {
-    return fromQt(memoOf(*this).toPlainText());
+    std::string all;
+    for (const std::string& line : impl().lines) {
+        all += line + "\n";
+    }
+    return all;
+}
+
+void Control::Impl::apply() {
+    if (kind == ControlKind::Edit) {
+        static_cast<QLineEdit*>(widget)->setText(toQt(text));
+    } else if (kind == ControlKind::Memo) {
+        std::string all;
+        for (const std::string& line : lines) {
+            all += line + "\n";
+        }
+        static_cast<QPlainTextEdit*>(widget)->setPlainText(toQt(all));
+    }
 }
 
 Button::Button(Form& form, const ControlLayout& layout) : Control(form, layout) {

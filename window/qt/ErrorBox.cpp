@@ -16,6 +16,7 @@
 namespace win {
 
 void Application::showError(std::string_view message) {
+    impl_->flush();
     QWidget* owner = QApplication::activeWindow();
     if (owner == nullptr && mainForm() != nullptr) {
         owner = mainForm()->impl().widget.get();

@@ -213,6 +213,7 @@ void Form::close() {
 
 int Form::showModal() {
     Application::Impl& app = impl_->app->impl();
+    app.flush();  // the windows underneath show what the handler has done so far
     impl_->recordBeforeModal = app.focused;
     app.focused = this;
     impl_->modalResult = 0;

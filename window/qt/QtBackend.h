@@ -31,6 +31,13 @@ struct Control::Impl {
     Size designed;
     bool wordWrap = false;
     std::function<void()> onClick;
+    // A handler's edits of a memo's lines or an edit box's text are kept here and given to
+    // the widget once, when the handler is done, so that its text is laid out once.
+    std::vector<std::string> lines;  // a memo's lines, always current
+    std::string text;                // an edit box's text, current while pending
+    bool pending = false;
+
+    void apply();
 };
 
 struct Form::Impl {
@@ -59,7 +66,13 @@ struct Application::Impl {
     std::vector<Form*> forms;  // in creation order; the first is the main form
     std::vector<std::unique_ptr<Form>> owned;
     Form* focused = nullptr;
+    int handlersRunning = 0;
+    std::vector<Control::Impl*> pending;
 
+    // Marks the control's new text to be given to its widget: at once outside a handler,
+    // when the outermost handler is done inside one.
+    void changed(Control::Impl& control);
+    void flush();
     Form* formOf(const QWidget* window) const;
     void readDecimalSeparator();
 };
