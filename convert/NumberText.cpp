@@ -96,24 +96,25 @@ std::string realToText(double value, char32_t separator) {
     if (d.digits.empty()) {
         return "0";
     }
-    std::string out = d.negative ? "-" : "";
+    const std::string sep = utf8(separator);
     const int length = static_cast<int>(d.digits.size());
+    const int point = d.exponent + 1;  // digits before the separator, in plain form
+    std::string out = d.negative ? "-" : "";
     if (d.exponent >= -4 && d.exponent < 15) {
-        if (d.exponent < 0) {
-            out += "0" + utf8(separator) + std::string(-d.exponent - 1, '0') + d.digits;
-        } else if (length <= d.exponent + 1) {
-            out += d.digits + std::string(d.exponent + 1 - length, '0');
+        if (point <= 0) {
+            out.append("0").append(sep).append(-point, '0').append(d.digits);
+        } else if (length <= point) {
+            out.append(d.digits).append(point - length, '0');
         } else {
-            out += d.digits.substr(0, d.exponent + 1) + utf8(separator) +
-                   d.digits.substr(d.exponent + 1);
+            out.append(d.digits, 0, point).append(sep).append(d.digits, point);
         }
         return out;
     }
-    out += d.digits.substr(0, 1);
+    out.append(d.digits, 0, 1);
     if (length > 1) {
-        out += utf8(separator) + d.digits.substr(1);
+        out.append(sep).append(d.digits, 1);
     }
-    return out + "E" + intToText(d.exponent);
+    return out.append("E").append(intToText(d.exponent));
 }
 
 std::string realToFixedText(double value, char32_t separator) {

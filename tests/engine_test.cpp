@@ -2,18 +2,11 @@
 
 #include <string>
 
+#include "Bits.h"
 #include "convert/Errors.h"
 #include "engine/Motor.h"
 
 namespace {
-
-std::string bits(const TIndividuo& individuo, int longitud) {
-    std::string s;
-    for (int k = 1; k <= longitud; ++k) {
-        s += individuo.Cromosoma[k] != 0 ? '1' : '0';
-    }
-    return s;
-}
 
 TEST(Azar, SequenceStartsFromZeroEveryTime) {
     TAzar azar;

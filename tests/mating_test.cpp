@@ -3,17 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "Bits.h"
 #include "engine/Motor.h"
 
 namespace {
-
-std::string bits(const TIndividuo& individuo, int longitud) {
-    std::string s;
-    for (int k = 1; k <= longitud; ++k) {
-        s += individuo.Cromosoma[k] != 0 ? '1' : '0';
-    }
-    return s;
-}
 
 std::uint32_t draws(TMotor motor) {
     TAzar azar;

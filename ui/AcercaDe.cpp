@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "ui/Filas.h"
 #include "ui/IconoPrograma.h"
 
 namespace {
@@ -11,19 +12,14 @@ using win::ControlLayout;
 
 constexpr win::Font kTitle{10, win::kBlue};
 
+// A label inside the panel.
 constexpr ControlLayout label(std::string_view name, int left, int top, int width, int height,
                               std::string_view caption, std::optional<win::Font> font = {},
                               bool wordWrap = false) {
-    return {.kind = ControlKind::Label,
-            .name = name,
-            .left = left,
-            .top = top,
-            .width = width,
-            .height = height,
-            .text = caption,
-            .font = font,
-            .parent = "Panel1",
-            .wordWrap = wordWrap};
+    ControlLayout row = etiqueta(name, left, top, width, height, caption, font);
+    row.parent = "Panel1";
+    row.wordWrap = wordWrap;
+    return row;
 }
 
 // In creation order; places inside the panel are relative to it.

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "Ventana_ppal.h"
+#include "ui/Filas.h"
 #include "ui/IconoPrograma.h"
 
 namespace {
@@ -19,21 +20,9 @@ constexpr Font kRed12{12, win::kRed};
 
 constexpr std::string_view kEmptyLines = "\n\n\n\n\n\n\n\n\n\n\n\n\n";
 
-constexpr ControlLayout label(std::string_view name, int left, int top, int width, int height,
-                              std::string_view caption, std::optional<Font> font = {}) {
-    return {.kind = ControlKind::Label,
-            .name = name,
-            .left = left,
-            .top = top,
-            .width = width,
-            .height = height,
-            .text = caption,
-            .font = font};
-}
-
 // Boxes, memos and bits are announced by the captions a person reads beside them.
 constexpr ControlLayout bit(std::string_view name, int left, std::string_view spoken) {
-    ControlLayout bitLabel = label(name, left, 330, 4, 20, "", kBit);
+    ControlLayout bitLabel = etiqueta(name, left, 330, 4, 20, "", kBit);
     bitLabel.accessibleName = spoken;
     return bitLabel;
 }
@@ -84,26 +73,26 @@ constexpr ControlLayout button(std::string_view name, int left, int width, std::
 }
 
 constexpr std::array kControls{
-    label("Label1", 18, 56, 102, 13, "Número de individuos"),
-    label("Label2", 133, 56, 78, 13, "Tamaño cadena"),
-    label("Label3", 31, 125, 60, 13, "Cromosomas"),
-    label("Label4", 141, 125, 33, 13, "Fitness"),
-    label("Label5", 251, 56, 47, 13, "Pro Cruce"),
-    label("Label6", 326, 56, 37, 13, "Pro Mut"),
-    label("Label7", 387, 56, 66, 13, "Generaciones"),
-    label("Label8", 233, 151, 52, 16, "de cruce", kBlack10),
-    label("Label9", 296, 151, 65, 16, "de padre 1", kBlack10),
-    label("Label10", 369, 151, 65, 16, "de padre 2", kBlack10),
-    label("Label11", 257, 238, 47, 16, "Padre 1", kBlack10),
-    label("Label12", 359, 238, 47, 16, "Padre 2", kBlack10),
-    label("Label13", 255, 306, 34, 16, "Hijo 1", kBlack10),
-    label("Label14", 368, 306, 34, 16, "Hijo 2", kBlack10),
-    label("Label15", 160, -2, 163, 20, "Visualización del Cruce", kBlue12),
-    label("Label16", 165, 25, 152, 16, "Parámetros del Algoritmo", kBlue10),
-    label("Label17", 32, 100, 151, 16, "Información del Algoritmo", kBlue10),
-    label("Label18", 263, 100, 129, 16, "Información del Cruce", kBlue10),
-    label("Label19", 73, 290, 53, 13, "Estadística"),
-    label("Label20", 302, 127, 52, 16, "Posición", kBlack10),
+    etiqueta("Label1", 18, 56, 102, 13, "Número de individuos"),
+    etiqueta("Label2", 133, 56, 78, 13, "Tamaño cadena"),
+    etiqueta("Label3", 31, 125, 60, 13, "Cromosomas"),
+    etiqueta("Label4", 141, 125, 33, 13, "Fitness"),
+    etiqueta("Label5", 251, 56, 47, 13, "Pro Cruce"),
+    etiqueta("Label6", 326, 56, 37, 13, "Pro Mut"),
+    etiqueta("Label7", 387, 56, 66, 13, "Generaciones"),
+    etiqueta("Label8", 233, 151, 52, 16, "de cruce", kBlack10),
+    etiqueta("Label9", 296, 151, 65, 16, "de padre 1", kBlack10),
+    etiqueta("Label10", 369, 151, 65, 16, "de padre 2", kBlack10),
+    etiqueta("Label11", 257, 238, 47, 16, "Padre 1", kBlack10),
+    etiqueta("Label12", 359, 238, 47, 16, "Padre 2", kBlack10),
+    etiqueta("Label13", 255, 306, 34, 16, "Hijo 1", kBlack10),
+    etiqueta("Label14", 368, 306, 34, 16, "Hijo 2", kBlack10),
+    etiqueta("Label15", 160, -2, 163, 20, "Visualización del Cruce", kBlue12),
+    etiqueta("Label16", 165, 25, 152, 16, "Parámetros del Algoritmo", kBlue10),
+    etiqueta("Label17", 32, 100, 151, 16, "Información del Algoritmo", kBlue10),
+    etiqueta("Label18", 263, 100, 129, 16, "Información del Cruce", kBlue10),
+    etiqueta("Label19", 73, 290, 53, 13, "Estadística"),
+    etiqueta("Label20", 302, 127, 52, 16, "Posición", kBlack10),
     bit("Hijo11", 240, "Hijo 1, bit 1"),
     bit("Hijo12", 256, "Hijo 1, bit 2"),
     bit("Hijo13", 271, "Hijo 1, bit 3"),

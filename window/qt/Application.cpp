@@ -56,7 +56,9 @@ std::string fromQt(const QString& text) {
 }
 
 QFont toQt(const Font& font) {
-    QFont qfont(QStringLiteral("MS Sans Serif"));
+    // The designed face, MS Sans Serif, is not on this platform: its nearest metric match
+    // stands in, named directly so that no fallback search runs for the missing family.
+    QFont qfont(QStringLiteral("Liberation Sans"));
     qfont.setPixelSize(pixelHeight(font.points));
     qfont.setStyleHint(QFont::SansSerif);
     return qfont;
@@ -74,6 +76,14 @@ QColor toQt(Color color, const QPalette& palette) {
             break;
     }
     return QColor(color.red(), color.green(), color.blue());
+}
+
+const QPixmap& Application::Impl::picture(std::span<const std::uint8_t> data) {
+    auto& decoded = pictures[data.data()];
+    if (decoded.isNull()) {
+        decoded.loadFromData(data.data(), static_cast<uint>(data.size()));
+    }
+    return decoded;
 }
 
 Form* Application::Impl::formOf(const QWidget* window) const {
@@ -112,8 +122,6 @@ void Application::Impl::readDecimalSeparator() {
 Application::Application(const char* programPath) : impl_(std::make_unique<Impl>()) {
     impl_->programPath = programPath != nullptr ? programPath : "";
     impl_->argv = {impl_->programPath.data(), nullptr};
-    // The designed face is not on this platform: its nearest metric match stands in.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     impl_->qt = std::make_unique<QApplication>(impl_->argc, impl_->argv.data());
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setFont(toQt(Font{}));

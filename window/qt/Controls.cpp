@@ -284,10 +284,8 @@ Panel::Panel(Form& form, const ControlLayout& layout) : Control(form, layout) {
 
 Picture::Picture(Form& form, const ControlLayout& layout) : Control(form, layout) {
     auto* label = place(*this, layout, new QLabel(parentWidget(form, layout)));
-    QPixmap pixmap;
-    pixmap.loadFromData(layout.picture.data(), static_cast<uint>(layout.picture.size()));
     label->setScaledContents(layout.stretch);
-    label->setPixmap(pixmap);
+    label->setPixmap(form.application().impl().picture(layout.picture));
 }
 
 }  // namespace win

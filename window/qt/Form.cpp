@@ -90,9 +90,7 @@ Form::Form(Application& app, const FormLayout& layout) : impl_(std::make_unique<
     widget.setPalette(palette);
     widget.setAutoFillBackground(true);
     if (!layout.icon.empty()) {
-        QPixmap picture;
-        picture.loadFromData(layout.icon.data(), static_cast<uint>(layout.icon.size()));
-        widget.setWindowIcon(QIcon(picture));
+        widget.setWindowIcon(QIcon(app.impl().picture(layout.icon)));
     }
 
     const Frame frame = classicFrame(layout.border);

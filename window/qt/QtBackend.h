@@ -5,11 +5,15 @@
 #include <QApplication>
 #include <QColor>
 #include <QFont>
+#include <QPixmap>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
+#include <map>
+#include <span>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,6 +77,10 @@ struct Application::Impl {
     // when the outermost handler is done inside one.
     void changed(Control::Impl& control);
     void flush();
+    // Each picture the layouts hold, decoded once however many controls show it.
+    std::map<const std::uint8_t*, QPixmap> pictures;
+    const QPixmap& picture(std::span<const std::uint8_t> data);
+
     Form* formOf(const QWidget* window) const;
     void readDecimalSeparator();
 };
