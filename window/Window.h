@@ -301,6 +301,14 @@ class Application {
 
     // Shows the main form and processes messages until it closes; the exit code.
     int run();
+    // For drivers and tests, the same on every back end:
+    // processes the messages that are waiting, then returns;
+    void processMessages();
+    // runs the action once from the message loop, also from the loop of a modal form or box;
+    void post(std::function<void()> action);
+    // the text of the error box on the screen, if one shows; and its OK pressed.
+    std::optional<std::string> shownErrorText() const;
+    void dismissErrorBox();
     // Runs an event handler. An error raised inside leaves it at once and is shown in the
     // default error box; nothing escapes to the message loop.
     void handle(const std::function<void()>& handler);

@@ -1,8 +1,12 @@
+#include <QDialog>
 #include <QEvent>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLocale>
 #include <QPalette>
+#include <QPlainTextEdit>
 #include <QStyleFactory>
+#include <QTimer>
 
 #include <cstdlib>
 #include <exception>
@@ -183,6 +187,39 @@ int Application::run() {
         main->show();
     }
     return QApplication::exec();
+}
+
+void Application::processMessages() {
+    QApplication::processEvents();
+}
+
+void Application::post(std::function<void()> action) {
+    QTimer::singleShot(0, impl_->qt.get(), std::move(action));
+}
+
+namespace {
+QDialog* errorBox() {
+    auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    return box != nullptr && box->objectName() == QLatin1String("ErrorBox") ? box : nullptr;
+}
+}  // namespace
+
+std::optional<std::string> Application::shownErrorText() const {
+    QDialog* box = errorBox();
+    if (box == nullptr) {
+        return std::nullopt;
+    }
+    QWidget* message = box->findChild<QWidget*>(QStringLiteral("Message"));
+    if (auto* label = qobject_cast<QLabel*>(message)) {
+        return fromQt(label->text());
+    }
+    return fromQt(static_cast<QPlainTextEdit*>(message)->toPlainText());
+}
+
+void Application::dismissErrorBox() {
+    if (QDialog* box = errorBox()) {
+        box->accept();
+    }
 }
 
 void Application::handle(const std::function<void()>& handler) {

@@ -120,8 +120,81 @@ void Application::Impl::dispatch(MSG& message) {
     trackFocus();
 }
 
+namespace {
+
+constexpr UINT kRunPosted = WM_APP + 1;
+
+// Posted actions arrive as messages to a window of their own, so that every message loop,
+// a system message box's included, dispatches them.
+LRESULT CALLBACK posterProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == kRunPosted) {
+        std::unique_ptr<std::function<void()>> action(
+            reinterpret_cast<std::function<void()>*>(lParam));
+        (*action)();
+        return 0;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+// The system message box of this thread that shows our title, if one does.
+HWND errorBox(const std::string& title) {
+    HWND found = nullptr;
+    struct Search {
+        std::wstring title;
+        HWND* found;
+    } search{toWide(title), &found};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND hwnd, LPARAM data) -> BOOL {
+            auto& s = *reinterpret_cast<Search*>(data);
+            wchar_t windowClass[16] = {};
+            GetClassNameW(hwnd, windowClass, 16);
+            std::wstring caption(GetWindowTextLengthW(hwnd), L'\0');
+            GetWindowTextW(hwnd, caption.data(), static_cast<int>(caption.size()) + 1);
+            if (std::wstring(windowClass) == L"#32770" && caption == s.title &&
+                IsWindowVisible(hwnd)) {
+                *s.found = hwnd;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return found;
+}
+
+}  // namespace
+
+void Application::post(std::function<void()> action) {
+    PostMessageW(impl_->poster, kRunPosted, 0,
+                 reinterpret_cast<LPARAM>(new std::function<void()>(std::move(action))));
+}
+
+std::optional<std::string> Application::shownErrorText() const {
+    const HWND box = errorBox(impl_->title);
+    if (box == nullptr) {
+        return std::nullopt;
+    }
+    const HWND text = GetDlgItem(box, 0xFFFF);  // the message box's text
+    std::wstring message(GetWindowTextLengthW(text), L'\0');
+    GetWindowTextW(text, message.data(), static_cast<int>(message.size()) + 1);
+    return fromWide(message);
+}
+
+void Application::dismissErrorBox() {
+    if (const HWND box = errorBox(impl_->title)) {
+        SendMessageW(box, WM_COMMAND, IDOK, 0);
+    }
+}
+
 Application::Application(const char* /*programPath*/) : impl_(std::make_unique<Impl>()) {
     impl_->instance = GetModuleHandleW(nullptr);
+    WNDCLASSW poster{};
+    poster.lpfnWndProc = posterProc;
+    poster.hInstance = impl_->instance;
+    poster.lpszClassName = L"CrucePoster";
+    RegisterClassW(&poster);
+    impl_->poster = CreateWindowExW(0, L"CrucePoster", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                    impl_->instance, nullptr);
     INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
     wchar_t path[MAX_PATH] = {};
@@ -149,6 +222,7 @@ Application::~Application() {
     for (auto& [data, i] : impl_->icons) {
         DestroyIcon(i);
     }
+    DestroyWindow(impl_->poster);
 }
 
 std::optional<std::string> Application::missingDisplay() {
@@ -195,6 +269,18 @@ int Application::run() {
         impl_->dispatch(message);
     }
     return 0;
+}
+
+void Application::processMessages() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(message.wParam));
+            break;
+        }
+        impl_->dispatch(message);
+    }
+    impl_->trackFocus();
 }
 
 void Application::handle(const std::function<void()>& handler) {

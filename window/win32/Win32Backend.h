@@ -5,8 +5,9 @@
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
-#include <commctrl.h>
 #include <windows.h>
+
+#include <commctrl.h>  // after windows.h, which it needs
 
 #include <cstdint>
 #include <functional>
@@ -63,7 +64,7 @@ struct Application::Impl {
     std::map<int, HFONT> fonts;  // by size in points
     std::map<const std::uint8_t*, HICON> icons;
     std::map<std::uint32_t, HBRUSH> brushes;
-    bool quitting = false;
+    HWND poster = nullptr;  // a message-only window that runs posted actions
 
     HFONT font(int points);
     HICON icon(std::span<const std::uint8_t> data, int size);
