@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Runs the Windows build's tests under Wine; called by ./dev on a virtual display, with
+# WINEPREFIX set. Exits non-zero when any test fails.
+set -euo pipefail
+dir=$1
+tests=$dir/tests/windows
+international='HKCU\Control Panel\International'
+
+wineboot --init >/dev/null 2>&1 || true
+status=0
+run() {
+    echo "== wine $*"
+    wine "$@" || status=1
+}
+decimal() {
+    wine reg add "$international" /v sDecimal /d "$1" /f >/dev/null 2>&1
+}
+
+decimal .
+run "$tests/convert_test.exe"
+run "$tests/engine_test.exe"
+run "$tests/presses_test.exe" --gtest_filter=-*CommaLocale
+decimal ,
+run "$tests/presses_test.exe" --gtest_filter=*CommaLocale
+decimal .
+wineserver -k || true
+if [ "$status" -eq 0 ]; then
+    echo "windows: all tests passed under Wine"
+fi
+exit "$status"

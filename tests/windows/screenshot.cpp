@@ -1,0 +1,79 @@
+// Draws the Windows build's main window after the first press of "Correr" into a BMP file, for
+// the README. Usage (under Wine): screenshot.exe FILE.bmp
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "engine/Motor.h"
+#include "ui/AcercaDe.h"
+#include "ui/Ventana_ppal.h"
+#include "window/Window.h"
+
+namespace {
+
+bool saveBitmap(HWND window, const char* path) {
+    // The client area: without a window manager Wine draws no frame around it.
+    RECT r;
+    GetClientRect(window, &r);
+    MapWindowPoints(window, HWND_DESKTOP, reinterpret_cast<POINT*>(&r), 2);
+    const int width = r.right - r.left, height = r.bottom - r.top;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
+    SelectObject(memory, old);
+
+    BITMAPINFOHEADER header{};
+    header.biSize = sizeof header;
+    header.biWidth = width;
+    header.biHeight = height;
+    header.biPlanes = 1;
+    header.biBitCount = 24;
+    const int stride = (width * 3 + 3) & ~3;
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(stride) * height);
+    GetDIBits(memory, bitmap, 0, height, pixels.data(), reinterpret_cast<BITMAPINFO*>(&header),
+              DIB_RGB_COLORS);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+
+    BITMAPFILEHEADER file{};
+    file.bfType = 0x4D42;
+    file.bfOffBits = sizeof file + sizeof header;
+    file.bfSize = file.bfOffBits + static_cast<DWORD>(pixels.size());
+    FILE* out = std::fopen(path, "wb");
+    if (out == nullptr) {
+        return false;
+    }
+    std::fwrite(&file, sizeof file, 1, out);
+    std::fwrite(&header, sizeof header, 1, out);
+    std::fwrite(pixels.data(), 1, pixels.size(), out);
+    return std::fclose(out) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s FILE.bmp\n", argv[0]);
+        return 2;
+    }
+    TMotor motor;
+    win::Application app(argv[0]);
+    TVentana_ppal ventana(app, motor);
+    TAboutBox about(app);
+    ventana.setAboutBox(&about);
+    ventana.show();
+    app.processMessages();
+    ventana.Todo_boton.click();
+    for (int i = 0; i < 20; ++i) {
+        app.processMessages();
+        Sleep(50);
+    }
+    return saveBitmap(FindWindowW(L"CruceForm", L"Visualización del Cruce"), argv[1]) ? 0 : 1;
+}
