@@ -19,9 +19,9 @@ decimal() {
 decimal .
 run "$tests/convert_test.exe"
 run "$tests/engine_test.exe"
-run "$tests/presses_test.exe" --gtest_filter=-*CommaLocale
+run "$tests/behaviour_test.exe" --gtest_filter=-*CommaLocale
 decimal ,
-run "$tests/presses_test.exe" --gtest_filter=*CommaLocale
+run "$tests/behaviour_test.exe" --gtest_filter=*CommaLocale
 decimal .
 wineserver -k || true
 if [ "$status" -eq 0 ]; then

@@ -1,5 +1,6 @@
-// The About box: its layout, how it opens and closes, and that the main window takes no input
-// while it shows. Input goes through the window system, as a person's does.
+// The About box on the Qt back end: its layout, fonts and colours, and where it shows. How it
+// opens, closes and blocks the main window is tested through the window library, for every
+// back end, in keyboard_test.cpp.
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -105,11 +106,7 @@ TEST_F(AboutTest, Layout) {
     EXPECT_FALSE(box->windowIcon().isNull());
 }
 
-TEST_F(AboutTest, ShownModallyAndCentredWhileTheMainWindowTakesNoInput) {
-    press();
-    type("Pro_cruce", "0.3");
-    const auto before = display();
-    const std::uint32_t semilla = motor.Azar.Semilla;
+TEST_F(AboutTest, ShownModallyAndCentredOnTheScreen) {
     bool centred = false;
     const bool shown = whileShown(
         [&](QWidget* box) {
@@ -117,74 +114,11 @@ TEST_F(AboutTest, ShownModallyAndCentredWhileTheMainWindowTakesNoInput) {
             const QRect frame = box->frameGeometry();
             centred = std::abs(frame.center().x() - screen.center().x()) <= 4 &&
                       std::abs(frame.center().y() - screen.center().y()) <= 16;
-            for (const char* button : {"Todo_boton", "Salir", "Acerca_De"}) {
-                clickAsPerson(widget(button));
-            }
-            QTest::keyClick(window->windowHandle(), Qt::Key_Space);
-            QTest::keyClick(window->windowHandle(), Qt::Key_9);
-            EXPECT_TRUE(box->isVisible());
         },
         pressEnter);
     EXPECT_TRUE(shown);
     EXPECT_TRUE(centred);
     EXPECT_FALSE(topLevel("AboutBox")->isVisible());
-    EXPECT_TRUE(window->isVisible()) << "Salir did not react";
-    EXPECT_EQ(display(), before) << "Correr did not react; nothing typed went through";
-    EXPECT_EQ(motor.Azar.Semilla, semilla);
-}
-
-TEST_F(AboutTest, ClosingLeavesTheMainWindowExactlyAsItWas) {
-    press();
-    type("Pro_mut", "0.25");
-    const auto before = display();
-    int activations = 0;
-    ventana->setOnActivate([&] { ++activations; });
-    for (int i = 0; i < 3; ++i) {
-        ASSERT_TRUE(whileShown([](QWidget*) {}, pressEnter));
-    }
-    ASSERT_TRUE(whileShown([](QWidget*) {}, [](QWidget* box) { box->close(); }));
-    ASSERT_TRUE(
-        whileShown([](QWidget*) {}, [](QWidget* box) { clickAsPerson(child(box, "OKButton")); }));
-    EXPECT_EQ(display(), before);
-    EXPECT_EQ(text("Pro_mut"), "0.25");
-    EXPECT_EQ(activations, 0) << "the main window is not activated again";
-    EXPECT_EQ(testApp->focusedForm(), ventana.get());
-}
-
-TEST_F(AboutTest, EscapeDoesNotCloseIt) {
-    bool stillShown = false;
-    whileShown(
-        [&](QWidget* box) {
-            QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
-            QApplication::processEvents();
-            stillShown = box->isVisible();
-        },
-        pressEnter);
-    EXPECT_TRUE(stillShown);
-}
-
-TEST_F(AboutTest, KeyboardOnly) {
-    // Tab to "Correr" and press it with Space.
-    tabTo("Todo_boton");
-    QTest::keyClick(window->windowHandle(), Qt::Key_Space);
-    EXPECT_EQ(ventana->Memo1.line(0), "110110");
-    // Tab to "Acerca De", Space opens the box, Enter closes it.
-    tabTo("Acerca_De");
-    bool opened = false;
-    const auto waiter = whenModal("AboutBox", [&](QWidget* box) {
-        opened = true;
-        QTest::keyClick(box->windowHandle(), Qt::Key_Return);
-    });
-    QTest::keyClick(window->windowHandle(), Qt::Key_Space);
-    QApplication::processEvents();
-    EXPECT_TRUE(opened);
-    EXPECT_FALSE(topLevel("AboutBox")->isVisible());
-    // Tab to "Salir" and press it: the program ends.
-    QTimer::singleShot(0, [&] {
-        tabTo("Salir");
-        QTest::keyClick(window->windowHandle(), Qt::Key_Space);
-    });
-    EXPECT_EQ(testApp->run(), 0);
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
-// The crossover display through the real window: the site, the parents' positions and rows,
+// The crossover display through the window library: the site, the parents' positions and rows,
 // and the children's bits in the colours of the parents they came from.
-#include <QLabel>
-
-#include "MainWindowFixture.h"
+#include "DriverFixture.h"
 
 namespace {
 
@@ -22,7 +20,7 @@ struct Shown {
     std::string colour1, colour2;  // R for red, B for blue, per bit
 };
 
-class DisplayTest : public MainWindowTest {
+class DisplayTest : public DriverTest {
   protected:
     Shown shown() const {
         Shown s{
@@ -30,12 +28,10 @@ class DisplayTest : public MainWindowTest {
         for (int child = 1; child <= 2; ++child) {
             for (int bit = 1; bit <= 6; ++bit) {
                 const std::string name = "Hijo" + std::to_string(child) + std::to_string(bit);
-                auto* label = ::child<QLabel>(window, name.c_str());
-                const QColor c = label->palette().color(QPalette::WindowText);
-                const char colour = c == QColor(255, 0, 0)   ? 'R'
-                                    : c == QColor(0, 0, 255) ? 'B'
-                                                             : '?';
-                (child == 1 ? s.child1 : s.child2) += label->text().toStdString();
+                auto* label = dynamic_cast<win::Label*>(ventana->findComponent(name));
+                const win::Color c = label->fontColor();
+                const char colour = c == win::kRed ? 'R' : c == win::kBlue ? 'B' : '?';
+                (child == 1 ? s.child1 : s.child2) += label->caption();
                 (child == 1 ? s.colour1 : s.colour2) += colour;
             }
         }

@@ -1,5 +1,6 @@
-// The main window through the real widgets: its layout, its keyboard, the run command with its
-// listings and crossover display, its errors and how it closes.
+// The main window on the Qt back end, through its real widgets: layout, fonts, colours,
+// read-only boxes, and the defaults against another program taking the focus. Its behaviour
+// is tested through the window library, for every back end, in behaviour_test.cpp and beside.
 #include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
@@ -76,14 +77,6 @@ const Placed kDesigned[] = {
 // Liberation Sans stands in for the designed face: its captions come out a few pixels off.
 constexpr int kLabelSlack = 6;
 
-const char* const kFirstChromosomes =
-    "110110\n111111\n101101\n010001\n111101\n110100\n100111\n010100\n000100\n000101\n\n";
-const char* const kFirstFitness =
-    "1- 2916\n2- 3969\n3- 2025\n4- 289\n5- 3721\n6- 2704\n7- 1521\n8- 400\n9- 16\n10- 25\n\n\n\n";
-const char* const kFirstStatistics =
-    "Máximo = 3969\nPromedio = 1758.6000\nMínimo = 16\nSuma Fitness = 17586\n"
-    "\n\n\n\n\n\n\n\n\n";
-
 TEST_F(MainWindowTest, EveryControlAsDesigned) {
     EXPECT_EQ(window->windowTitle().toStdString(), "Visualización del Cruce");
     EXPECT_EQ(window->size(), QSize(482, 443)) << "490 × 470 less a classic frame";
@@ -131,19 +124,6 @@ TEST_F(MainWindowTest, DesignedColours) {
     EXPECT_EQ(ventana->Hijo11.fontColor(), win::kWindowText);
 }
 
-TEST_F(MainWindowTest, FocusStartsInNo_indAndTabFollowsTheDesignedOrder) {
-    EXPECT_EQ(QApplication::focusWidget(), widget("No_ind"));
-    const char* const order[] = {
-        "Tam_cad", "Salir",   "Memo1", "Memo2", "Todo_boton", "Memo3", "Pro_cruce", "Pro_mut",
-        "Max_gen", "Pcruce1", "Pad_1", "Pad_2", "P1",         "P2",    "Acerca_De", "No_ind"};
-    for (const char* name : order) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), name);
-    }
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    EXPECT_EQ(QApplication::focusWidget(), widget("Acerca_De"));
-}
-
 TEST_F(MainWindowTest, ReadOnlyBoxesRefuseTypingButCopy) {
     press();
     for (const char* name : {"No_ind", "Tam_cad", "Max_gen", "Pcruce1", "P1", "P2", "Pad_1",
@@ -162,114 +142,6 @@ TEST_F(MainWindowTest, ReadOnlyBoxesRefuseTypingButCopy) {
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), text("Memo1"));
 }
 
-TEST_F(MainWindowTest, FirstPressListsTheFirstPopulation) {
-    press();
-    EXPECT_EQ(text("Memo1"), kFirstChromosomes);
-    EXPECT_EQ(text("Memo2"), kFirstFitness);
-    EXPECT_EQ(text("Memo3"), kFirstStatistics);
-    EXPECT_EQ(ventana->Memo1.lineCount(), 11);
-    EXPECT_EQ(ventana->Memo2.lineCount(), 13);
-    EXPECT_EQ(ventana->Memo3.lineCount(), 13);
-}
-
-TEST_F(MainWindowTest, LaterPressesContinueTheSequence) {
-    press();
-    press();
-    TMotor reference;
-    for (int i = 0; i < 2; ++i) {
-        reference.ProbCruce = 0.6f;
-        reference.ProbMut = 0.0f;
-        reference.InitPob("10", "6");
-        reference.Score();
-        reference.Estadistica();
-        reference.Generacion();
-    }
-    std::string chromosomes;
-    for (int k = 1; k <= 10; ++k) {
-        for (int j = 1; j <= 6; ++j) {
-            chromosomes += reference.Poblacion[k].Cromosoma[j] ? '1' : '0';
-        }
-        chromosomes += '\n';
-    }
-    EXPECT_EQ(text("Memo1"), chromosomes + "\n");
-    EXPECT_NE(text("Memo1"), kFirstChromosomes);
-    EXPECT_EQ(ventana->Memo1.line(10), "");
-}
-
-struct BadText {
-    const char* box;
-    std::string text;
-    std::string message;
-};
-
-TEST_F(MainWindowTest, ConversionFailuresChangeNothing) {
-    press();
-    const std::vector<BadText> cases = {
-        {"Pro_cruce", "", "'' is not a valid floating point value."},
-        {"Pro_cruce", "abc", "'abc' is not a valid floating point value."},
-        {"Pro_cruce", "0,6", "'0,6' is not a valid floating point value."},
-        {"Pro_cruce", "1,000.5", "'1,000.5' is not a valid floating point value."},
-        {"Pro_mut", "0,5", "'0,5' is not a valid floating point value."},
-        {"Pro_mut", "1e", "'1e' is not a valid floating point value."},
-        {"Pro_cruce", "1e39", "Floating point overflow."},
-        {"Pro_mut", "-4e38", "Floating point overflow."},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        type("Pro_cruce", "0.6");
-        type("Pro_mut", "0.0");
-        type(c.box, c.text);
-        const auto before = display();
-        const std::uint32_t semilla = motor.Azar.Semilla;
-        const auto box = catchErrorBox([&] { press(); });
-        ASSERT_TRUE(box.has_value());
-        EXPECT_EQ(box->text, c.message);
-        EXPECT_EQ(box->caption, testApp->title());
-        EXPECT_EQ(display(), before);
-        EXPECT_EQ(motor.Azar.Semilla, semilla);
-    }
-    // The next good press goes on from the last good one: the second population.
-    type("Pro_cruce", "0.6");
-    type("Pro_mut", "0.0");
-    press();
-    TMotor reference;
-    for (int i = 0; i < 2; ++i) {
-        reference.ProbCruce = 0.6f;
-        reference.InitPob("10", "6");
-        reference.Score();
-        reference.Estadistica();
-        reference.Generacion();
-    }
-    EXPECT_EQ(motor.Azar.Semilla, reference.Azar.Semilla);
-}
-
-TEST_F(MainWindowTest, AFailedMutationTextKeepsTheNewCrossoverValue) {
-    type("Pro_cruce", "0.25");
-    type("Pro_mut", "x");
-    catchErrorBox([&] { press(); });
-    EXPECT_EQ(motor.ProbCruce, 0.25f);
-    EXPECT_EQ(motor.ProbMut, 0.0f);
-}
-
-TEST_F(MainWindowTest, AVeryLongTextGetsItsBoxAtOnce) {
-    const std::string pasted(200000, '5');
-    type("Pro_cruce", "x");
-    child<QLineEdit>(window, "Pro_cruce")->setText(QString::fromStdString(pasted + "x"));
-    const auto box = catchErrorBox([&] { press(); });
-    ASSERT_TRUE(box.has_value());
-    EXPECT_EQ(box->text, "'" + pasted + "x' is not a valid floating point value.");
-    EXPECT_TRUE(box->fitsOnScreen);
-    EXPECT_EQ(text("Pro_cruce"), pasted + "x");
-}
-
-TEST_F(MainWindowTest, SpacesAndExponentsAreAccepted) {
-    type("Pro_cruce", " 1E-1 ");
-    type("Pro_mut", "1e-1");
-    EXPECT_FALSE(catchErrorBox([&] { press(); }).has_value());
-    EXPECT_EQ(motor.ProbCruce, 0.1f);
-    EXPECT_EQ(motor.ProbMut, 0.1f);
-}
-
 TEST_F(MainWindowTest, DefaultsAreWrittenOnceInTheLifeOfTheWindow) {
     type("Pro_cruce", "0.9");
     // Another program takes the focus and gives it back.
@@ -285,19 +157,6 @@ TEST_F(MainWindowTest, DefaultsAreWrittenOnceInTheLifeOfTheWindow) {
     catchErrorBox([&] { press(); });
     EXPECT_EQ(text("Pro_cruce"), "0.9");
     EXPECT_EQ(text("Pro_mut"), "?");
-}
-
-TEST_F(MainWindowTest, SalirEndsTheProgramWithStatusZero) {
-    QTimer::singleShot(0, [&] { QTest::mouseClick(widget("Salir"), Qt::LeftButton); });
-    EXPECT_EQ(testApp->run(), 0);
-    EXPECT_FALSE(window->isVisible());
-}
-
-TEST_F(MainWindowTest, TheCloseBoxEndsTheProgramWithStatusZero) {
-    press();
-    QTimer::singleShot(0, [&] { window->close(); });
-    EXPECT_EQ(testApp->run(), 0);
-    EXPECT_FALSE(window->isVisible());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Hostile probability texts through the real window, and many presses in a row.
+// Many presses in a row: the engine, and the Qt widgets, whose memory must not grow.
 #include <QLineEdit>
 
 #include <fstream>
@@ -28,66 +28,6 @@ constexpr bool kSanitized = true;  // the sanitizer's own bookkeeping grows; it 
 #else
 constexpr bool kSanitized = false;
 #endif
-
-TEST_F(MainWindowTest, HostileTextsGetExactlyTheirMessageAndChangeNothing) {
-    press();
-    const std::string invalid = "' is not a valid floating point value.";
-    const std::vector<std::string> texts = {
-        std::string(100000, 'x'),
-        std::string(5000, '1') + "," + std::string(5000, '2'),
-        "cero coma cinco",
-        "ñ",
-        "\u03C0",              // π
-        "\u0660\u066B\u0665",  // Arabic-Indic digits
-        "\uFF10.\uFF15",       // full-width digits
-        "\u09E6.\u09EB",       // Bengali digits
-        "\t0.5",
-        "0.5\x01",
-        "0.5\x7F",
-        "0.5\0"s,
-        "\0"s,
-        "\u200F0.5",  // right-to-left mark
-        "0.5\u200E",  // left-to-right mark
-        "\u202E5.0",  // right-to-left override
-        "0,5",        // the other decimal sign
-        "1,000",
-        "1 000",
-        "1.000.000",
-        "\u00A00.5",  // no-break space
-        "1e400x",
-    };
-    for (const std::string& hostile : texts) {
-        SCOPED_TRACE(hostile.substr(0, 40));
-        for (const char* box : {"Pro_cruce", "Pro_mut"}) {
-            type("Pro_cruce", "0.6");
-            type("Pro_mut", "0.0");
-            child<QLineEdit>(window, box)
-                ->setText(
-                    QString::fromUtf8(hostile.data(), static_cast<qsizetype>(hostile.size())));
-            const std::string held = text(box);
-            const auto before = display();
-            const std::uint32_t semilla = motor.Azar.Semilla;
-            const auto shown = catchErrorBox([&] { press(); });
-            ASSERT_TRUE(shown.has_value());
-            EXPECT_EQ(shown->text, "'" + held + invalid);
-            EXPECT_TRUE(shown->fitsOnScreen);
-            EXPECT_EQ(display(), before);
-            EXPECT_EQ(motor.Azar.Semilla, semilla);
-        }
-    }
-    type("Pro_mut", "0.0");
-    for (const std::string& huge : {"1e400"s, "-1e99999"s, "1" + std::string(400, '0') + ".5"}) {
-        type("Pro_cruce", huge);
-        const auto before = display();
-        const auto shown = catchErrorBox([&] { press(); });
-        ASSERT_TRUE(shown.has_value()) << huge.substr(0, 20);
-        EXPECT_EQ(shown->text, "Floating point overflow.");
-        EXPECT_EQ(display(), before);
-    }
-    type("Pro_cruce", "1e-400");  // an underflow passes silently
-    EXPECT_FALSE(catchErrorBox([&] { press(); }).has_value());
-    EXPECT_EQ(motor.ProbCruce, 0.0f);
-}
 
 TEST(Soak, EngineHundredThousandPresses) {
     TMotor motor;

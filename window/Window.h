@@ -102,6 +102,9 @@ struct ControlLayout {
 
 enum class BorderStyle { Sizeable, Dialog };
 
+// The keys a driver can press.
+enum class Key { Tab, BackTab, Enter, Space, Escape };
+
 struct FormLayout {
     std::string_view name;
     std::string_view caption;
@@ -225,6 +228,11 @@ class Form {
     // Shows the form and waits until it closes; the other forms take no input meanwhile.
     int showModal();
 
+    // Input as a person gives it, through the window system, for drivers and tests: a form
+    // that a modal one blocks does not get it. A key goes to the form's focused control.
+    void pressKey(Key key);
+    void clickWithMouse(const Control& control);
+
     struct Impl;
     Impl& impl() const { return *impl_; }
 
@@ -309,6 +317,8 @@ class Application {
     // the text of the error box on the screen, if one shows; and its OK pressed.
     std::optional<std::string> shownErrorText() const;
     void dismissErrorBox();
+    // the control that has the keyboard focus, if it is one of ours.
+    Control* focusedControl() const;
     // Runs an event handler. An error raised inside leaves it at once and is shown in the
     // default error box; nothing escapes to the message loop.
     void handle(const std::function<void()>& handler);

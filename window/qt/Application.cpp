@@ -216,6 +216,18 @@ std::optional<std::string> Application::shownErrorText() const {
     return fromQt(static_cast<QPlainTextEdit*>(message)->toPlainText());
 }
 
+Control* Application::focusedControl() const {
+    QWidget* focus = QApplication::focusWidget();
+    for (Form* form : impl_->forms) {
+        for (const auto& control : form->controls()) {
+            if (control->impl().widget == focus) {
+                return control.get();
+            }
+        }
+    }
+    return nullptr;
+}
+
 void Application::dismissErrorBox() {
     if (QDialog* box = errorBox()) {
         box->accept();

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
@@ -13,6 +14,18 @@
 #include "QtBackend.h"
 #include "window/Common.h"
 #include "window/Window.h"
+
+// Qt's own entry points for input from the window system, as its test library uses them.
+QT_BEGIN_NAMESPACE
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* window, QEvent::Type type, int key,
+                                    Qt::KeyboardModifiers modifiers,
+                                    const QString& text = QString(), bool autorepeat = false,
+                                    ushort count = 1);
+Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
+                                      Qt::MouseButtons state, Qt::MouseButton button,
+                                      QEvent::Type type, Qt::KeyboardModifiers modifiers,
+                                      int timestamp);
+QT_END_NAMESPACE
 
 namespace win {
 namespace {
@@ -222,7 +235,66 @@ int Form::showModal() {
     loop.exec();
     impl_->modalLoop = nullptr;
     impl_->widget->setWindowModality(Qt::NonModal);
+    if (impl_->recordBeforeModal != nullptr) {
+        impl_->recordBeforeModal->impl().widget->activateWindow();  // as a desktop would
+    }
     return impl_->modalResult;
+}
+
+namespace {
+
+int nextTimestamp() {
+    static int timestamp = 0;
+    return timestamp += 1000;  // far enough apart never to make a double click
+}
+
+}  // namespace
+
+void Form::pressKey(Key key) {
+    QWindow* window = impl_->widget->windowHandle();
+    if (window == nullptr) {
+        return;
+    }
+    int code = Qt::Key_Tab;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    QString text;
+    switch (key) {
+        case Key::Tab:
+            text = QStringLiteral("\t");
+            break;
+        case Key::BackTab:
+            code = Qt::Key_Backtab;
+            modifiers = Qt::ShiftModifier;
+            break;
+        case Key::Enter:
+            code = Qt::Key_Return;
+            text = QStringLiteral("\r");
+            break;
+        case Key::Space:
+            code = Qt::Key_Space;
+            text = QStringLiteral(" ");
+            break;
+        case Key::Escape:
+            code = Qt::Key_Escape;
+            break;
+    }
+    qt_handleKeyEvent(window, QEvent::KeyPress, code, modifiers, text);
+    qt_handleKeyEvent(window, QEvent::KeyRelease, code, modifiers, text);
+}
+
+void Form::clickWithMouse(const Control& control) {
+    QWidget* target = control.impl().widget;
+    QWindow* window = impl_->widget->windowHandle();
+    if (window == nullptr) {
+        return;
+    }
+    const QPointF local = target->mapTo(impl_->widget.get(), target->rect().center());
+    const QPointF global = window->mapToGlobal(local.toPoint());
+    qt_handleMouseEvent(window, local, global, Qt::LeftButton, Qt::LeftButton,
+                        QEvent::MouseButtonPress, Qt::NoModifier, nextTimestamp());
+    qt_handleMouseEvent(window, local, global, Qt::NoButton, Qt::LeftButton,
+                        QEvent::MouseButtonRelease, Qt::NoModifier, nextTimestamp());
+    QCoreApplication::processEvents();
 }
 
 }  // namespace win

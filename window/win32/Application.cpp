@@ -180,6 +180,10 @@ std::optional<std::string> Application::shownErrorText() const {
     return fromWide(message);
 }
 
+Control* Application::focusedControl() const {
+    return controlOf(GetFocus());
+}
+
 void Application::dismissErrorBox() {
     if (const HWND box = errorBox(impl_->title)) {
         SendMessageW(box, WM_COMMAND, IDOK, 0);

@@ -337,4 +337,66 @@ int Form::showModal() {
     return impl_->modalResult;
 }
 
+// A person's input reaches no window that is disabled, as the forms under a modal one are.
+// The messages go through the message loop's own path at once, so that a modal form they
+// open runs its loop inside the call, as it would for a real key or click.
+void Form::pressKey(Key key) {
+    if (!IsWindowEnabled(impl_->hwnd)) {
+        return;
+    }
+    HWND target = GetFocus();
+    if (target == nullptr || GetAncestor(target, GA_ROOT) != impl_->hwnd) {
+        target = impl_->hwnd;
+    }
+    UINT code = VK_TAB;
+    wchar_t character = 0;
+    switch (key) {
+        case Key::Tab:
+        case Key::BackTab:
+            code = VK_TAB;
+            character = L'\t';
+            break;
+        case Key::Enter:
+            code = VK_RETURN;
+            character = L'\r';
+            break;
+        case Key::Space:
+            code = VK_SPACE;
+            character = L' ';
+            break;
+        case Key::Escape:
+            code = VK_ESCAPE;
+            character = 27;
+            break;
+    }
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    const BYTE shift = keys[VK_SHIFT];
+    keys[VK_SHIFT] = key == Key::BackTab ? 0x80 : 0;
+    SetKeyboardState(keys);
+    Application::Impl& app = impl_->app->impl();
+    MSG message{target, WM_KEYDOWN, code, 1, GetTickCount(), {}};
+    app.dispatch(message);
+    message = {GetFocus(), WM_CHAR, character, 1, GetTickCount(), {}};
+    app.dispatch(message);
+    message = {GetFocus(), WM_KEYUP, code, static_cast<LPARAM>(0xC0000001), GetTickCount(), {}};
+    app.dispatch(message);
+    keys[VK_SHIFT] = shift;
+    SetKeyboardState(keys);
+}
+
+void Form::clickWithMouse(const Control& control) {
+    if (!IsWindowEnabled(impl_->hwnd)) {
+        return;
+    }
+    RECT r;
+    GetClientRect(control.impl().hwnd, &r);
+    const LPARAM centre = MAKELPARAM((r.right - r.left) / 2, (r.bottom - r.top) / 2);
+    Application::Impl& app = impl_->app->impl();
+    MSG message{control.impl().hwnd, WM_LBUTTONDOWN, MK_LBUTTON, centre, GetTickCount(), {}};
+    app.dispatch(message);
+    message = {control.impl().hwnd, WM_LBUTTONUP, 0, centre, GetTickCount(), {}};
+    app.dispatch(message);
+}
+
 }  // namespace win

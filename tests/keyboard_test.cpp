@@ -1,0 +1,120 @@
+// Input as a person gives it, through the window system: the tab order, keys and clicks, and
+// the About box, which takes them all while the main window takes none.
+#include <functional>
+#include <string>
+
+#include "DriverFixture.h"
+
+namespace {
+
+class KeyboardTest : public DriverTest {
+  protected:
+    std::string focused() const {
+        win::Control* control = app->focusedControl();
+        return control != nullptr ? control->name() : "(none)";
+    }
+
+    // Presses Tab until the control has the focus, at most once round the window.
+    void tabTo(const std::string& name) {
+        for (int i = 0; i < 16 && focused() != name; ++i) {
+            ventana->pressKey(win::Key::Tab);
+        }
+        ASSERT_EQ(focused(), name);
+    }
+
+    // Opens the About box as the action does, runs the checks while it shows, then closes it
+    // as the closer does; whether it showed.
+    bool whileShown(const std::function<void()>& open, const std::function<void()>& checks,
+                    const std::function<void()>& closer) {
+        bool shown = false;
+        app->post([&] {
+            shown = aboutBox->isVisible() && app->focusedForm() == aboutBox.get();
+            checks();
+            closer();
+        });
+        open();
+        app->processMessages();
+        return shown;
+    }
+    void openWithMouse() { ventana->clickWithMouse(ventana->Acerca_De); }
+    void enter() { aboutBox->pressKey(win::Key::Enter); }
+};
+
+TEST_F(KeyboardTest, FocusStartsInNo_indAndTabFollowsTheDesignedOrder) {
+    EXPECT_EQ(focused(), "No_ind");
+    const char* const order[] = {
+        "Tam_cad", "Salir",   "Memo1", "Memo2", "Todo_boton", "Memo3", "Pro_cruce", "Pro_mut",
+        "Max_gen", "Pcruce1", "Pad_1", "Pad_2", "P1",         "P2",    "Acerca_De", "No_ind"};
+    for (const char* name : order) {
+        ventana->pressKey(win::Key::Tab);
+        EXPECT_EQ(focused(), name);
+    }
+    ventana->pressKey(win::Key::BackTab);
+    EXPECT_EQ(focused(), "Acerca_De");
+}
+
+TEST_F(KeyboardTest, TheMainWindowTakesNoInputWhileTheAboutBoxShows) {
+    press();
+    type("Pro_cruce", "0.3");
+    const auto before = display();
+    const std::uint32_t semilla = motor.Azar.Semilla;
+    bool stillShown = false;
+    const bool shown =
+        whileShown([&] { openWithMouse(); },
+                   [&] {
+                       for (win::Button* button :
+                            {&ventana->Todo_boton, &ventana->Salir, &ventana->Acerca_De}) {
+                           ventana->clickWithMouse(*button);
+                       }
+                       ventana->pressKey(win::Key::Space);
+                       ventana->pressKey(win::Key::Enter);
+                       aboutBox->pressKey(win::Key::Escape);  // no cancel button: it stays
+                       stillShown = aboutBox->isVisible();
+                   },
+                   [&] { enter(); });
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(stillShown);
+    EXPECT_FALSE(aboutBox->isVisible());
+    EXPECT_TRUE(ventana->isVisible()) << "Salir did not react";
+    EXPECT_EQ(display(), before) << "Correr did not react";
+    EXPECT_EQ(motor.Azar.Semilla, semilla);
+}
+
+TEST_F(KeyboardTest, EveryWayOfClosingTheAboutBoxLeavesTheWindowAsItWas) {
+    press();
+    type("Pro_mut", "0.25");
+    const auto before = display();
+    int activations = 0;
+    ventana->setOnActivate([&] { ++activations; });
+    const std::function<void()> closers[] = {
+        [&] { enter(); },
+        [&] { aboutBox->close(); },  // the title bar's close box
+        [&] { aboutBox->clickWithMouse(aboutBox->OKButton); },
+    };
+    for (const auto& closer : closers) {
+        ASSERT_TRUE(whileShown([&] { openWithMouse(); }, [] {}, closer));
+        EXPECT_FALSE(aboutBox->isVisible());
+    }
+    EXPECT_EQ(display(), before);
+    EXPECT_EQ(text("Pro_mut"), "0.25");
+    EXPECT_EQ(activations, 0) << "the main window is not activated again";
+    EXPECT_EQ(app->focusedForm(), ventana.get());
+}
+
+TEST_F(KeyboardTest, KeyboardOnly) {
+    tabTo("Todo_boton");
+    ventana->pressKey(win::Key::Space);
+    EXPECT_EQ(ventana->Memo1.line(0), "110110");
+
+    tabTo("Acerca_De");
+    EXPECT_TRUE(whileShown([&] { ventana->pressKey(win::Key::Space); }, [] {}, [&] { enter(); }));
+    EXPECT_FALSE(aboutBox->isVisible());
+
+    app->post([&] {
+        tabTo("Salir");
+        ventana->pressKey(win::Key::Space);
+    });
+    EXPECT_EQ(app->run(), 0);
+}
+
+}  // namespace
