@@ -30,13 +30,6 @@ class AboutTest : public MainWindowTest {
         QApplication::processEvents();
         return shown;
     }
-    // Presses Tab until the control has the focus, at most once round the window.
-    void tabTo(const char* name) {
-        for (int i = 0; i < 16 && QApplication::focusWidget() != widget(name); ++i) {
-            QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
-        }
-        ASSERT_EQ(QApplication::focusWidget(), widget(name));
-    }
     static void pressEnter(QWidget* box) { QTest::keyClick(box->windowHandle(), Qt::Key_Return); }
 };
 

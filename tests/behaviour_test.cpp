@@ -221,6 +221,19 @@ class Presses : public DriverTest {
     }
 };
 
+TEST_F(Presses, EveryControlAtItsDesignedPlace) {
+    ASSERT_EQ(ventana->controls().size(), kVentana_ppalLayout.controls.size());
+    for (std::size_t i = 0; i < kVentana_ppalLayout.controls.size(); ++i) {
+        const win::ControlLayout& row = kVentana_ppalLayout.controls[i];
+        const win::Control& control = *ventana->controls()[i];
+        EXPECT_EQ(control.name(), row.name);
+        EXPECT_EQ(control.position(), (win::Point{row.left, row.top})) << row.name;
+        if (row.kind != win::ControlKind::Label) {
+            EXPECT_EQ(control.size(), (win::Size{row.width, row.height})) << row.name;
+        }
+    }
+}
+
 TEST_F(Presses, DefaultsAfterStart) {
     EXPECT_EQ(ventana->caption(), "Visualización del Cruce");
     EXPECT_EQ(app->focusedForm(), ventana.get());
