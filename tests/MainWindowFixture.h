@@ -47,25 +47,6 @@ class MainWindowTest : public ::testing::Test {
 
     void press() { clickAsPerson(widget("Todo_boton")); }
 
-    // Everything the window shows that a press writes.
-    std::vector<std::string> display() const {
-        std::vector<std::string> all;
-        for (const char* name : {"Memo1", "Memo2", "Memo3", "Pcruce1", "P1", "P2", "Pad_1", "Pad_2",
-                                 "Pro_cruce", "Pro_mut"}) {
-            all.push_back(text(name));
-        }
-        for (const auto& control : ventana->controls()) {
-            if (control->name().rfind("Hijo", 0) == 0) {
-                auto& label = static_cast<win::Label&>(*control);
-                const win::Color c = label.fontColor();
-                all.push_back(control->name() + "=" + label.caption() + "/" +
-                              std::to_string(c.red()) + "," + std::to_string(c.blue()) + "," +
-                              std::to_string(static_cast<int>(c.role())));
-            }
-        }
-        return all;
-    }
-
     TMotor motor;
     std::unique_ptr<TVentana_ppal> ventana;
     std::unique_ptr<TAboutBox> aboutBox;

@@ -12,7 +12,7 @@
 #include <exception>
 
 #include "QtBackend.h"
-#include "base/Error.h"
+#include "window/Common.h"
 #include "window/Window.h"
 
 namespace win {
@@ -236,17 +236,8 @@ void Application::dismissErrorBox() {
 
 void Application::handle(const std::function<void()>& handler) {
     // What the handler changed stays changed, also when it fails: shown before any error box.
-    std::optional<std::string> error;
     ++impl_->handlersRunning;
-    try {
-        handler();
-    } catch (const base::Error& failure) {
-        error = failure.message();
-    } catch (const std::exception& failure) {
-        error = failure.what();
-    } catch (...) {
-        error = "Unknown error";
-    }
+    const std::optional<std::string> error = common::run(handler);
     if (--impl_->handlersRunning == 0) {
         impl_->flush();
     }

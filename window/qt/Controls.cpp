@@ -14,6 +14,7 @@
 #include <limits>
 
 #include "QtBackend.h"
+#include "window/Common.h"
 #include "window/Window.h"
 
 namespace win {
@@ -199,12 +200,7 @@ Memo::Memo(Form& form, const ControlLayout& layout) : Control(form, layout) {
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setFrameShape(layout.border ? QFrame::StyledPanel : QFrame::NoFrame);
     memo->document()->setDocumentMargin(1);
-    std::string_view rest = layout.text;
-    while (!rest.empty()) {
-        const auto end = std::min(rest.find('\n'), rest.size());
-        impl().lines.emplace_back(rest.substr(0, end));
-        rest.remove_prefix(std::min(end + 1, rest.size()));
-    }
+    impl().lines = common::splitLines(layout.text);
     impl().apply();
 }
 
@@ -225,22 +221,14 @@ void Memo::setLine(int index, std::string_view text) {
 }
 
 std::string Memo::text() const {
-    std::string all;
-    for (const std::string& line : impl().lines) {
-        all += line + "\n";
-    }
-    return all;
+    return common::joinLines(impl().lines, "\n");
 }
 
 void Control::Impl::apply() {
     if (kind == ControlKind::Edit) {
         static_cast<QLineEdit*>(widget)->setText(toQt(text));
     } else if (kind == ControlKind::Memo) {
-        std::string all;
-        for (const std::string& line : lines) {
-            all += line + "\n";
-        }
-        static_cast<QPlainTextEdit*>(widget)->setPlainText(toQt(all));
+        static_cast<QPlainTextEdit*>(widget)->setPlainText(toQt(common::joinLines(lines, "\n")));
     }
 }
 

@@ -8,8 +8,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 #include "QtBackend.h"
 #include "window/Common.h"
@@ -169,12 +167,7 @@ Application& Form::application() const {
 }
 
 Control* Form::findComponent(std::string_view name) const {
-    for (const auto& control : impl_->controls) {
-        if (common::sameName(control->name(), name)) {
-            return control.get();
-        }
-    }
-    return nullptr;
+    return common::find(impl_->controls, name);
 }
 
 const std::vector<std::unique_ptr<Control>>& Form::controls() const {
@@ -182,14 +175,7 @@ const std::vector<std::unique_ptr<Control>>& Form::controls() const {
 }
 
 Control& Form::requireControl(std::string_view name, ControlKind kind) const {
-    for (const auto& control : impl_->controls) {
-        if (control->name() == name && control->kind() == kind) {
-            return *control;
-        }
-    }
-    std::fprintf(stderr, "form %s has no control %.*s of the expected kind\n", impl_->name.c_str(),
-                 static_cast<int>(name.size()), name.data());
-    std::abort();
+    return common::require(impl_->controls, name, kind, impl_->name);
 }
 
 void Form::setOnActivate(std::function<void()> handler) {

@@ -1,7 +1,7 @@
 #include <exception>
 
 #include "Win32Backend.h"
-#include "base/Error.h"
+#include "window/Common.h"
 #include "window/Window.h"
 
 namespace win {
@@ -288,17 +288,7 @@ void Application::processMessages() {
 }
 
 void Application::handle(const std::function<void()>& handler) {
-    std::optional<std::string> error;
-    try {
-        handler();
-    } catch (const base::Error& failure) {
-        error = failure.message();
-    } catch (const std::exception& failure) {
-        error = failure.what();
-    } catch (...) {
-        error = "Unknown error";
-    }
-    if (error) {
+    if (const std::optional<std::string> error = common::run(handler)) {
         showError(*error);
     }
 }

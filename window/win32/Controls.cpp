@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "Win32Backend.h"
+#include "window/Common.h"
 #include "window/Window.h"
 
 namespace win {
@@ -89,11 +90,7 @@ LRESULT CALLBACK memoProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
 }
 
 void applyLines(const Control::Impl& impl) {
-    std::string all;
-    for (const std::string& line : impl.lines) {
-        all += line + "\r\n";
-    }
-    SetWindowTextW(impl.hwnd, toWide(all).c_str());
+    SetWindowTextW(impl.hwnd, toWide(common::joinLines(impl.lines, "\r\n")).c_str());
 }
 
 }  // namespace
@@ -189,12 +186,7 @@ Memo::Memo(Form& form, const ControlLayout& layout) : Control(form, layout) {
                        ES_MULTILINE | ES_AUTOVSCROLL | (layout.readOnly ? ES_READONLY : 0),
                        layout.border ? WS_EX_CLIENTEDGE : 0, "");
     SetWindowSubclass(memo, memoProc, 1, 0);
-    std::string_view rest = layout.text;
-    while (!rest.empty()) {
-        const auto end = std::min(rest.find('\n'), rest.size());
-        impl().lines.emplace_back(rest.substr(0, end));
-        rest.remove_prefix(std::min(end + 1, rest.size()));
-    }
+    impl().lines = common::splitLines(layout.text);
     applyLines(impl());
 }
 
@@ -215,11 +207,7 @@ void Memo::setLine(int index, std::string_view text) {
 }
 
 std::string Memo::text() const {
-    std::string all;
-    for (const std::string& line : impl().lines) {
-        all += line + "\n";
-    }
-    return all;
+    return common::joinLines(impl().lines, "\n");
 }
 
 Button::Button(Form& form, const ControlLayout& layout) : Control(form, layout) {

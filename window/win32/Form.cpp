@@ -1,6 +1,4 @@
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 #include "Win32Backend.h"
 #include "window/Common.h"
@@ -252,12 +250,7 @@ Application& Form::application() const {
 }
 
 Control* Form::findComponent(std::string_view name) const {
-    for (const auto& control : impl_->controls) {
-        if (common::sameName(control->name(), name)) {
-            return control.get();
-        }
-    }
-    return nullptr;
+    return common::find(impl_->controls, name);
 }
 
 const std::vector<std::unique_ptr<Control>>& Form::controls() const {
@@ -265,14 +258,7 @@ const std::vector<std::unique_ptr<Control>>& Form::controls() const {
 }
 
 Control& Form::requireControl(std::string_view name, ControlKind kind) const {
-    for (const auto& control : impl_->controls) {
-        if (control->name() == name && control->kind() == kind) {
-            return *control;
-        }
-    }
-    std::fprintf(stderr, "form %s has no control %.*s of the expected kind\n", impl_->name.c_str(),
-                 static_cast<int>(name.size()), name.data());
-    std::abort();
+    return common::require(impl_->controls, name, kind, impl_->name);
 }
 
 void Form::setOnActivate(std::function<void()> handler) {
