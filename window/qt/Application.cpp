@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <exception>
 
-#include "QtBackend.h"
+#include "Backend.h"
 #include "window/Common.h"
 #include "window/Window.h"
 
@@ -160,26 +160,6 @@ std::optional<std::string> Application::missingDisplay() {
     }
     return "cruce necesita una pantalla: ábralo en una sesión de escritorio o, desde otra "
            "máquina, con reenvío de X (ssh -X).";
-}
-
-const std::string& Application::title() const {
-    return impl_->title;
-}
-
-char32_t Application::decimalSeparator() const {
-    return impl_->decimalSeparator;
-}
-
-Form* Application::mainForm() const {
-    return impl_->forms.empty() ? nullptr : impl_->forms.front();
-}
-
-Form* Application::focusedForm() const {
-    return impl_->focused;
-}
-
-void Application::adopt(std::unique_ptr<Form> form) {
-    impl_->owned.push_back(std::move(form));
 }
 
 int Application::run() {

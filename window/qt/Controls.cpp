@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "QtBackend.h"
+#include "Backend.h"
 #include "window/Common.h"
 #include "window/Window.h"
 
@@ -113,15 +113,6 @@ Control::~Control() {
     pending.erase(std::remove(pending.begin(), pending.end(), impl_.get()), pending.end());
 }
 
-const std::string& Control::name() const {
-    return impl_->name;
-}
-ControlKind Control::kind() const {
-    return impl_->kind;
-}
-Form& Control::form() const {
-    return *impl_->form;
-}
 Point Control::position() const {
     return {impl_->widget->x(), impl_->widget->y()};
 }
@@ -155,10 +146,6 @@ void Label::setCaption(std::string_view caption) {
     QLabel& label = labelOf(*this);
     label.setText(toQt(caption));
     autoSize(label, impl());
-}
-
-Color Label::fontColor() const {
-    return impl().font.color;
 }
 
 void Label::setFontColor(Color color) {
@@ -204,24 +191,12 @@ Memo::Memo(Form& form, const ControlLayout& layout) : Control(form, layout) {
     impl().apply();
 }
 
-int Memo::lineCount() const {
-    return static_cast<int>(impl().lines.size());
-}
-
-std::string Memo::line(int index) const {
-    return index >= 0 && index < lineCount() ? impl().lines[index] : std::string();
-}
-
 void Memo::setLine(int index, std::string_view text) {
     if (index < 0 || index >= lineCount()) {
         return;
     }
     impl().lines[index] = std::string(text);
     form().application().impl().changed(impl());
-}
-
-std::string Memo::text() const {
-    return common::joinLines(impl().lines, "\n");
 }
 
 void Control::Impl::apply() {
@@ -252,10 +227,6 @@ Button::Button(Form& form, const ControlLayout& layout) : Control(form, layout) 
 
 std::string Button::caption() const {
     return fromQt(static_cast<QPushButton*>(impl().widget)->text());
-}
-
-void Button::setOnClick(std::function<void()> handler) {
-    impl().onClick = std::move(handler);
 }
 
 void Button::click() {

@@ -10,7 +10,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "QtBackend.h"
+#include "Backend.h"
 #include "window/Window.h"
 
 namespace win {

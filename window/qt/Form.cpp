@@ -9,8 +9,7 @@
 
 #include <algorithm>
 
-#include "QtBackend.h"
-#include "window/Common.h"
+#include "Backend.h"
 #include "window/Window.h"
 
 // Qt's own entry points for input from the window system, as its test library uses them.
@@ -154,32 +153,8 @@ Form::~Form() {
     impl_->controls.clear();
 }
 
-const std::string& Form::name() const {
-    return impl_->name;
-}
-
 std::string Form::caption() const {
     return fromQt(impl_->widget->windowTitle());
-}
-
-Application& Form::application() const {
-    return *impl_->app;
-}
-
-Control* Form::findComponent(std::string_view name) const {
-    return common::find(impl_->controls, name);
-}
-
-const std::vector<std::unique_ptr<Control>>& Form::controls() const {
-    return impl_->controls;
-}
-
-Control& Form::requireControl(std::string_view name, ControlKind kind) const {
-    return common::require(impl_->controls, name, kind, impl_->name);
-}
-
-void Form::setOnActivate(std::function<void()> handler) {
-    impl_->onActivate = std::move(handler);
 }
 
 void Form::show() {

@@ -1,6 +1,6 @@
 #include <exception>
 
-#include "Win32Backend.h"
+#include "Backend.h"
 #include "window/Common.h"
 #include "window/Window.h"
 
@@ -231,26 +231,6 @@ Application::~Application() {
 
 std::optional<std::string> Application::missingDisplay() {
     return std::nullopt;
-}
-
-const std::string& Application::title() const {
-    return impl_->title;
-}
-
-char32_t Application::decimalSeparator() const {
-    return impl_->decimalSeparator;
-}
-
-Form* Application::mainForm() const {
-    return impl_->forms.empty() ? nullptr : impl_->forms.front();
-}
-
-Form* Application::focusedForm() const {
-    return impl_->focused;
-}
-
-void Application::adopt(std::unique_ptr<Form> form) {
-    impl_->owned.push_back(std::move(form));
 }
 
 int Application::run() {

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "Win32Backend.h"
+#include "Backend.h"
 #include "window/Common.h"
 #include "window/Window.h"
 
@@ -112,16 +112,6 @@ Control::Control(Form& form, const ControlLayout& layout) : impl_(std::make_uniq
 
 Control::~Control() = default;
 
-const std::string& Control::name() const {
-    return impl_->name;
-}
-ControlKind Control::kind() const {
-    return impl_->kind;
-}
-Form& Control::form() const {
-    return *impl_->form;
-}
-
 Point Control::position() const {
     RECT r;
     GetWindowRect(impl_->hwnd, &r);
@@ -158,10 +148,6 @@ void Label::setCaption(std::string_view caption) {
     autoSize(impl());
 }
 
-Color Label::fontColor() const {
-    return impl().font.color;
-}
-
 void Label::setFontColor(Color color) {
     impl().font.color = color;
     InvalidateRect(impl().hwnd, nullptr, TRUE);
@@ -190,24 +176,12 @@ Memo::Memo(Form& form, const ControlLayout& layout) : Control(form, layout) {
     applyLines(impl());
 }
 
-int Memo::lineCount() const {
-    return static_cast<int>(impl().lines.size());
-}
-
-std::string Memo::line(int index) const {
-    return index >= 0 && index < lineCount() ? impl().lines[index] : std::string();
-}
-
 void Memo::setLine(int index, std::string_view text) {
     if (index < 0 || index >= lineCount()) {
         return;
     }
     impl().lines[index] = std::string(text);
     applyLines(impl());
-}
-
-std::string Memo::text() const {
-    return common::joinLines(impl().lines, "\n");
 }
 
 Button::Button(Form& form, const ControlLayout& layout) : Control(form, layout) {
@@ -218,10 +192,6 @@ Button::Button(Form& form, const ControlLayout& layout) : Control(form, layout) 
 
 std::string Button::caption() const {
     return fromWide(windowText(impl().hwnd));
-}
-
-void Button::setOnClick(std::function<void()> handler) {
-    impl().onClick = std::move(handler);
 }
 
 void Button::click() {

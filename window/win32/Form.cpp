@@ -1,7 +1,6 @@
 #include <algorithm>
 
-#include "Win32Backend.h"
-#include "window/Common.h"
+#include "Backend.h"
 #include "window/Window.h"
 
 namespace win {
@@ -235,34 +234,10 @@ Form::~Form() {
     DestroyWindow(impl_->hwnd);
 }
 
-const std::string& Form::name() const {
-    return impl_->name;
-}
-
 std::string Form::caption() const {
     std::wstring text(GetWindowTextLengthW(impl_->hwnd), L'\0');
     GetWindowTextW(impl_->hwnd, text.data(), static_cast<int>(text.size()) + 1);
     return fromWide(text);
-}
-
-Application& Form::application() const {
-    return *impl_->app;
-}
-
-Control* Form::findComponent(std::string_view name) const {
-    return common::find(impl_->controls, name);
-}
-
-const std::vector<std::unique_ptr<Control>>& Form::controls() const {
-    return impl_->controls;
-}
-
-Control& Form::requireControl(std::string_view name, ControlKind kind) const {
-    return common::require(impl_->controls, name, kind, impl_->name);
-}
-
-void Form::setOnActivate(std::function<void()> handler) {
-    impl_->onActivate = std::move(handler);
 }
 
 void Form::show() {
