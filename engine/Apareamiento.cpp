@@ -1,6 +1,8 @@
 // The mating step of TMotor: roulette-wheel selection, one-point crossover and mutation.
 #include "Motor.h"
 
+#include "convert/Errors.h"
+
 bool TMotor::Mutacion(bool bit) {
     return flip(ProbMut) ? !bit : bit;
 }
@@ -42,6 +44,10 @@ int TMotor::select() {
 }
 
 void TMotor::Generacion() {
+    // Before any population there is nobody to select: refused before any draw.
+    if (NumInd < 1 || NumInd > kMaxInd || LongCad < 2 || LongCad > kMaxCad) {
+        throw conv::ERangeError();
+    }
     const int padre1 = select();
     const int padre2 = select();
     Cruce(padre1, padre2, NuevaPob[1], NuevaPob[2]);

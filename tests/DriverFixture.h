@@ -1,5 +1,5 @@
 // A fresh engine and main window for each test, as after start-up, driven through the window
-// library's own API only: the tests that use it build for every back end.
+// library's own API and its driver only: the tests that use it build for every back end.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,10 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "Reference.h"
 #include "engine/Motor.h"
 #include "ui/AcercaDe.h"
 #include "ui/Ventana_ppal.h"
+#include "window/Driver.h"
 #include "window/Window.h"
+
+namespace driver = win::driver;
 
 // The one application of the test program (see driver_main.cpp).
 extern win::Application* app;
@@ -25,7 +29,7 @@ class DriverTest : public ::testing::Test {
         aboutBox = std::make_unique<TAboutBox>(*app);
         ventana->setAboutBox(aboutBox.get());
         ventana->show();
-        app->processMessages();
+        driver::processMessages(*app);
     }
     void TearDown() override {
         aboutBox.reset();
@@ -60,16 +64,44 @@ class DriverTest : public ::testing::Test {
     // Runs the action; if an error box shows meanwhile, its text, and it is dismissed.
     std::optional<std::string> catchErrorBox(const std::function<void()>& action) {
         std::optional<std::string> seen;
-        app->post([&] {
-            seen = app->shownErrorText();
-            app->dismissErrorBox();
+        driver::post(*app, [&] {
+            seen = driver::shownErrorText(*app);
+            driver::dismissErrorBox(*app);
         });
         action();
-        app->processMessages();  // the posted look runs now if no box came
+        driver::processMessages(*app);  // the posted look runs now if no box came
         return seen;
     }
 
-    // Everything a press writes, with the bit labels' captions and colours.
+    // What the last press left in the memos and the crossover display.
+    Shown shown() const {
+        Shown s{text("Memo1"),
+                text("Memo2"),
+                text("Memo3"),
+                text("Pcruce1"),
+                text("P1"),
+                text("P2"),
+                text("Pad_1"),
+                text("Pad_2"),
+                "",
+                "",
+                "",
+                ""};
+        for (int child = 1; child <= 2; ++child) {
+            for (int bit = 1; bit <= 6; ++bit) {
+                const std::string name = "Hijo" + std::to_string(child) + std::to_string(bit);
+                auto* label = dynamic_cast<win::Label*>(ventana->findComponent(name));
+                const win::Color c = label->fontColor();
+                (child == 1 ? s.child1 : s.child2) += label->caption();
+                (child == 1 ? s.colour1 : s.colour2) += c == win::kRed    ? 'R'
+                                                        : c == win::kBlue ? 'B'
+                                                                          : '?';
+            }
+        }
+        return s;
+    }
+
+    // Everything a press writes or reads, the bit labels' colour roles included.
     std::vector<std::string> display() const {
         std::vector<std::string> all;
         for (const char* name : {"Memo1", "Memo2", "Memo3", "Pcruce1", "P1", "P2", "Pad_1", "Pad_2",
@@ -87,6 +119,8 @@ class DriverTest : public ::testing::Test {
         }
         return all;
     }
+
+    char32_t separator() const { return app->decimalSeparator(); }
 
     TMotor motor;
     std::unique_ptr<TVentana_ppal> ventana;

@@ -1,7 +1,7 @@
 // One application object for the whole test program, as in the real one.
 #include <gtest/gtest.h>
 
-#include "DriverFixture.h"
+#include "window/Window.h"
 
 win::Application* app = nullptr;
 

@@ -10,14 +10,14 @@ namespace {
 class KeyboardTest : public DriverTest {
   protected:
     std::string focused() const {
-        win::Control* control = app->focusedControl();
+        win::Control* control = driver::focusedControl(*app);
         return control != nullptr ? control->name() : "(none)";
     }
 
     // Presses Tab until the control has the focus, at most once round the window.
     void tabTo(const std::string& name) {
         for (int i = 0; i < 16 && focused() != name; ++i) {
-            ventana->pressKey(win::Key::Tab);
+            driver::pressKey(*ventana, driver::Key::Tab);
         }
         ASSERT_EQ(focused(), name);
     }
@@ -27,17 +27,17 @@ class KeyboardTest : public DriverTest {
     bool whileShown(const std::function<void()>& open, const std::function<void()>& checks,
                     const std::function<void()>& closer) {
         bool shown = false;
-        app->post([&] {
+        driver::post(*app, [&] {
             shown = aboutBox->isVisible() && app->focusedForm() == aboutBox.get();
             checks();
             closer();
         });
         open();
-        app->processMessages();
+        driver::processMessages(*app);
         return shown;
     }
-    void openWithMouse() { ventana->clickWithMouse(ventana->Acerca_De); }
-    void enter() { aboutBox->pressKey(win::Key::Enter); }
+    void openWithMouse() { driver::clickWithMouse(*ventana, ventana->Acerca_De); }
+    void enter() { driver::pressKey(*aboutBox, driver::Key::Enter); }
 };
 
 TEST_F(KeyboardTest, FocusStartsInNo_indAndTabFollowsTheDesignedOrder) {
@@ -46,10 +46,10 @@ TEST_F(KeyboardTest, FocusStartsInNo_indAndTabFollowsTheDesignedOrder) {
         "Tam_cad", "Salir",   "Memo1", "Memo2", "Todo_boton", "Memo3", "Pro_cruce", "Pro_mut",
         "Max_gen", "Pcruce1", "Pad_1", "Pad_2", "P1",         "P2",    "Acerca_De", "No_ind"};
     for (const char* name : order) {
-        ventana->pressKey(win::Key::Tab);
+        driver::pressKey(*ventana, driver::Key::Tab);
         EXPECT_EQ(focused(), name);
     }
-    ventana->pressKey(win::Key::BackTab);
+    driver::pressKey(*ventana, driver::Key::BackTab);
     EXPECT_EQ(focused(), "Acerca_De");
 }
 
@@ -59,19 +59,19 @@ TEST_F(KeyboardTest, TheMainWindowTakesNoInputWhileTheAboutBoxShows) {
     const auto before = display();
     const std::uint32_t semilla = motor.Azar.Semilla;
     bool stillShown = false;
-    const bool shown =
-        whileShown([&] { openWithMouse(); },
-                   [&] {
-                       for (win::Button* button :
-                            {&ventana->Todo_boton, &ventana->Salir, &ventana->Acerca_De}) {
-                           ventana->clickWithMouse(*button);
-                       }
-                       ventana->pressKey(win::Key::Space);
-                       ventana->pressKey(win::Key::Enter);
-                       aboutBox->pressKey(win::Key::Escape);  // no cancel button: it stays
-                       stillShown = aboutBox->isVisible();
-                   },
-                   [&] { enter(); });
+    const bool shown = whileShown(
+        [&] { openWithMouse(); },
+        [&] {
+            for (win::Button* button :
+                 {&ventana->Todo_boton, &ventana->Salir, &ventana->Acerca_De}) {
+                driver::clickWithMouse(*ventana, *button);
+            }
+            driver::pressKey(*ventana, driver::Key::Space);
+            driver::pressKey(*ventana, driver::Key::Enter);
+            driver::pressKey(*aboutBox, driver::Key::Escape);  // no cancel button: it stays
+            stillShown = aboutBox->isVisible();
+        },
+        [&] { enter(); });
     EXPECT_TRUE(shown);
     EXPECT_TRUE(stillShown);
     EXPECT_FALSE(aboutBox->isVisible());
@@ -89,7 +89,7 @@ TEST_F(KeyboardTest, EveryWayOfClosingTheAboutBoxLeavesTheWindowAsItWas) {
     const std::function<void()> closers[] = {
         [&] { enter(); },
         [&] { aboutBox->close(); },  // the title bar's close box
-        [&] { aboutBox->clickWithMouse(aboutBox->OKButton); },
+        [&] { driver::clickWithMouse(*aboutBox, aboutBox->OKButton); },
     };
     for (const auto& closer : closers) {
         ASSERT_TRUE(whileShown([&] { openWithMouse(); }, [] {}, closer));
@@ -101,18 +101,61 @@ TEST_F(KeyboardTest, EveryWayOfClosingTheAboutBoxLeavesTheWindowAsItWas) {
     EXPECT_EQ(app->focusedForm(), ventana.get());
 }
 
+// The desktop hands the focus back to the main window late, after the box has been opened
+// again: the main window is blocked, so it takes neither the record nor its activation.
+TEST_F(KeyboardTest, ALateActivationOfTheBlockedWindowChangesNothing) {
+    type("Pro_cruce", "0.9");
+    press();
+    ASSERT_TRUE(whileShown([&] { openWithMouse(); }, [] {}, [&] { enter(); }));
+    win::Form* recordAfterLateActivation = nullptr;
+    ASSERT_TRUE(whileShown([&] { openWithMouse(); },
+                           [&] {
+                               driver::activateLate(*ventana);
+                               recordAfterLateActivation = app->focusedForm();
+                           },
+                           [&] { enter(); }));
+    EXPECT_EQ(recordAfterLateActivation, aboutBox.get());
+    EXPECT_EQ(text("Pro_cruce"), "0.9") << "the activation handler ran again";
+    EXPECT_EQ(app->focusedForm(), ventana.get());
+    driver::activateLate(*ventana);  // once the box is gone it is the record's own window
+    EXPECT_EQ(text("Pro_cruce"), "0.9");
+}
+
+// The box belongs to the main window, offers no minimise button, and a desktop that
+// minimises it anyway gets it straight back: the program is never locked behind it.
+TEST_F(KeyboardTest, TheAboutBoxStaysReachable) {
+    win::Form* owner = nullptr;
+    bool minMax = true, visibleAfterMinimize = false, minimized = true;
+    ASSERT_TRUE(whileShown([&] { openWithMouse(); },
+                           [&] {
+                               owner = driver::ownerOf(*aboutBox);
+                               minMax = driver::hasMinimizeOrMaximizeButton(*aboutBox);
+                               driver::requestMinimize(*aboutBox);
+                               visibleAfterMinimize = aboutBox->isVisible();
+                               minimized = driver::isMinimized(*aboutBox);
+                           },
+                           [&] { enter(); }));
+    EXPECT_EQ(owner, ventana.get());
+    EXPECT_FALSE(minMax);
+    EXPECT_TRUE(visibleAfterMinimize);
+    EXPECT_FALSE(minimized);
+    EXPECT_FALSE(aboutBox->isVisible());
+    EXPECT_TRUE(driver::hasMinimizeOrMaximizeButton(*ventana)) << "the main window keeps them";
+}
+
 TEST_F(KeyboardTest, KeyboardOnly) {
     tabTo("Todo_boton");
-    ventana->pressKey(win::Key::Space);
+    driver::pressKey(*ventana, driver::Key::Space);
     EXPECT_EQ(ventana->Memo1.line(0), "110110");
 
     tabTo("Acerca_De");
-    EXPECT_TRUE(whileShown([&] { ventana->pressKey(win::Key::Space); }, [] {}, [&] { enter(); }));
+    EXPECT_TRUE(whileShown([&] { driver::pressKey(*ventana, driver::Key::Space); }, [] {},
+                           [&] { enter(); }));
     EXPECT_FALSE(aboutBox->isVisible());
 
-    app->post([&] {
+    driver::post(*app, [&] {
         tabTo("Salir");
-        ventana->pressKey(win::Key::Space);
+        driver::pressKey(*ventana, driver::Key::Space);
     });
     EXPECT_EQ(app->run(), 0);
 }

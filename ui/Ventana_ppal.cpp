@@ -11,6 +11,11 @@ TVentana_ppal::TVentana_ppal(win::Application& app, TMotor& motor)
     Acerca_De.setOnClick([this] { Acerca_DeClick(); });
 }
 
+// The engine outlives the window in the tests: it must not keep a display that has gone.
+TVentana_ppal::~TVentana_ppal() {
+    motor_.MostrarEn(nullptr);
+}
+
 void TVentana_ppal::SalirClick() {
     close();
 }

@@ -11,6 +11,7 @@
 class TVentana_ppal : public win::Form, private IVistaCruce {
   public:
     TVentana_ppal(win::Application& app, TMotor& motor);
+    ~TVentana_ppal() override;
 
     win::Edit& No_ind = field<win::Edit>("No_ind");
     win::Edit& Tam_cad = field<win::Edit>("Tam_cad");

@@ -1,6 +1,7 @@
 // The window library: an application object, forms built from layout tables, and the few
-// kinds of control the program needs. This header is the library's whole surface; it names no
-// toolkit type, so that any back end can stand behind it.
+// kinds of control the program needs. This header is what a program uses; it names no toolkit
+// type, so that any back end can stand behind it. Tests and tools drive the windows through
+// "window/Driver.h".
 #pragma once
 
 #include <cstdint>
@@ -101,9 +102,6 @@ struct ControlLayout {
 };
 
 enum class BorderStyle { Sizeable, Dialog };
-
-// The keys a driver can press.
-enum class Key { Tab, BackTab, Enter, Space, Escape };
 
 struct FormLayout {
     std::string_view name;
@@ -218,20 +216,16 @@ class Form {
     const std::vector<std::unique_ptr<Control>>& controls() const;
 
     // Raised when keyboard focus enters the form while the application's focused-window
-    // record names another window or none.
+    // record names another window or none, and no modal form blocks this one.
     void setOnActivate(std::function<void()> handler);
 
     void show();
     bool isVisible() const;
     // Closes the form; closing the main form ends the application.
     void close();
-    // Shows the form and waits until it closes; the other forms take no input meanwhile.
+    // Shows the form and waits until it closes; the other forms take no input meanwhile. The
+    // form belongs to the one that had the focus: the desktop keeps the two together.
     int showModal();
-
-    // Input as a person gives it, through the window system, for drivers and tests: a form
-    // that a modal one blocks does not get it. A key goes to the form's focused control.
-    void pressKey(Key key);
-    void clickWithMouse(const Control& control);
 
     struct Impl;
     Impl& impl() const { return *impl_; }
@@ -309,16 +303,6 @@ class Application {
 
     // Shows the main form and processes messages until it closes; the exit code.
     int run();
-    // For drivers and tests, the same on every back end:
-    // processes the messages that are waiting, then returns;
-    void processMessages();
-    // runs the action once from the message loop, also from the loop of a modal form or box;
-    void post(std::function<void()> action);
-    // the text of the error box on the screen, if one shows; and its OK pressed.
-    std::optional<std::string> shownErrorText() const;
-    void dismissErrorBox();
-    // the control that has the keyboard focus, if it is one of ours.
-    Control* focusedControl() const;
     // Runs an event handler. An error raised inside leaves it at once and is shown in the
     // default error box; nothing escapes to the message loop.
     void handle(const std::function<void()>& handler);

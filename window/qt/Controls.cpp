@@ -1,61 +1,21 @@
+// The controls' widgets on Qt: labels, line edits, plain text edits for memos, push buttons, a
+// bevelled panel and a picture.
 #include <qdrawutil.h>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextBlock>
-#include <QTextCursor>
 #include <QTextDocument>
 
-#include <algorithm>
 #include <limits>
 
-#include "Backend.h"
-#include "window/Common.h"
-#include "window/Window.h"
+#include "window/core/State.h"
+#include "window/qt/Platform.h"
 
 namespace win {
 namespace {
-
-QWidget* parentWidget(Form& form, const ControlLayout& layout) {
-    if (!layout.parent.empty()) {
-        for (const auto& control : form.controls()) {
-            if (control->name() == layout.parent) {
-                return control->impl().widget;
-            }
-        }
-    }
-    return form.impl().widget.get();
-}
-
-// Gives a freshly made widget its name, place, font and colours from its layout row.
-template <typename W>
-W* place(Control& control, const ControlLayout& layout, W* widget) {
-    Control::Impl& impl = control.impl();
-    impl.widget = widget;
-    impl.font = layout.font.value_or(control.form().impl().layout.font);
-    widget->setObjectName(toQt(layout.name));
-    widget->setGeometry(layout.left, layout.top, layout.width, layout.height);
-    widget->setFont(toQt(impl.font));
-    QPalette palette = widget->palette();
-    const QColor text = toQt(impl.font.color, palette);
-    palette.setColor(QPalette::WindowText, text);
-    palette.setColor(QPalette::Text, text);
-    palette.setColor(QPalette::ButtonText, text);
-    if (layout.background) {
-        palette.setColor(QPalette::Base, toQt(*layout.background, palette));
-        palette.setColor(QPalette::Window, toQt(*layout.background, palette));
-    }
-    widget->setPalette(palette);
-    widget->setFocusPolicy(layout.tabOrder >= 0 ? Qt::StrongFocus : Qt::NoFocus);
-    if (!layout.accessibleName.empty()) {
-        widget->setAccessibleName(toQt(layout.accessibleName));
-    }
-    return widget;
-}
 
 // A panel with an outer and an inner bevel, one pixel each.
 class PanelWidget : public QWidget {
@@ -77,174 +37,178 @@ class PanelWidget : public QWidget {
     }
 };
 
-QLabel& labelOf(const Control& control) {
-    return *static_cast<QLabel*>(control.impl().widget);
-}
-
-QLineEdit& editOf(const Control& control) {
-    return *static_cast<QLineEdit*>(control.impl().widget);
-}
-
-// A label's size follows its caption; an empty caption measures as one space. A word-wrapped
-// label keeps its designed width and grows downwards, except that one designed to hold a
-// single line keeps to one line: the substitute face runs a little wider than the designed.
-void autoSize(QLabel& label, const Control::Impl& impl) {
-    const QFontMetrics metrics(label.font());
-    if (impl.wordWrap && impl.designed.height >= 2 * metrics.height()) {
-        label.resize(impl.designed.width, label.heightForWidth(impl.designed.width));
-        return;
+QWidget* makeWidget(Control& control, QWidget* parent) {
+    const ControlLayout& row = control.impl().row;
+    switch (row.kind) {
+        case ControlKind::Label: {
+            auto* label = new QLabel(parent);
+            label->setTextFormat(Qt::PlainText);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            label->setWordWrap(row.wordWrap);
+            return label;
+        }
+        case ControlKind::Edit: {
+            auto* edit = new QLineEdit(parent);
+            edit->setMaxLength(std::numeric_limits<int>::max());
+            edit->setReadOnly(row.readOnly);
+            edit->setFrame(row.border);
+            return edit;
+        }
+        case ControlKind::Memo: {
+            auto* memo = new QPlainTextEdit(parent);
+            memo->setReadOnly(row.readOnly);
+            memo->setTextInteractionFlags(row.readOnly ? Qt::TextSelectableByMouse |
+                                                             Qt::TextSelectableByKeyboard
+                                                       : Qt::TextEditorInteraction);
+            memo->setTabChangesFocus(true);
+            memo->setUndoRedoEnabled(false);
+            memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+            memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            memo->setFrameShape(row.border ? QFrame::StyledPanel : QFrame::NoFrame);
+            memo->document()->setDocumentMargin(1);
+            return memo;
+        }
+        case ControlKind::Button: {
+            auto* button = new QPushButton(parent);
+            button->setAutoDefault(false);
+            button->setDefault(row.isDefault);
+            QObject::connect(button, &QPushButton::clicked,
+                             [&control] { report::clicked(control); });
+            return button;
+        }
+        case ControlKind::Panel: {
+            auto* panel = new PanelWidget(parent);
+            panel->outer = row.bevelOuter;
+            panel->inner = row.bevelInner;
+            panel->setAutoFillBackground(true);
+            return panel;
+        }
+        case ControlKind::Picture: {
+            auto* picture = new QLabel(parent);
+            picture->setScaledContents(row.stretch);
+            picture->setPixmap(control.form().application().impl().native->picture(row.picture));
+            return picture;
+        }
     }
-    const QString text = label.text().isEmpty() ? QStringLiteral(" ") : label.text();
-    label.resize(metrics.horizontalAdvance(text), metrics.height());
+    return nullptr;
 }
 
 }  // namespace
 
-Control::Control(Form& form, const ControlLayout& layout) : impl_(std::make_unique<Impl>()) {
-    impl_->form = &form;
-    impl_->name = std::string(layout.name);
-    impl_->kind = layout.kind;
-    impl_->designed = {layout.width, layout.height};
-    impl_->wordWrap = layout.wordWrap;
+QWidget* widgetOf(const Control& control) {
+    return control.impl().native->widget;
 }
 
-Control::~Control() {
-    auto& pending = impl_->form->application().impl().pending;
-    pending.erase(std::remove(pending.begin(), pending.end(), impl_.get()), pending.end());
+namespace native {
+
+// The widget itself belongs to its parent widget, which deletes it.
+void Delete::operator()(Widget* widget) const {
+    delete widget;
 }
 
-Point Control::position() const {
-    return {impl_->widget->x(), impl_->widget->y()};
-}
-Size Control::size() const {
-    return {impl_->widget->width(), impl_->widget->height()};
-}
-bool Control::hasFocus() const {
-    return impl_->widget->hasFocus();
-}
-void Control::setFocus() {
-    impl_->widget->setFocus(Qt::OtherFocusReason);
-}
-void Control::setAccessibleDescription(std::string_view description) {
-    impl_->widget->setAccessibleDescription(toQt(description));
-}
-
-Label::Label(Form& form, const ControlLayout& layout) : Control(form, layout) {
-    auto* label = place(*this, layout, new QLabel(parentWidget(form, layout)));
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setWordWrap(layout.wordWrap);
-    label->setText(toQt(layout.text));
-    autoSize(*label, impl());
-}
-
-std::string Label::caption() const {
-    return fromQt(labelOf(*this).text());
+Own<Widget> createWidget(Control& control, Window& window, Widget* parent) {
+    const Control::Impl& c = control.impl();
+    const ControlLayout& row = c.row;
+    QWidget* made = makeWidget(control, parent != nullptr ? parent->widget : window.widget.get());
+    made->setObjectName(toQt(row.name));
+    made->setGeometry(row.left, row.top, row.width, row.height);
+    made->setFont(toQt(c.font));
+    QPalette palette = made->palette();
+    const QColor text = toQt(c.font.color, palette);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::ButtonText, text);
+    if (row.background) {
+        palette.setColor(QPalette::Base, toQt(*row.background, palette));
+        palette.setColor(QPalette::Window, toQt(*row.background, palette));
+    }
+    made->setPalette(palette);
+    made->setFocusPolicy(Qt::NoFocus);  // until it is made a tab stop
+    if (!row.accessibleName.empty()) {
+        made->setAccessibleName(toQt(row.accessibleName));
+    }
+    Own<Widget> widget(new Widget);
+    widget->control = &control;
+    widget->widget = made;
+    return widget;
 }
 
-void Label::setCaption(std::string_view caption) {
-    QLabel& label = labelOf(*this);
-    label.setText(toQt(caption));
-    autoSize(label, impl());
+void setText(Widget& widget, std::string_view text) {
+    QWidget* w = widget.widget;
+    if (auto* label = qobject_cast<QLabel*>(w); label != nullptr && label->pixmap().isNull()) {
+        label->setText(toQt(text));
+    } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        edit->setText(toQt(text));
+    } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
+        memo->setPlainText(toQt(text));
+    } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+        button->setText(toQt(text));
+    }
 }
 
-void Label::setFontColor(Color color) {
-    QLabel& label = labelOf(*this);
-    impl().font.color = color;
-    QPalette palette = label.palette();
+std::string text(const Widget& widget) {
+    QWidget* w = widget.widget;
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        return fromQt(label->text());
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        return fromQt(edit->text());
+    }
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) {
+        return fromQt(memo->toPlainText());
+    }
+    if (auto* button = qobject_cast<QPushButton*>(w)) {
+        return fromQt(button->text());
+    }
+    return {};
+}
+
+void setFontColor(Widget& widget, Color color) {
+    QPalette palette = widget.widget->palette();
     palette.setColor(QPalette::WindowText, toQt(color, palette));
-    label.setPalette(palette);
+    widget.widget->setPalette(palette);
 }
 
-Edit::Edit(Form& form, const ControlLayout& layout) : Control(form, layout) {
-    auto* edit = place(*this, layout, new QLineEdit(parentWidget(form, layout)));
-    edit->setMaxLength(std::numeric_limits<int>::max());
-    edit->setReadOnly(layout.readOnly);
-    edit->setFrame(layout.border);
-    edit->setText(toQt(layout.text));
+void setAccessibleDescription(Widget& widget, std::string_view description) {
+    widget.widget->setAccessibleDescription(toQt(description));
 }
 
-std::string Edit::text() const {
-    return impl().pending ? impl().text : fromQt(editOf(*this).text());
+Size measureLine(const Widget& widget, std::string_view text) {
+    const QFontMetrics metrics(widget.widget->font());
+    return {metrics.horizontalAdvance(toQt(text)), metrics.height()};
 }
 
-void Edit::setText(std::string_view text) {
-    impl().text = std::string(text);
-    form().application().impl().changed(impl());
+int wrappedHeight(const Widget& widget, int width) {
+    return widget.widget->heightForWidth(width);
 }
 
-// Lines split at line breaks; a final break ends the last line rather than opening another.
-Memo::Memo(Form& form, const ControlLayout& layout) : Control(form, layout) {
-    auto* memo = place(*this, layout, new QPlainTextEdit(parentWidget(form, layout)));
-    memo->setReadOnly(layout.readOnly);
-    memo->setTextInteractionFlags(layout.readOnly
-                                      ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
-                                      : Qt::TextEditorInteraction);
-    memo->setTabChangesFocus(true);
-    memo->setUndoRedoEnabled(false);
-    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setFrameShape(layout.border ? QFrame::StyledPanel : QFrame::NoFrame);
-    memo->document()->setDocumentMargin(1);
-    impl().lines = common::splitLines(layout.text);
-    impl().apply();
+void resize(Widget& widget, Size size) {
+    widget.widget->resize(size.width, size.height);
 }
 
-void Memo::setLine(int index, std::string_view text) {
-    if (index < 0 || index >= lineCount()) {
-        return;
-    }
-    impl().lines[index] = std::string(text);
-    form().application().impl().changed(impl());
+Point position(const Widget& widget) {
+    return {widget.widget->x(), widget.widget->y()};
 }
 
-void Control::Impl::apply() {
-    if (kind == ControlKind::Edit) {
-        static_cast<QLineEdit*>(widget)->setText(toQt(text));
-    } else if (kind == ControlKind::Memo) {
-        static_cast<QPlainTextEdit*>(widget)->setPlainText(toQt(common::joinLines(lines, "\n")));
+Size size(const Widget& widget) {
+    return {widget.widget->width(), widget.widget->height()};
+}
+
+bool hasFocus(const Widget& widget) {
+    return widget.widget->hasFocus();
+}
+
+void focus(Widget& widget) {
+    widget.widget->setFocus(Qt::OtherFocusReason);
+}
+
+void click(Widget& widget) {
+    if (auto* button = qobject_cast<QPushButton*>(widget.widget)) {
+        button->click();
     }
 }
 
-Button::Button(Form& form, const ControlLayout& layout) : Control(form, layout) {
-    auto* button = place(*this, layout, new QPushButton(parentWidget(form, layout)));
-    button->setText(toQt(layout.text));
-    button->setAutoDefault(false);
-    button->setDefault(layout.isDefault);
-    const int result = layout.modalResult;
-    QObject::connect(button, &QPushButton::clicked, [this, result] {
-        Form& owner = this->form();
-        if (impl().onClick) {
-            owner.application().handle(impl().onClick);
-        }
-        if (result != 0) {
-            owner.impl().modalResult = result;
-            owner.close();
-        }
-    });
-}
-
-std::string Button::caption() const {
-    return fromQt(static_cast<QPushButton*>(impl().widget)->text());
-}
-
-void Button::click() {
-    static_cast<QPushButton*>(impl().widget)->click();
-}
-
-Panel::Panel(Form& form, const ControlLayout& layout) : Control(form, layout) {
-    auto* panel = place(*this, layout, new PanelWidget(parentWidget(form, layout)));
-    panel->outer = layout.bevelOuter;
-    panel->inner = layout.bevelInner;
-    panel->setAutoFillBackground(true);
-    panel->setFocusPolicy(Qt::NoFocus);  // a panel holds controls; it takes no focus itself
-}
-
-Picture::Picture(Form& form, const ControlLayout& layout) : Control(form, layout) {
-    auto* label = place(*this, layout, new QLabel(parentWidget(form, layout)));
-    label->setScaledContents(layout.stretch);
-    label->setPixmap(form.application().impl().picture(layout.picture));
-}
+}  // namespace native
 
 }  // namespace win

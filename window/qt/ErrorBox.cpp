@@ -10,20 +10,28 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "Backend.h"
-#include "window/Window.h"
+#include "window/qt/Platform.h"
 
 namespace win {
 
-void Application::showError(std::string_view message) {
-    impl_->flush();
+namespace native {
+
+int textWidth(const App&, std::string_view text) {
+    return QFontMetrics(QApplication::font()).horizontalAdvance(toQt(text));
+}
+
+int screenWidth(const App&) {
+    return QGuiApplication::primaryScreen()->availableGeometry().width();
+}
+
+void showErrorBox(App& app, const std::string& caption, const std::string& message, bool fits) {
     QWidget* owner = QApplication::activeWindow();
-    if (owner == nullptr && mainForm() != nullptr) {
-        owner = mainForm()->impl().widget.get();
+    if (owner == nullptr && app.application->mainForm() != nullptr) {
+        owner = widgetOf(*app.application->mainForm());
     }
     QDialog box(owner);
     box.setObjectName(QStringLiteral("ErrorBox"));
-    box.setWindowTitle(toQt(impl_->title));
+    box.setWindowTitle(toQt(caption));
     box.setWindowModality(Qt::ApplicationModal);
     box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::WindowCloseButtonHint);
@@ -36,12 +44,12 @@ void Application::showError(std::string_view message) {
                         .pixmap(iconSize, iconSize));
     icon->setAlignment(Qt::AlignTop);
 
-    const QString text = toQt(errorBoxText(message));
+    const QString text = toQt(message);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const int maxWidth = screen.width() / 2;
     const QFontMetrics metrics(box.font());
     QWidget* shown = nullptr;
-    if (metrics.horizontalAdvance(text) <= maxWidth && !text.contains('\n')) {
+    if (fits) {
         auto* label = new QLabel(text, &box);
         label->setTextFormat(Qt::PlainText);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -76,5 +84,7 @@ void Application::showError(std::string_view message) {
     column->setSizeConstraint(QLayout::SetFixedSize);
     box.exec();
 }
+
+}  // namespace native
 
 }  // namespace win

@@ -1,18 +1,14 @@
-#include "Common.h"
+#include "window/core/Rules.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <exception>
 
-#include "Window.h"
 #include "base/Error.h"
+#include "window/Window.h"
 
 namespace win {
 
-namespace common {
-
-namespace {
+namespace rules {
 
 bool sameName(std::string_view a, std::string_view b) {
     const auto lower = [](char c) {
@@ -20,29 +16,6 @@ bool sameName(std::string_view a, std::string_view b) {
     };
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                       [&](char x, char y) { return lower(x) == lower(y); });
-}
-
-}  // namespace
-
-Control* find(const Controls& controls, std::string_view name) {
-    for (const auto& control : controls) {
-        if (sameName(control->name(), name)) {
-            return control.get();
-        }
-    }
-    return nullptr;
-}
-
-Control& require(const Controls& controls, std::string_view name, ControlKind kind,
-                 const std::string& formName) {
-    for (const auto& control : controls) {
-        if (control->name() == name && control->kind() == kind) {
-            return *control;
-        }
-    }
-    std::fprintf(stderr, "form %s has no control %.*s of the expected kind\n", formName.c_str(),
-                 static_cast<int>(name.size()), name.data());
-    std::abort();
 }
 
 std::vector<std::string> splitLines(std::string_view text) {
@@ -55,12 +28,29 @@ std::vector<std::string> splitLines(std::string_view text) {
     return lines;
 }
 
-std::string joinLines(const std::vector<std::string>& lines, std::string_view lineBreak) {
+std::string joinLines(const std::vector<std::string>& lines) {
     std::string all;
     for (const std::string& line : lines) {
-        all.append(line).append(lineBreak);
+        all.append(line).append("\n");
     }
     return all;
+}
+
+std::string title(std::string_view programPath,
+                  const std::function<std::string(std::string_view)>& toLower) {
+    const auto slash = programPath.find_last_of("/\\");
+    std::string_view name =
+        slash == std::string_view::npos ? programPath : programPath.substr(slash + 1);
+    name = name.substr(0, name.find('.'));
+    if (name.empty()) {
+        return {};
+    }
+    // The first character whole, however many bytes it takes in UTF-8.
+    std::size_t first = 1;
+    while (first < name.size() && (static_cast<unsigned char>(name[first]) & 0xC0) == 0x80) {
+        ++first;
+    }
+    return std::string(name.substr(0, first)) + toLower(name.substr(first));
 }
 
 std::optional<std::string> run(const std::function<void()>& handler) {
@@ -76,7 +66,11 @@ std::optional<std::string> run(const std::function<void()>& handler) {
     return std::nullopt;
 }
 
-}  // namespace common
+bool fitsOneLine(std::string_view text, int width, int screenWidth) {
+    return text.find('\n') == std::string_view::npos && width <= screenWidth / 2;
+}
+
+}  // namespace rules
 
 std::string errorBoxText(std::string_view message) {
     std::string text(message);

@@ -1,0 +1,178 @@
+// The window library's Qt back end itself: the widgets it makes and what Qt does with them.
+// Its behaviour on every back end is in window_test.cpp.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextDocument>
+#include <QTimer>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "QtDriver.h"
+#include "WindowFixture.h"
+#include "window/Window.h"
+
+namespace {
+
+using test_forms::Prueba;
+
+TEST(QtMemo, AHandlersEditsLayTheTextOutOnce) {
+    Prueba form(*testApp);
+    auto* lista = child<QPlainTextEdit>(topLevel("Prueba"), "Lista");
+    int documentChanges = 0;
+    QObject::connect(lista->document(), &QTextDocument::contentsChanged,
+                     [&] { ++documentChanges; });
+    form.Boton.setOnClick([&] {
+        for (int i = 0; i < 6; ++i) {
+            form.Lista.setLine(0, form.Lista.line(0) + "1");
+        }
+    });
+    form.Boton.click();
+    EXPECT_EQ(lista->toPlainText().toStdString(), "a111111\nb\n\n");
+    EXPECT_EQ(documentChanges, 1);
+}
+
+TEST(QtMemo, ReadOnlyButSelectable) {
+    Prueba form(*testApp);
+    showAndWait(form);
+    auto* lista = child<QPlainTextEdit>(topLevel("Prueba"), "Lista");
+    lista->setFocus();
+    QTest::keyClicks(lista, "xyz");
+    QTest::keyClick(lista, Qt::Key_Backspace);
+    EXPECT_EQ(form.Lista.text(), "a\nb\n\n");
+    QTest::keyClick(lista, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(lista, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "a\nb\n\n");
+}
+
+TEST(QtLabel, MeasuredInItsFont) {
+    Prueba form(*testApp);
+    auto* etiqueta = child<QLabel>(topLevel("Prueba"), "Etiqueta");
+    const QFontMetrics metrics(etiqueta->font());
+    EXPECT_EQ(form.Etiqueta.size().width, metrics.horizontalAdvance(" ")) << "empty: a space";
+    form.Etiqueta.setCaption("Un texto más largo");
+    EXPECT_EQ(form.Etiqueta.size(),
+              (win::Size{metrics.horizontalAdvance(QStringLiteral("Un texto más largo")),
+                         metrics.height()}));
+    form.Etiqueta.setFontColor(win::kRed);
+    EXPECT_EQ(etiqueta->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+}
+
+TEST(QtErrorBox, StopIconOneButtonTheTitleAndOnTheScreen) {
+    Prueba form(*testApp);
+    showAndWait(form);
+    for (const std::string& message : {std::string("Algo falló"), std::string(200000, 'x')}) {
+        form.Boton.setOnClick([&] { throw std::runtime_error(message); });
+        const auto box = catchErrorBox(
+            [&] { QTest::mouseClick(child(topLevel("Prueba"), "Boton"), Qt::LeftButton); });
+        ASSERT_TRUE(box.has_value());
+        EXPECT_EQ(box->caption, testApp->title());
+        EXPECT_EQ(box->text, message + ".");
+        EXPECT_TRUE(box->stopIcon);
+        EXPECT_EQ(box->buttons, 1);
+        EXPECT_TRUE(box->fitsOnScreen);
+    }
+}
+
+TEST(QtActivation, AnotherProgramTakingTheFocusAndGivingItBack) {
+    Prueba form(*testApp);
+    int activations = 0;
+    form.setOnActivate([&] { ++activations; });
+    showAndWait(form);
+    QWidget stranger;
+    stranger.show();
+    stranger.activateWindow();
+    (void)QTest::qWaitForWindowActive(&stranger);
+    topLevel("Prueba")->activateWindow();
+    (void)QTest::qWaitForWindowActive(topLevel("Prueba"));
+    EXPECT_EQ(activations, 1);
+}
+
+TEST(QtModal, TransientForItsOwnerAndApplicationModal) {
+    Prueba form(*testApp);
+    showAndWait(form);
+    Prueba modal(*testApp, test_forms::kOtherLayout);
+    QWindow* transientParent = nullptr;
+    Qt::WindowModality modality = Qt::NonModal;
+    QTimer::singleShot(50, [&] {
+        transientParent = topLevel("Otra")->windowHandle()->transientParent();
+        modality = topLevel("Otra")->windowModality();
+        modal.close();
+    });
+    modal.showModal();
+    EXPECT_EQ(transientParent, topLevel("Prueba")->windowHandle());
+    EXPECT_EQ(modality, Qt::ApplicationModal);
+}
+
+TEST(QtEdit, TypingGoesOnPastTheUsualLimit) {
+    Prueba form(*testApp);
+    form.Caja.setText(std::string(32767, 'a'));
+    showAndWait(form);
+    auto* caja = child<QLineEdit>(topLevel("Prueba"), "Caja");
+    caja->setFocus();
+    caja->end(false);
+    QTest::keyClicks(caja, "bcd");
+    EXPECT_EQ(form.Caja.text(), std::string(32767, 'a') + "bcd");
+}
+
+// The toolkit's standard texts, in the user's language: an edit box's menu and the error
+// box's button. Each suite runs in a process started under its locale.
+std::vector<std::string> editMenu() {
+    Prueba form(*testApp);
+    std::unique_ptr<QMenu> menu(
+        child<QLineEdit>(topLevel("Prueba"), "Caja")->createStandardContextMenu());
+    std::vector<std::string> entries;
+    for (QAction* action : menu->actions()) {
+        if (!action->isSeparator()) {
+            entries.push_back(action->text().remove('&').section('\t', 0, 0).toStdString());
+        }
+    }
+    return entries;
+}
+
+std::string errorBoxButton() {
+    std::string caption;
+    QTimer timer;
+    timer.setInterval(10);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (box != nullptr && box->objectName() == QLatin1String("ErrorBox")) {
+            QPushButton* ok = box->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+            caption = ok->text().remove('&').toStdString();
+            ok->click();
+        }
+    });
+    timer.start();
+    testApp->showError("x");
+    return caption;
+}
+
+TEST(Spanish, TheToolkitsOwnTextsFollowTheLocale) {
+    const std::vector<std::string> menu = editMenu();
+    for (const char* entry : {"Deshacer", "Copiar", "Pegar", "Seleccionar todo"}) {
+        EXPECT_NE(std::find(menu.begin(), menu.end(), entry), menu.end()) << entry;
+    }
+    EXPECT_EQ(errorBoxButton(), "Aceptar");
+}
+
+TEST(English, TheToolkitsOwnTextsFollowTheLocale) {
+    const std::vector<std::string> menu = editMenu();
+    for (const char* entry : {"Undo", "Copy", "Paste", "Select All"}) {
+        EXPECT_NE(std::find(menu.begin(), menu.end(), entry), menu.end()) << entry;
+    }
+    EXPECT_EQ(errorBoxButton(), "OK");
+}
+
+}  // namespace

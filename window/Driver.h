@@ -1,0 +1,46 @@
+// Drives the window library's windows as a person and the window system would, the same on
+// every back end: for tests and tools only, never for the program. Input goes through the
+// window system's own path, so a form that a modal one blocks does not get it.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "window/Window.h"
+
+namespace win::driver {
+
+enum class Key { Tab, BackTab, Enter, Space, Escape };
+
+// Processes the messages that are waiting, and the actions posted before, then returns.
+void processMessages(Application& app);
+// Runs the action once from the message loop, also from the loop of a modal form or box,
+// after the input given before it.
+void post(Application& app, std::function<void()> action);
+
+// The text of the error box on the screen, if one shows; and its OK pressed.
+std::optional<std::string> shownErrorText(Application& app);
+void dismissErrorBox(Application& app);
+
+// The control that has the keyboard focus, if it is one of ours.
+Control* focusedControl(Application& app);
+// What the control's widget shows now, which may lag behind the control inside a handler.
+std::string shownText(const Control& control);
+
+// A key goes to the form's focused control; a click to the middle of the control.
+void pressKey(Form& form, Key key);
+void clickWithMouse(Form& form, const Control& control);
+
+// The window system activates the form's window now, as a desktop may do late, after the
+// person has already opened another window.
+void activateLate(Form& form);
+// The desktop asks to minimise the form, as its title bar's button would.
+void requestMinimize(Form& form);
+bool isMinimized(const Form& form);
+// The form that owns this one's window while it shows modally, if the desktop knows one.
+Form* ownerOf(const Form& form);
+// Whether the form's title bar offers to minimise or maximise it.
+bool hasMinimizeOrMaximizeButton(const Form& form);
+
+}  // namespace win::driver

@@ -1,0 +1,124 @@
+// The application: its forms, the focused-window record, the running of handlers and the
+// edits they hold back, and the default error box.
+#include <algorithm>
+
+#include "window/Window.h"
+#include "window/core/Native.h"
+#include "window/core/Rules.h"
+#include "window/core/State.h"
+
+namespace win {
+
+void Application::Impl::changed(Control::Impl& control, unsigned what) {
+    const bool queued = control.pending != 0;
+    control.pending |= what;
+    if (handlersRunning == 0) {
+        control.apply();
+    } else if (!queued) {
+        pending.push_back(&control);
+    }
+}
+
+void Application::Impl::flush() {
+    // A widget's update may run code that edits again; take the list as it stands.
+    std::vector<Control::Impl*> now;
+    now.swap(pending);
+    for (Control::Impl* control : now) {
+        control->apply();
+    }
+}
+
+void Application::Impl::readDecimalSeparator() {
+    const std::u32string symbol = native::decimalSymbol(*native);
+    decimalSeparator = symbol.empty() ? U'.' : symbol.front();
+}
+
+Application::Application(const char* programPath) : impl_(std::make_unique<Impl>()) {
+    impl_->native = native::createApp(*this, programPath != nullptr ? programPath : "");
+    impl_->title = rules::title(native::programPath(*impl_->native), native::toLower);
+    impl_->readDecimalSeparator();
+}
+
+Application::~Application() {
+    // Forms go first, newest first, while the toolkit is still there.
+    while (!impl_->owned.empty()) {
+        impl_->owned.pop_back();
+    }
+}
+
+const std::string& Application::title() const {
+    return impl_->title;
+}
+
+char32_t Application::decimalSeparator() const {
+    return impl_->decimalSeparator;
+}
+
+Form* Application::mainForm() const {
+    return impl_->forms.empty() ? nullptr : impl_->forms.front();
+}
+
+Form* Application::focusedForm() const {
+    return impl_->focused;
+}
+
+void Application::adopt(std::unique_ptr<Form> form) {
+    impl_->owned.push_back(std::move(form));
+}
+
+int Application::run() {
+    if (Form* main = mainForm()) {
+        main->show();
+    }
+    return native::runLoop(*impl_->native);
+}
+
+void Application::handle(const std::function<void()>& handler) {
+    // What the handler changed stays changed, also when it fails: shown before any error box.
+    ++impl_->handlersRunning;
+    const std::optional<std::string> error = rules::run(handler);
+    if (--impl_->handlersRunning == 0) {
+        impl_->flush();
+    }
+    if (error) {
+        showError(*error);
+    }
+}
+
+void Application::showError(std::string_view message) {
+    impl_->flush();  // the windows underneath show what the handler has done so far
+    native::App& app = *impl_->native;
+    const std::string text = errorBoxText(message);
+    const bool fits =
+        rules::fitsOneLine(text, native::textWidth(app, text), native::screenWidth(app));
+    native::showErrorBox(app, impl_->title, text, fits);
+}
+
+namespace report {
+
+void focusEntered(Application& application, Form* form) {
+    Application::Impl& app = application.impl();
+    if (form == nullptr || form == app.focused) {
+        return;
+    }
+    // A window that a modal form blocks, or one already hidden again, never takes the
+    // record, however late the window system's activation of it arrives.
+    if (!app.modal.empty() && form != app.modal.back()) {
+        return;
+    }
+    if (!native::isVisible(*form->impl().native)) {
+        return;
+    }
+    app.focused = form;
+    if (form->impl().onActivate) {
+        application.handle(form->impl().onActivate);
+    }
+}
+
+void localeChanged(Application& app) {
+    app.impl().readDecimalSeparator();
+}
+
+}  // namespace report
+
+}  // namespace win

@@ -1,0 +1,170 @@
+// The controls: what each holds, how a label sizes itself, a memo's lines, and the edits that
+// wait for the end of a handler.
+#include "window/Window.h"
+#include "window/core/Native.h"
+#include "window/core/Rules.h"
+#include "window/core/State.h"
+
+namespace win {
+namespace {
+
+// A label's size follows its caption; an empty caption measures as one space. A word-wrapped
+// label keeps its designed width and grows downwards, except that one designed to hold a
+// single line keeps to one line: the substitute face runs a little wider than the designed.
+void sizeLabel(Control::Impl& label) {
+    const Size line = native::measureLine(*label.native, label.text.empty() ? " " : label.text);
+    if (label.row.wordWrap && label.row.height >= 2 * line.height) {
+        native::resize(*label.native,
+                       {label.row.width, native::wrappedHeight(*label.native, label.row.width)});
+    } else {
+        native::resize(*label.native, line);
+    }
+}
+
+Application::Impl& appOf(const Control::Impl& control) {
+    return control.form->application().impl();
+}
+
+}  // namespace
+
+void Control::Impl::apply() {
+    const unsigned what = pending;
+    pending = 0;
+    if (what & kColor) {
+        native::setFontColor(*native, font.color);
+    }
+    if (what & kText) {
+        native::setText(*native, row.kind == ControlKind::Memo ? rules::joinLines(lines) : text);
+        if (row.kind == ControlKind::Label) {
+            sizeLabel(*this);
+        }
+    }
+    if (what & kDescription) {
+        native::setAccessibleDescription(*native, accessibleDescription);
+    }
+}
+
+Control::Control(Form& form, const ControlLayout& layout) : impl_(std::make_unique<Impl>()) {
+    impl_->form = &form;
+    impl_->row = layout;
+    impl_->name = std::string(layout.name);
+    impl_->font = layout.font.value_or(form.impl().layout.font);
+    if (layout.kind == ControlKind::Memo) {
+        impl_->lines = rules::splitLines(layout.text);
+    } else {
+        impl_->text = std::string(layout.text);
+    }
+    impl_->pending = Impl::kText;  // given to the widget once it exists
+}
+
+Control::~Control() {
+    std::erase(appOf(*impl_).pending, impl_.get());
+}
+
+const std::string& Control::name() const {
+    return impl_->name;
+}
+
+ControlKind Control::kind() const {
+    return impl_->row.kind;
+}
+
+Form& Control::form() const {
+    return *impl_->form;
+}
+
+Point Control::position() const {
+    return native::position(*impl_->native);
+}
+
+Size Control::size() const {
+    return native::size(*impl_->native);
+}
+
+bool Control::hasFocus() const {
+    return native::hasFocus(*impl_->native);
+}
+
+void Control::setFocus() {
+    native::focus(*impl_->native);
+}
+
+void Control::setAccessibleDescription(std::string_view description) {
+    impl_->accessibleDescription = std::string(description);
+    appOf(*impl_).changed(*impl_, Impl::kDescription);
+}
+
+Label::Label(Form& form, const ControlLayout& layout) : Control(form, layout) {}
+
+std::string Label::caption() const {
+    return impl().text;
+}
+
+void Label::setCaption(std::string_view caption) {
+    impl().text = std::string(caption);
+    appOf(impl()).changed(impl(), Impl::kText);
+}
+
+Color Label::fontColor() const {
+    return impl().font.color;
+}
+
+void Label::setFontColor(Color color) {
+    impl().font.color = color;
+    appOf(impl()).changed(impl(), Impl::kColor);
+}
+
+Edit::Edit(Form& form, const ControlLayout& layout) : Control(form, layout) {}
+
+// The person may have typed since the program last wrote it: the widget holds the text, unless
+// the program's own edit still waits for it.
+std::string Edit::text() const {
+    return (impl().pending & Impl::kText) != 0 ? impl().text : native::text(*impl().native);
+}
+
+void Edit::setText(std::string_view text) {
+    impl().text = std::string(text);
+    appOf(impl()).changed(impl(), Impl::kText);
+}
+
+Memo::Memo(Form& form, const ControlLayout& layout) : Control(form, layout) {}
+
+int Memo::lineCount() const {
+    return static_cast<int>(impl().lines.size());
+}
+
+std::string Memo::line(int index) const {
+    return index >= 0 && index < lineCount() ? impl().lines[index] : std::string();
+}
+
+void Memo::setLine(int index, std::string_view text) {
+    if (index < 0 || index >= lineCount()) {
+        return;
+    }
+    impl().lines[index] = std::string(text);
+    appOf(impl()).changed(impl(), Impl::kText);
+}
+
+std::string Memo::text() const {
+    return rules::joinLines(impl().lines);
+}
+
+Button::Button(Form& form, const ControlLayout& layout) : Control(form, layout) {}
+
+std::string Button::caption() const {
+    return impl().text;
+}
+
+void Button::setOnClick(std::function<void()> handler) {
+    impl().onClick = std::move(handler);
+}
+
+void Button::click() {
+    native::click(*impl().native);
+}
+
+Panel::Panel(Form& form, const ControlLayout& layout) : Control(form, layout) {}
+
+Picture::Picture(Form& form, const ControlLayout& layout) : Control(form, layout) {}
+
+}  // namespace win

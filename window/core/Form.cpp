@@ -1,0 +1,215 @@
+// A form: built from its layout table, its controls found by name, its tab order, its default
+// button, and how it shows, modally or not, and closes.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "window/Window.h"
+#include "window/core/Native.h"
+#include "window/core/Rules.h"
+#include "window/core/State.h"
+
+namespace win {
+namespace {
+
+std::unique_ptr<Control> makeControl(Form& form, const ControlLayout& row) {
+    switch (row.kind) {
+        case ControlKind::Label:
+            return std::make_unique<Label>(form, row);
+        case ControlKind::Edit:
+            return std::make_unique<Edit>(form, row);
+        case ControlKind::Memo:
+            return std::make_unique<Memo>(form, row);
+        case ControlKind::Button:
+            return std::make_unique<Button>(form, row);
+        case ControlKind::Panel:
+            return std::make_unique<Panel>(form, row);
+        case ControlKind::Picture:
+            return std::make_unique<Picture>(form, row);
+    }
+    std::abort();
+}
+
+// Only boxes, memos and buttons take the keyboard focus; a panel holds controls, it takes no
+// focus itself, whatever its place in the tab order.
+bool takesFocus(const ControlLayout& row) {
+    return row.tabOrder >= 0 && (row.kind == ControlKind::Edit || row.kind == ControlKind::Memo ||
+                                 row.kind == ControlKind::Button);
+}
+
+}  // namespace
+
+Form::Form(Application& app, const FormLayout& layout) : impl_(std::make_unique<Impl>()) {
+    impl_->app = &app;
+    impl_->layout = layout;
+    impl_->name = std::string(layout.name);
+    app.impl().forms.push_back(this);
+    impl_->native = native::createWindow(*this);
+
+    for (const ControlLayout& row : layout.controls) {
+        std::unique_ptr<Control> made = makeControl(*this, row);
+        Control::Impl& control = made->impl();
+        control.parent = nullptr;
+        for (const auto& earlier : impl_->controls) {
+            if (!row.parent.empty() && earlier->name() == row.parent) {
+                control.parent = earlier.get();
+                break;
+            }
+        }
+        native::Widget* parent =
+            control.parent != nullptr ? control.parent->impl().native.get() : nullptr;
+        control.native = native::createWidget(*made, *impl_->native, parent);
+        impl_->controls.push_back(std::move(made));
+        impl_->controls.back()->impl().apply();
+        if (row.isDefault && row.kind == ControlKind::Button) {
+            impl_->defaultButton = static_cast<Button*>(impl_->controls.back().get());
+        }
+    }
+
+    std::vector<std::pair<int, Control*>> stops;
+    for (const auto& control : impl_->controls) {
+        if (takesFocus(control->impl().row)) {
+            stops.emplace_back(control->impl().row.tabOrder, control.get());
+        }
+    }
+    std::stable_sort(stops.begin(), stops.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<native::Widget*> widgets;
+    for (const auto& [order, control] : stops) {
+        impl_->tabStops.push_back(control);
+        widgets.push_back(control->impl().native.get());
+    }
+    native::setTabOrder(*impl_->native, widgets);
+}
+
+Form::~Form() {
+    Application::Impl& app = impl_->app->impl();
+    std::erase(app.forms, this);
+    std::erase(app.modal, this);
+    if (app.focused == this) {
+        app.focused = nullptr;
+    }
+    impl_->tabStops.clear();
+    impl_->controls.clear();  // the widgets before their window
+    impl_->native.reset();
+}
+
+const std::string& Form::name() const {
+    return impl_->name;
+}
+
+std::string Form::caption() const {
+    return std::string(impl_->layout.caption);
+}
+
+Application& Form::application() const {
+    return *impl_->app;
+}
+
+Control* Form::findComponent(std::string_view name) const {
+    for (const auto& control : impl_->controls) {
+        if (rules::sameName(control->name(), name)) {
+            return control.get();
+        }
+    }
+    return nullptr;
+}
+
+const std::vector<std::unique_ptr<Control>>& Form::controls() const {
+    return impl_->controls;
+}
+
+Control& Form::requireControl(std::string_view name, ControlKind kind) const {
+    for (const auto& control : impl_->controls) {
+        if (control->name() == name && control->kind() == kind) {
+            return *control;
+        }
+    }
+    std::fprintf(stderr, "form %s has no control %.*s of the expected kind\n", impl_->name.c_str(),
+                 static_cast<int>(name.size()), name.data());
+    std::abort();
+}
+
+void Form::setOnActivate(std::function<void()> handler) {
+    impl_->onActivate = std::move(handler);
+}
+
+void Form::show() {
+    // The first tab stop takes the focus when the form shows.
+    if (!impl_->tabStops.empty()) {
+        native::focus(*impl_->tabStops.front()->impl().native);
+    }
+    native::showWindow(*impl_->native);
+}
+
+bool Form::isVisible() const {
+    return native::isVisible(*impl_->native);
+}
+
+void Form::close() {
+    native::requestClose(*impl_->native);
+}
+
+int Form::showModal() {
+    Application::Impl& app = impl_->app->impl();
+    app.flush();  // the windows underneath show what the handler has done so far
+    Form* owner = app.focused != nullptr ? app.focused : impl_->app->mainForm();
+    impl_->recordBeforeModal = app.focused;
+    app.focused = this;  // set without an event: the box's own focus raises none
+    app.modal.push_back(this);
+    impl_->modal = true;
+    impl_->modalResult = 0;
+    native::beginModal(*impl_->native,
+                       owner != nullptr && owner != this ? owner->impl().native.get() : nullptr);
+    show();
+    native::runModalLoop(*impl_->native);
+    std::erase(app.modal, this);
+    impl_->modal = false;
+    native::endModal(*impl_->native);
+    if (impl_->recordBeforeModal != nullptr) {
+        native::activate(*impl_->recordBeforeModal->impl().native);  // as a desktop would
+    }
+    return impl_->modalResult;
+}
+
+namespace report {
+
+void clicked(Control& button) {
+    Form& form = button.form();
+    if (button.impl().onClick) {
+        form.application().handle(button.impl().onClick);
+    }
+    if (const int result = button.impl().row.modalResult; result != 0) {
+        form.impl().modalResult = result;
+        form.close();
+    }
+}
+
+bool enterPressed(Form& form) {
+    if (form.impl().defaultButton == nullptr) {
+        return false;
+    }
+    form.impl().defaultButton->click();
+    return true;
+}
+
+void closing(Form& form) {
+    Form::Impl& f = form.impl();
+    if (f.modal) {
+        // Set back before the other window is activated again, so it sees no activation.
+        form.application().impl().focused = f.recordBeforeModal;
+        native::quitModalLoop(*f.native);
+    }
+    native::hideWindow(*f.native);
+    if (&form == form.application().mainForm()) {
+        native::quitLoop(*form.application().impl().native);
+    }
+}
+
+bool mayMinimize(const Form& form) {
+    return form.impl().layout.border != BorderStyle::Dialog;
+}
+
+}  // namespace report
+
+}  // namespace win

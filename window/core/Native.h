@@ -1,0 +1,86 @@
+// The line between the window library's core and a platform back end. The core keeps every
+// form's and control's state and every rule; a back end does only what its platform does, in
+// the functions of namespace native, and reports what the window system tells it through the
+// functions of namespace report, which the core implements. Each back end defines the three
+// native types.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "window/Window.h"
+
+namespace win::native {
+
+struct App;     // the toolkit, its caches and its message loop
+struct Window;  // a form's top-level window
+struct Widget;  // a control's widget
+
+struct Delete {
+    void operator()(App* app) const;
+    void operator()(Window* window) const;
+    void operator()(Widget* widget) const;
+};
+template <typename T>
+using Own = std::unique_ptr<T, Delete>;
+
+// The application. createApp starts the toolkit and listens for locale changes.
+Own<App> createApp(Application& app, const std::string& programPath);
+std::string programPath(const App& app);       // the executable, as the system knows it
+std::string toLower(std::string_view text);    // all letters, not only ASCII ones
+std::u32string decimalSymbol(const App& app);  // the locale's, perhaps empty
+int runLoop(App& app);                         // until quitLoop; the exit code
+void quitLoop(App& app);
+
+// The default error box, modal, shown until it is dismissed: the system's box for a message
+// that fits, a box of the same look with a scrolling area for one that does not.
+int textWidth(const App& app, std::string_view text);  // in the error box's font
+int screenWidth(const App& app);                       // of the primary screen's work area
+void showErrorBox(App& app, const std::string& caption, const std::string& text, bool fits);
+
+// A form's window, built from the form's layout; hidden until shown.
+Own<Window> createWindow(Form& form);
+void showWindow(Window& window);  // centred on the screen, activated
+void hideWindow(Window& window);
+void requestClose(Window& window);  // as the close box does: the platform reports closing
+bool isVisible(const Window& window);
+void activate(Window& window);
+// A modal form: owned by its owner's window, the other windows blocked, a nested loop that runs
+// until quitModalLoop; endModal unblocks the others.
+void beginModal(Window& window, Window* owner);
+void runModalLoop(Window& window);
+void quitModalLoop(Window& window);
+void endModal(Window& window);
+// The keyboard's path through the tab stops, in this order.
+void setTabOrder(Window& window, const std::vector<Widget*>& stops);
+
+// A control's widget, built from its layout row, inside its parent's widget or the window.
+Own<Widget> createWidget(Control& control, Window& window, Widget* parent);
+void setText(Widget& widget, std::string_view text);  // caption, text or a memo's lines
+std::string text(const Widget& widget);               // what the widget holds now
+void setFontColor(Widget& widget, Color color);
+void setAccessibleDescription(Widget& widget, std::string_view description);
+Size measureLine(const Widget& widget, std::string_view text);  // one line, in its font
+int wrappedHeight(const Widget& widget, int width);             // its text wrapped at width
+void resize(Widget& widget, Size size);
+Point position(const Widget& widget);
+Size size(const Widget& widget);
+bool hasFocus(const Widget& widget);
+void focus(Widget& widget);
+void click(Widget& widget);  // as a click would: the platform reports it
+
+}  // namespace win::native
+
+// What a back end reports, as the window system tells it.
+namespace win::report {
+
+void focusEntered(Application& app, Form* form);  // keyboard focus is now inside the form
+void clicked(Control& button);
+bool enterPressed(Form& form);  // whether the form's default button took it
+void closing(Form& form);       // the window is closing, hidden by the platform or not
+bool mayMinimize(const Form& form);
+void localeChanged(Application& app);
+
+}  // namespace win::report

@@ -1,0 +1,66 @@
+// The state of the window library's applications, forms and controls, held once whatever the
+// back end; each holds its platform's native object beside it.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "window/Window.h"
+#include "window/core/Native.h"
+
+namespace win {
+
+struct Control::Impl {
+    Form* form = nullptr;
+    ControlLayout row;  // what the layout asked for
+    std::string name;
+    Control* parent = nullptr;       // the panel it stands in, or none: the form
+    std::string text;                // a label's or button's caption, an edit box's text
+    std::vector<std::string> lines;  // a memo's lines
+    Font font;                       // its colour is the current font colour
+    std::string accessibleDescription;
+    std::function<void()> onClick;
+    // What changed while a handler ran, given to the widget when the outermost one returns.
+    enum Change : unsigned { kText = 1, kColor = 2, kDescription = 4 };
+    unsigned pending = 0;
+    native::Own<native::Widget> native;
+
+    void apply();  // gives the widget what is pending
+};
+
+struct Form::Impl {
+    Application* app = nullptr;
+    FormLayout layout;
+    std::string name;
+    std::vector<std::unique_ptr<Control>> controls;
+    std::vector<Control*> tabStops;  // in the keyboard's order
+    Button* defaultButton = nullptr;
+    std::function<void()> onActivate;
+    // While shown modally: its result, and the record it set aside.
+    bool modal = false;
+    int modalResult = 0;
+    Form* recordBeforeModal = nullptr;
+    native::Own<native::Window> native;
+};
+
+struct Application::Impl {
+    std::string title;
+    char32_t decimalSeparator = U'.';
+    std::vector<Form*> forms;  // in creation order; the first is the main form
+    std::vector<std::unique_ptr<Form>> owned;
+    Form* focused = nullptr;   // the focused-window record
+    std::vector<Form*> modal;  // the forms shown modally, innermost last
+    int handlersRunning = 0;
+    std::vector<Control::Impl*> pending;
+    native::Own<native::App> native;
+
+    // A change to the control's widget: at once outside a handler, when the outermost handler
+    // is done inside one.
+    void changed(Control::Impl& control, unsigned what);
+    void flush();
+    void readDecimalSeparator();
+};
+
+}  // namespace win

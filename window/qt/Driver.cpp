@@ -1,0 +1,151 @@
+// The driver on Qt, built on Qt Test: its key and mouse events enter where the window
+// system's do.
+#include <QDialog>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include "window/Driver.h"
+#include "window/core/State.h"
+#include "window/qt/Platform.h"
+
+namespace win::driver {
+namespace {
+
+QDialog* errorBox() {
+    auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    return box != nullptr && box->objectName() == QLatin1String("ErrorBox") ? box : nullptr;
+}
+
+}  // namespace
+
+void processMessages(Application&) {
+    QApplication::processEvents();
+}
+
+// Qt Test lets the events run between a press and its release; an action posted before the
+// input waits until the release, whose click may open a modal loop that runs it.
+void post(Application& app, std::function<void()> action) {
+    QTimer::singleShot(0, qApp, [&app, action = std::move(action)]() mutable {
+        if (app.impl().native->halfPressed > 0) {
+            post(app, std::move(action));
+        } else {
+            action();
+        }
+    });
+}
+
+std::optional<std::string> shownErrorText(Application&) {
+    QDialog* box = errorBox();
+    if (box == nullptr) {
+        return std::nullopt;
+    }
+    QWidget* message = box->findChild<QWidget*>(QStringLiteral("Message"));
+    if (auto* label = qobject_cast<QLabel*>(message)) {
+        return fromQt(label->text());
+    }
+    return fromQt(static_cast<QPlainTextEdit*>(message)->toPlainText());
+}
+
+void dismissErrorBox(Application&) {
+    if (QDialog* box = errorBox()) {
+        box->accept();
+    }
+}
+
+Control* focusedControl(Application& app) {
+    const QWidget* focus = QApplication::focusWidget();
+    for (Form* form : app.impl().forms) {
+        for (const auto& control : form->controls()) {
+            if (widgetOf(*control) == focus) {
+                return control.get();
+            }
+        }
+    }
+    return nullptr;
+}
+
+std::string shownText(const Control& control) {
+    return native::text(*control.impl().native);
+}
+
+void pressKey(Form& form, Key key) {
+    QWindow* window = widgetOf(form)->windowHandle();
+    if (window == nullptr) {
+        return;
+    }
+    Qt::Key code = Qt::Key_Tab;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    switch (key) {
+        case Key::Tab:
+            break;
+        case Key::BackTab:
+            code = Qt::Key_Backtab;
+            modifiers = Qt::ShiftModifier;
+            break;
+        case Key::Enter:
+            code = Qt::Key_Return;
+            break;
+        case Key::Space:
+            code = Qt::Key_Space;
+            break;
+        case Key::Escape:
+            code = Qt::Key_Escape;
+            break;
+    }
+    int& halfPressed = form.application().impl().native->halfPressed;
+    ++halfPressed;
+    QTest::keyPress(window, code, modifiers);
+    --halfPressed;
+    QTest::keyRelease(window, code, modifiers);
+}
+
+void clickWithMouse(Form& form, const Control& control) {
+    QWidget* top = widgetOf(form);
+    QWidget* target = widgetOf(control);
+    QWindow* window = top->windowHandle();
+    if (window == nullptr) {
+        return;
+    }
+    const QPoint centre = target->mapTo(top, target->rect().center());
+    int& halfPressed = form.application().impl().native->halfPressed;
+    ++halfPressed;
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, centre);
+    --halfPressed;
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, centre);
+    QApplication::processEvents();
+}
+
+void activateLate(Form& form) {
+    widgetOf(form)->activateWindow();
+    QApplication::processEvents();
+}
+
+void requestMinimize(Form& form) {
+    QWidget* top = widgetOf(form);
+    top->setWindowState(top->windowState() | Qt::WindowMinimized);
+    QApplication::processEvents();
+}
+
+bool isMinimized(const Form& form) {
+    return widgetOf(form)->isMinimized();
+}
+
+Form* ownerOf(const Form& form) {
+    const QWindow* window = widgetOf(form)->windowHandle();
+    const QWindow* owner = window != nullptr ? window->transientParent() : nullptr;
+    for (Form* other : form.application().impl().forms) {
+        if (owner != nullptr && widgetOf(*other)->windowHandle() == owner) {
+            return other;
+        }
+    }
+    return nullptr;
+}
+
+bool hasMinimizeOrMaximizeButton(const Form& form) {
+    return (widgetOf(form)->windowFlags() & Qt::WindowMinMaxButtonsHint) != 0;
+}
+
+}  // namespace win::driver

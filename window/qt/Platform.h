@@ -1,0 +1,81 @@
+// The Qt back end's native types, and the conversions between the library's small types and
+// Qt's. Only the Qt back end and its driver include it.
+#pragma once
+
+#include <QApplication>
+#include <QColor>
+#include <QFont>
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "window/Window.h"
+#include "window/core/Native.h"
+
+class QEventLoop;
+class QTranslator;
+
+namespace win {
+
+// The top-level widget of a form: it tells the core of closing, Enter and minimising.
+class FormWidget : public QWidget {
+  public:
+    explicit FormWidget(Form& form);
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    Form& form_;
+};
+
+namespace native {
+
+struct App {
+    Application* application = nullptr;
+    int argc = 1;
+    std::string path;
+    std::vector<char*> argv;
+    std::unique_ptr<QApplication> qt;
+    std::unique_ptr<QObject> localeWatcher;
+    std::unique_ptr<QTranslator> translator;
+    // Each picture the layouts hold, decoded once however many controls show it.
+    std::map<const std::uint8_t*, QPixmap> pictures;
+    // For the driver: a key or button is pressed and not yet released.
+    int halfPressed = 0;
+
+    const QPixmap& picture(std::span<const std::uint8_t> data);
+};
+
+struct Window {
+    Form* form = nullptr;
+    std::unique_ptr<FormWidget> widget;
+    QEventLoop* modalLoop = nullptr;
+};
+
+struct Widget {
+    Control* control = nullptr;
+    QWidget* widget = nullptr;  // owned by its parent widget
+};
+
+}  // namespace native
+
+QString toQt(std::string_view text);
+std::string fromQt(const QString& text);
+QFont toQt(const Font& font);
+QColor toQt(Color color, const QPalette& palette);
+// The form whose window the widget stands in, or none.
+Form* formOf(const Application& app, const QWidget* widget);
+QWidget* widgetOf(const Control& control);
+QWidget* widgetOf(const Form& form);
+
+}  // namespace win
