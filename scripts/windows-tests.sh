@@ -3,9 +3,14 @@
 # WINEPREFIX set. Exits non-zero when any test fails.
 set -euo pipefail
 dir=$1
-tests=$dir/tests/windows
+tests=$dir/tests
 international='HKCU\Control Panel\International'
 
+# A window manager, as on a desktop: without one Wine waits two seconds for every window it
+# hides to be withdrawn.
+openbox >/dev/null 2>&1 &
+manager=$!
+trap 'kill "$manager" 2>/dev/null || true' EXIT
 wineboot --init >/dev/null 2>&1 || true
 status=0
 run() {
@@ -19,6 +24,7 @@ decimal() {
 decimal .
 run "$tests/convert_test.exe"
 run "$tests/engine_test.exe"
+run "$tests/window_test.exe"
 run "$tests/behaviour_test.exe" --gtest_filter=-*CommaLocale
 decimal ,
 run "$tests/behaviour_test.exe" --gtest_filter=*CommaLocale

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Bits.h"
+#include "Correr.h"
 #include "convert/NumberText.h"
 #include "engine/Motor.h"
 
@@ -40,12 +41,7 @@ class Reference : private IVistaCruce {
 
     // One press with these probabilities; what the window should show after it.
     Shown press(float cruce, float mutacion, char32_t separator) {
-        motor.ProbCruce = cruce;
-        motor.ProbMut = mutacion;
-        motor.InitPob("10", "6");
-        motor.Score();
-        motor.Estadistica();
-        motor.Generacion();
+        correr(motor, cruce, mutacion);
         Shown s;
         for (int k = 1; k <= 10; ++k) {
             s.memo1 += bits(motor.Poblacion[k], 6) + "\n";

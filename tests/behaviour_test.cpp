@@ -209,3 +209,24 @@ TEST_F(DriverTest, CommaLocale) {
 }
 
 }  // namespace
+
+namespace {
+
+// The engine lives from start-up to exit; a main window that goes first leaves it no display
+// to write to (the sanitizer build would report the write).
+TEST(MainWindowLifetime, TheEngineGoesOnWithoutAWindowThatHasGone) {
+    TMotor motor;
+    {
+        TVentana_ppal ventana(*app, motor);
+        ventana.Pro_cruce.setText("0.6");
+        ventana.Pro_mut.setText("0.0");
+        ventana.Todo_boton.click();
+    }
+    correr(motor, 0.6f, 0.0f);
+    Reference reference;
+    correr(reference.motor, 0.6f, 0.0f);
+    correr(reference.motor, 0.6f, 0.0f);
+    EXPECT_EQ(motor.Azar.Semilla, reference.motor.Azar.Semilla);
+}
+
+}  // namespace

@@ -146,7 +146,8 @@ TEST_F(KeyboardTest, TheAboutBoxStaysReachable) {
 TEST_F(KeyboardTest, KeyboardOnly) {
     tabTo("Todo_boton");
     driver::pressKey(*ventana, driver::Key::Space);
-    EXPECT_EQ(ventana->Memo1.line(0), "110110");
+    Reference reference;
+    EXPECT_EQ(shown(), reference.press(0.6f, 0.0f, separator()));
 
     tabTo("Acerca_De");
     EXPECT_TRUE(whileShown([&] { driver::pressKey(*ventana, driver::Key::Space); }, [] {},

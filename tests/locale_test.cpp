@@ -1,6 +1,7 @@
 // The same window under locales whose decimal symbol is a point, a comma or something else.
 // Each suite runs in a process of its own, started under that locale.
 #include "MainWindowFixture.h"
+#include "Reference.h"
 
 namespace {
 
@@ -13,7 +14,9 @@ TEST_F(PointLocale, DefaultsAndListingWithAPoint) {
     EXPECT_EQ(text("Pro_cruce"), "0.6");
     EXPECT_EQ(text("Pro_mut"), "0.0");
     press();
-    EXPECT_EQ(ventana->Memo3.line(1), "Promedio = 1758.6000");
+    Reference reference;
+    EXPECT_EQ(text("Memo3"), reference.press(0.6f, 0.0f, U'.').memo3);
+    EXPECT_NE(text("Memo3").find("."), std::string::npos);
     type("Pro_mut", "0,5");
     const auto box = catchErrorBox([&] { press(); });
     ASSERT_TRUE(box.has_value());
@@ -25,9 +28,11 @@ TEST_F(CommaLocale, DefaultsAndListingWithAComma) {
     EXPECT_EQ(text("Pro_cruce"), "0,6");
     EXPECT_EQ(text("Pro_mut"), "0,0");
     press();
-    EXPECT_EQ(ventana->Memo3.line(0), "Máximo = 3969");
-    EXPECT_EQ(ventana->Memo3.line(1), "Promedio = 1758,6000");
-    EXPECT_EQ(ventana->Memo2.line(9), "10- 25");
+    Reference reference;
+    const Shown expected = reference.press(0.6f, 0.0f, U',');
+    EXPECT_EQ(text("Memo2"), expected.memo2);
+    EXPECT_EQ(text("Memo3"), expected.memo3);
+    EXPECT_NE(text("Memo3").find(","), std::string::npos);
     EXPECT_EQ(motor.ProbCruce, 0.6f);
 
     type("Pro_mut", "0,5");
@@ -50,7 +55,8 @@ TEST_F(OtherLocale, TheLayoutTextsStay) {
     EXPECT_EQ(box->text, "'0.6' is not a valid floating point value.");
     type("Pro_cruce", "1");
     EXPECT_FALSE(catchErrorBox([&] { press(); }).has_value());
-    EXPECT_EQ(ventana->Memo1.line(0), "110110");
+    Reference reference;
+    EXPECT_EQ(text("Memo1"), reference.press(1.0f, 0.0f, testApp->decimalSeparator()).memo1);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "Bits.h"
+#include "Correr.h"
+#include "convert/Errors.h"
 #include "engine/Motor.h"
 
 namespace {
@@ -33,16 +35,6 @@ struct VistaGrabadora : IVistaCruce {
     std::vector<std::string> eventos;
     std::uint32_t semillaAlSitio = 0;
 };
-
-// One press of the run command, engine side.
-void correr(TMotor& motor, float cruce, float mutacion) {
-    motor.ProbCruce = cruce;
-    motor.ProbMut = mutacion;
-    motor.InitPob("10", "6");
-    motor.Score();
-    motor.Estadistica();
-    motor.Generacion();
-}
 
 struct Ejemplo {
     const char* nombre;
@@ -206,5 +198,30 @@ TEST(Generacion, SameParentGivesItsCopies) {
     EXPECT_EQ(bits(motor.NuevaPob[1], 6), bits(motor.Poblacion[8], 6));
     EXPECT_EQ(bits(motor.NuevaPob[2], 6), bits(motor.Poblacion[8], 6));
 }
+
+TEST(Generacion, BeforeAnyPopulationItRefusesAndDrawsNothing) {
+    TMotor motor;
+    motor.SumaFitness = 1.0f;
+    EXPECT_THROW(motor.Generacion(), conv::ERangeError);
+    EXPECT_EQ(motor.Azar.Semilla, 0u);
+    EXPECT_EQ(motor.SitioCruce, 0);
+}
+
+// Built with assertions (the sanitizer build), an index outside its array stops the program
+// instead of reading beside it.
+#ifndef NDEBUG
+TEST(Arreglo1DeathTest, AnIndividualOutsideThePopulation) {
+    TMotor motor;
+    EXPECT_DEATH((void)motor.Poblacion[kMaxInd + 1], "");
+    EXPECT_DEATH((void)motor.Poblacion[0], "");
+}
+#endif
+#ifdef _GLIBCXX_ASSERTIONS
+TEST(Arreglo1DeathTest, ASlotOutsideTheChromosome) {
+    TMotor motor;
+    const int slot = kMaxCad + 1;
+    EXPECT_DEATH((void)motor.Poblacion[1].Cromosoma[slot], "");
+}
+#endif
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/Motor.h"
 #include "ui/AcercaDe.h"
 #include "ui/Ventana_ppal.h"
+#include "window/Driver.h"
 #include "window/Window.h"
 
 namespace {
@@ -69,10 +70,10 @@ int main(int argc, char** argv) {
     TAboutBox about(app);
     ventana.setAboutBox(&about);
     ventana.show();
-    app.processMessages();
+    win::driver::processMessages(app);
     ventana.Todo_boton.click();
     for (int i = 0; i < 20; ++i) {
-        app.processMessages();
+        win::driver::processMessages(app);
         Sleep(50);
     }
     return saveBitmap(FindWindowW(L"CruceForm", L"Visualización del Cruce"), argv[1]) ? 0 : 1;

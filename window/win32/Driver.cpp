@@ -1,0 +1,211 @@
+// The driver on Win32: input as real window messages posted to the thread's queue, and posted
+// actions on timers, which the system hands out only when no other message waits, so that an
+// action posted before some input runs after it.
+#include "window/Driver.h"
+#include "window/core/State.h"
+#include "window/win32/Platform.h"
+
+namespace win::driver {
+namespace {
+
+constexpr wchar_t kPosterClass[] = L"CrucePoster";
+constexpr wchar_t kPosterProperty[] = L"CruceDriver";
+
+native::App& nativeOf(Application& app) {
+    return *app.impl().native;
+}
+
+LRESULT CALLBACK posterProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* app = static_cast<native::App*>(GetPropW(hwnd, kPosterProperty));
+    if (app != nullptr && message == WM_TIMER) {
+        KillTimer(hwnd, wParam);
+        const auto found = app->posted.find(wParam);
+        if (found != app->posted.end()) {
+            const std::function<void()> action = std::move(found->second);
+            app->posted.erase(found);
+            action();
+        }
+        return 0;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+HWND poster(native::App& app) {
+    if (app.poster == nullptr) {
+        native::registerClass(app.instance, kPosterClass, posterProc);
+        app.poster = CreateWindowExW(0, kPosterClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                     app.instance, nullptr);
+        SetPropW(app.poster, kPosterProperty, &app);
+    }
+    return app.poster;
+}
+
+// The error box on the screen: the system's message box or our long one, with our title.
+HWND errorBox(Application& app) {
+    struct Search {
+        std::wstring title;
+        HWND found = nullptr;
+    } search{native::toWide(app.title())};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND hwnd, LPARAM data) -> BOOL {
+            auto& s = *reinterpret_cast<Search*>(data);
+            wchar_t windowClass[32] = {};
+            GetClassNameW(hwnd, windowClass, 32);
+            const std::wstring kind = windowClass;
+            if ((kind == L"#32770" || kind == L"CruceErrorBox") &&
+                native::windowText(hwnd) == s.title && IsWindowVisible(hwnd)) {
+                s.found = hwnd;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// Posts the messages and lets them through the message loop's own path.
+void deliver(Application& app, std::initializer_list<MSG> messages) {
+    for (const MSG& message : messages) {
+        PostMessageW(message.hwnd, message.message, message.wParam, message.lParam);
+    }
+    processMessages(app);
+}
+
+}  // namespace
+
+void processMessages(Application& app) {
+    native::App& a = nativeOf(app);
+    MSG message;
+    for (;;) {
+        if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (message.message == WM_QUIT) {
+                PostQuitMessage(static_cast<int>(message.wParam));
+                break;
+            }
+            a.dispatch(message);
+        } else if (!a.posted.empty()) {
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+        } else {
+            break;
+        }
+    }
+    a.trackFocus();
+}
+
+void post(Application& app, std::function<void()> action) {
+    native::App& a = nativeOf(app);
+    const UINT_PTR id = a.nextPost++;
+    a.posted[id] = std::move(action);
+    SetTimer(poster(a), id, USER_TIMER_MINIMUM, nullptr);
+}
+
+std::optional<std::string> shownErrorText(Application& app) {
+    const HWND box = errorBox(app);
+    if (box == nullptr) {
+        return std::nullopt;
+    }
+    wchar_t windowClass[32] = {};
+    GetClassNameW(box, windowClass, 32);
+    HWND text = GetDlgItem(box, 0xFFFF);  // the system box's text
+    if (std::wstring(windowClass) == L"CruceErrorBox") {
+        text = FindWindowExW(box, nullptr, L"CruceMessageText", nullptr);
+    }
+    return native::fromWide(native::windowText(text));
+}
+
+void dismissErrorBox(Application& app) {
+    if (const HWND box = errorBox(app)) {
+        SendMessageW(box, WM_COMMAND, IDOK, 0);
+    }
+}
+
+Control* focusedControl(Application& app) {
+    const native::Widget* widget = nativeOf(app).widgetOf(GetFocus());
+    return widget != nullptr ? widget->control : nullptr;
+}
+
+std::string shownText(const Control& control) {
+    return native::text(*control.impl().native);
+}
+
+// A person's keys reach no window that is disabled, as the forms under a modal one are.
+void pressKey(Form& form, Key key) {
+    const HWND hwnd = form.impl().native->hwnd;
+    if (!IsWindowEnabled(hwnd)) {
+        return;
+    }
+    HWND target = GetFocus();
+    if (target == nullptr || GetAncestor(target, GA_ROOT) != hwnd) {
+        target = hwnd;
+    }
+    UINT code = VK_TAB;
+    switch (key) {
+        case Key::Tab:
+        case Key::BackTab:
+            break;
+        case Key::Enter:
+            code = VK_RETURN;
+            break;
+        case Key::Space:
+            code = VK_SPACE;
+            break;
+        case Key::Escape:
+            code = VK_ESCAPE;
+            break;
+    }
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    const BYTE shift = keys[VK_SHIFT];
+    keys[VK_SHIFT] = key == Key::BackTab ? 0x80 : 0;
+    SetKeyboardState(keys);
+    deliver(form.application(),
+            {MSG{target, WM_KEYDOWN, code, 1, 0, {}},
+             MSG{target, WM_KEYUP, code, static_cast<LPARAM>(0xC0000001), 0, {}}});
+    GetKeyboardState(keys);
+    keys[VK_SHIFT] = shift;
+    SetKeyboardState(keys);
+}
+
+void clickWithMouse(Form& form, const Control& control) {
+    if (!IsWindowEnabled(form.impl().native->hwnd)) {
+        return;
+    }
+    const HWND target = control.impl().native->hwnd;
+    RECT r;
+    GetClientRect(target, &r);
+    const LPARAM centre = MAKELPARAM((r.right - r.left) / 2, (r.bottom - r.top) / 2);
+    deliver(form.application(), {MSG{target, WM_LBUTTONDOWN, MK_LBUTTON, centre, 0, {}},
+                                 MSG{target, WM_LBUTTONUP, 0, centre, 0, {}}});
+}
+
+// The system refuses the focus to a disabled window; the report it would send is sent anyway,
+// as a desktop's late activation would make it.
+void activateLate(Form& form) {
+    const HWND hwnd = form.impl().native->hwnd;
+    SendMessageW(hwnd, WM_ACTIVATE, WA_ACTIVE, 0);
+    processMessages(form.application());
+    report::focusEntered(form.application(), &form);
+}
+
+void requestMinimize(Form& form) {
+    SendMessageW(form.impl().native->hwnd, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    processMessages(form.application());
+}
+
+bool isMinimized(const Form& form) {
+    return IsIconic(form.impl().native->hwnd) != FALSE;
+}
+
+Form* ownerOf(const Form& form) {
+    const native::Window* owner =
+        form.impl().native->app->windowOf(GetWindow(form.impl().native->hwnd, GW_OWNER));
+    return owner != nullptr ? owner->form : nullptr;
+}
+
+bool hasMinimizeOrMaximizeButton(const Form& form) {
+    return (GetWindowLongW(form.impl().native->hwnd, GWL_STYLE) &
+            (WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) != 0;
+}
+
+}  // namespace win::driver

@@ -1,0 +1,78 @@
+// The Win32 back end's native types, and the conversions between the library's small types and
+// the Windows API's. Only the Win32 back end and its driver include it.
+#pragma once
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <commctrl.h>  // after windows.h, which it needs
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "window/Window.h"
+#include "window/core/Native.h"
+
+namespace win::native {
+
+struct App {
+    Application* application = nullptr;
+    HINSTANCE instance = nullptr;
+    // The library's own records: a window handle the system hands back is ours only if it
+    // stands here.
+    std::unordered_map<HWND, Window*> windows;
+    std::unordered_map<HWND, Widget*> widgets;
+    HWND lastFocus = nullptr;
+    std::map<int, HFONT> fonts;  // by size in points
+    std::map<const std::uint8_t*, HICON> icons;
+    std::map<COLORREF, HBRUSH> brushes;
+    // For the driver: a message-only window whose timers run posted actions.
+    HWND poster = nullptr;
+    std::map<UINT_PTR, std::function<void()>> posted;
+    UINT_PTR nextPost = 1;
+
+    HFONT font(int points);
+    HICON icon(std::span<const std::uint8_t> data, int size);
+    HBRUSH brush(COLORREF colour);
+    Window* windowOf(HWND hwnd) const;  // the form window that holds it, or none
+    Widget* widgetOf(HWND hwnd) const;
+    // Follows the keyboard focus and reports where it went.
+    void trackFocus();
+    // One message through the dialog keys of its form, or to its window.
+    void dispatch(MSG& message);
+};
+
+struct Window {
+    App* app = nullptr;
+    Form* form = nullptr;
+    HWND hwnd = nullptr;
+    HWND focusOnShow = nullptr;
+    bool modalDone = true;
+    std::vector<HWND> disabled;  // the windows a modal form blocks
+};
+
+struct Widget {
+    App* app = nullptr;
+    Control* control = nullptr;
+    HWND hwnd = nullptr;
+    COLORREF textColor = 0;
+};
+
+std::wstring toWide(std::string_view text);
+std::string fromWide(const std::wstring& text);
+COLORREF toColorRef(Color color);
+std::wstring windowText(HWND hwnd);
+// A window class of ours, with the button face behind it, registered once.
+void registerClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure);
+// A nested loop: dispatches until the flag is set or the application quits; the dialog, if
+// given, takes its dialog keys first.
+void runLoopUntil(App& app, const bool& done, HWND dialog);
+
+}  // namespace win::native
