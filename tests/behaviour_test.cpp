@@ -30,13 +30,23 @@ struct Refused {
     std::string message;  // empty: "'TEXT' is not a valid floating point value."
 };
 
+// A decimal number built by appending: GCC 12 warns falsely (-Wrestrict, its bug 105329) of an
+// overlapping copy in a literal plus a temporary string.
+std::string decimal(std::string whole, char separator, const char* fraction) {
+    whole += separator;
+    whole += fraction;
+    return whole;
+}
+
 std::vector<Refused> refusedTexts(char separator) {
+    std::string huge(401, '0');
+    huge.front() = '1';
     std::vector<Refused> rows = {
         {"Pro_cruce", "1e39", "Floating point overflow."},
         {"Pro_mut", "-4e38", "Floating point overflow."},
         {"Pro_cruce", "1e400", "Floating point overflow."},
         {"Pro_mut", "-1e99999", "Floating point overflow."},
-        {"Pro_cruce", "1" + std::string(400, '0') + separator + "5", "Floating point overflow."},
+        {"Pro_cruce", decimal(huge, separator, "5"), "Floating point overflow."},
         {"Pro_cruce", std::string(200000, '5') + "x", ""},  // pasted: shown whole, at once
     };
     const std::vector<std::string> invalid = {
@@ -109,7 +119,7 @@ TEST_F(DriverTest, ARefusedPressShowsItsMessageAndChangesNothing) {
 }
 
 TEST_F(DriverTest, AFailedMutationTextKeepsTheNewCrossoverValue) {
-    type("Pro_cruce", "0" + std::string(1, static_cast<char>(separator())) + "25");
+    type("Pro_cruce", decimal("0", static_cast<char>(separator()), "25"));
     type("Pro_mut", "x");
     catchErrorBox([&] { press(); });
     EXPECT_EQ(motor.ProbCruce, 0.25f);
