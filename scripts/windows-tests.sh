@@ -29,6 +29,12 @@ run "$tests/behaviour_test.exe" --gtest_filter=-*CommaLocale
 decimal ,
 run "$tests/behaviour_test.exe" --gtest_filter=*CommaLocale
 decimal .
+# The installer and the portable build, as a school's machines get them.
+msi=$(ls "$dir"/cruce-*.msi)
+version=${msi##*/cruce-}
+version=${version%.msi}
+echo "== installer and portable build $version"
+bash "$(dirname "$0")/windows-install-test.sh" "$dir" "$version" || status=1
 wineserver -k || true
 if [ "$status" -eq 0 ]; then
     echo "windows: all tests passed under Wine"

@@ -30,7 +30,8 @@ void pressOnce() {
         }
         correr->click();
         const QString listed = window->findChild<QPlainTextEdit*>("Memo1")->toPlainText();
-        const bool right = listed.split('\n').size() == 12 && listed.section('\n', 0, 0).size() == 6;
+        const bool right =
+            listed.split('\n').size() == 12 && listed.section('\n', 0, 0).size() == 6;
         std::printf("press_once: Memo1 after one press:\n%s", qPrintable(listed));
         QCoreApplication::exit(right ? 0 : 3);
     });
