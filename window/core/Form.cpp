@@ -49,7 +49,6 @@ Form::Form(Application& app, const FormLayout& layout) : impl_(std::make_unique<
     for (const ControlLayout& row : layout.controls) {
         std::unique_ptr<Control> made = makeControl(*this, row);
         Control::Impl& control = made->impl();
-        control.parent = nullptr;
         for (const auto& earlier : impl_->controls) {
             if (!row.parent.empty() && earlier->name() == row.parent) {
                 control.parent = earlier.get();

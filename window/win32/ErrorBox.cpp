@@ -2,6 +2,7 @@
 // one too long for the screen a box of the same look (stop icon, the title as caption, one OK)
 // whose scrolling area lays out and paints only the lines in view, so that it shows at once.
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 #include "window/core/State.h"
@@ -246,18 +247,23 @@ void showLongBox(App& app, const std::wstring& caption, const std::wstring& text
 
 }  // namespace
 
+// A text longer than any screen is wide needs no measuring: a few thousand characters of any
+// font are wider than a screen.
 int textWidth(const App&, std::string_view text) {
+    constexpr std::size_t kWiderThanAnyScreen = 4096;
+    const std::wstring wide = toWide(text);
+    if (wide.size() > kWiderThanAnyScreen) {
+        return std::numeric_limits<int>::max();
+    }
     HDC dc = GetDC(nullptr);
     HFONT font = messageFont();
     HGDIOBJ old = SelectObject(dc, font);
-    const std::wstring wide = toWide(text);
     SIZE size{};
-    GetTextExtentPoint32W(dc, wide.c_str(),
-                          static_cast<int>(std::min<std::size_t>(wide.size(), 4096)), &size);
+    GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
     SelectObject(dc, old);
     DeleteObject(font);
     ReleaseDC(nullptr, dc);
-    return wide.size() > 4096 ? std::max<int>(size.cx, 1 << 20) : size.cx;
+    return size.cx;
 }
 
 int screenWidth(const App&) {
