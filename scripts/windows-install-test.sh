@@ -17,6 +17,13 @@ shortcut_exists() { [ -f "${shortcuts[0]}" ] || [ -f "${shortcuts[1]}" ]; }
 uninstall='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 
 fail() { echo "installer: $*"; exit 1; }
+# Starts the Windows program and finds its main window, which is then closed.
+shows_its_window() {
+    wine "$1" &
+    local program=$!
+    wine "$dir/tests/find_window.exe" || return 1
+    wait "$program"
+}
 
 wine msiexec /i "$msi" /qn
 [ -f "$installed/cruce.exe" ] || fail "cruce.exe is not under Program Files"
@@ -29,10 +36,7 @@ details=$(wine reg query "$entry" 2>/dev/null | tr -d '\r')
 grep -q "DisplayVersion.*$version" <<<"$details" || fail "the entry has no version $version"
 grep -q "Publisher.*Equipo de cruce" <<<"$details" || fail "the entry has no publisher"
 
-wine "C:\\Program Files\\cruce\\cruce.exe" &
-program=$!
-wine "$dir/tests/find_window.exe" || fail "the installed program showed no window"
-wait "$program"
+shows_its_window "C:\\Program Files\\cruce\\cruce.exe" || fail "the installed program showed no window"
 
 wine msiexec /x "$msi" /qn
 [ ! -e "$installed" ] || fail "files left after uninstalling: $(find "$installed")"
@@ -46,9 +50,6 @@ portable="$c/users/Public/USB"
 rm -rf "$portable" && mkdir -p "$portable"
 (cd "$portable" && unzip -q "$OLDPWD/$zip")
 [ -f "$portable/LEEME.txt" ] || fail "the zip has no LEEME.txt"
-wine "C:\\users\\Public\\USB\\cruce.exe" &
-program=$!
-wine "$dir/tests/find_window.exe" || fail "the portable program showed no window"
-wait "$program"
+shows_its_window "C:\\users\\Public\\USB\\cruce.exe" || fail "the portable program showed no window"
 rm -rf "$portable"
 echo "portable: ran from a folder of its own"

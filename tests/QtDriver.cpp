@@ -82,6 +82,7 @@ std::optional<ErrorBoxSeen> catchErrorBox(const std::function<void()>& action) {
             child<QLabel>(box, "Icon") != nullptr && !child<QLabel>(box, "Icon")->pixmap().isNull();
         s.buttons = static_cast<int>(box->findChildren<QPushButton*>().size());
         auto* ok = box->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        s.okCaption = ok->text().remove('&').toStdString();
         seen = s;
         QTest::mouseClick(ok, Qt::LeftButton);
     });

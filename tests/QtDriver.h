@@ -39,6 +39,7 @@ struct ErrorBoxSeen {
     bool fitsOnScreen = false;
     bool stopIcon = false;
     int buttons = 0;
+    std::string okCaption;  // without its mnemonic
 };
 
 // Runs the action; if an error box opens meanwhile, it is read and dismissed with OK.

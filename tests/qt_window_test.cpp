@@ -4,8 +4,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -143,20 +141,8 @@ std::vector<std::string> editMenu() {
 }
 
 std::string errorBoxButton() {
-    std::string caption;
-    QTimer timer;
-    timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (box != nullptr && box->objectName() == QLatin1String("ErrorBox")) {
-            QPushButton* ok = box->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
-            caption = ok->text().remove('&').toStdString();
-            ok->click();
-        }
-    });
-    timer.start();
-    testApp->showError("x");
-    return caption;
+    const auto box = catchErrorBox([] { testApp->showError("x"); });
+    return box.has_value() ? box->okCaption : std::string();
 }
 
 TEST(Spanish, TheToolkitsOwnTextsFollowTheLocale) {

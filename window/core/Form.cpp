@@ -156,14 +156,12 @@ int Form::showModal() {
     impl_->recordBeforeModal = app.focused;
     app.focused = this;  // set without an event: the box's own focus raises none
     app.modal.push_back(this);
-    impl_->modal = true;
     impl_->modalResult = 0;
     native::beginModal(*impl_->native,
                        owner != nullptr && owner != this ? owner->impl().native.get() : nullptr);
     show();
     native::runModalLoop(*impl_->native);
     std::erase(app.modal, this);
-    impl_->modal = false;
     native::endModal(*impl_->native);
     if (impl_->recordBeforeModal != nullptr) {
         native::activate(*impl_->recordBeforeModal->impl().native);  // as a desktop would
@@ -194,7 +192,8 @@ bool enterPressed(Form& form) {
 
 void closing(Form& form) {
     Form::Impl& f = form.impl();
-    if (f.modal) {
+    const auto& modal = form.application().impl().modal;
+    if (std::find(modal.begin(), modal.end(), &form) != modal.end()) {
         // Set back before the other window is activated again, so it sees no activation.
         form.application().impl().focused = f.recordBeforeModal;
         native::quitModalLoop(*f.native);

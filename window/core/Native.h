@@ -36,7 +36,7 @@ void quitLoop(App& app);
 
 // The default error box, modal, shown until it is dismissed: the system's box for a message
 // that fits, a box of the same look with a scrolling area for one that does not.
-int textWidth(const App& app, std::string_view text);  // in the error box's font
+int textWidth(App& app, std::string_view text);  // in the error box's font
 int screenWidth(const App& app);                       // of the primary screen's work area
 void showErrorBox(App& app, const std::string& caption, const std::string& text, bool fits);
 

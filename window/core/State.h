@@ -38,8 +38,8 @@ struct Form::Impl {
     std::vector<Control*> tabStops;  // in the keyboard's order
     Button* defaultButton = nullptr;
     std::function<void()> onActivate;
-    // While shown modally: its result, and the record it set aside.
-    bool modal = false;
+    // While shown modally (on the application's modal stack): its result, and the record it
+    // set aside.
     int modalResult = 0;
     Form* recordBeforeModal = nullptr;
     native::Own<native::Window> native;

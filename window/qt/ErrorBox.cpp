@@ -16,7 +16,7 @@ namespace win {
 
 namespace native {
 
-int textWidth(const App&, std::string_view text) {
+int textWidth(App&, std::string_view text) {
     return QFontMetrics(QApplication::font()).horizontalAdvance(toQt(text));
 }
 

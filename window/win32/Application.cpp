@@ -80,6 +80,16 @@ HFONT App::font(int points) {
     return f;
 }
 
+HFONT App::errorBoxFont() {
+    if (messageFont == nullptr) {
+        NONCLIENTMETRICSW metrics{};
+        metrics.cbSize = sizeof metrics;
+        SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+        messageFont = CreateFontIndirectW(&metrics.lfMessageFont);
+    }
+    return messageFont;
+}
+
 HICON App::icon(std::span<const std::uint8_t> data, int size) {
     HICON& decoded = icons[data.data()];
     if (decoded == nullptr && data.size() > 22) {
@@ -151,6 +161,9 @@ void runLoopUntil(App& app, const bool& done, HWND dialog) {
 void Delete::operator()(App* app) const {
     for (auto& [points, f] : app->fonts) {
         DeleteObject(f);
+    }
+    if (app->messageFont != nullptr) {
+        DeleteObject(app->messageFont);
     }
     for (auto& [colour, b] : app->brushes) {
         DeleteObject(b);

@@ -15,13 +15,6 @@ constexpr wchar_t kBoxClass[] = L"CruceErrorBox";
 constexpr wchar_t kAreaClass[] = L"CruceMessageText";
 constexpr wchar_t kBoxProperty[] = L"CruceErrorBox";
 
-HFONT messageFont() {
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof metrics;
-    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-    return CreateFontIndirectW(&metrics.lfMessageFont);
-}
-
 RECT workArea() {
     RECT area{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
@@ -176,7 +169,7 @@ void showLongBox(App& app, const std::wstring& caption, const std::wstring& text
     registerClass(app.instance, kAreaClass, areaProc);
     LongBox box;
     box.text = text;
-    box.font = messageFont();
+    box.font = app.errorBoxFont();
     const RECT screen = workArea();
     const int areaWidth = static_cast<int>(screen.right - screen.left) / 2;
     {
@@ -242,26 +235,23 @@ void showLongBox(App& app, const std::wstring& caption, const std::wstring& text
     }
     RemovePropW(hwnd, kBoxProperty);
     DestroyWindow(hwnd);
-    DeleteObject(font);
 }
 
 }  // namespace
 
 // A text longer than any screen is wide needs no measuring: a few thousand characters of any
 // font are wider than a screen.
-int textWidth(const App&, std::string_view text) {
+int textWidth(App& app, std::string_view text) {
     constexpr std::size_t kWiderThanAnyScreen = 4096;
     const std::wstring wide = toWide(text);
     if (wide.size() > kWiderThanAnyScreen) {
         return std::numeric_limits<int>::max();
     }
     HDC dc = GetDC(nullptr);
-    HFONT font = messageFont();
-    HGDIOBJ old = SelectObject(dc, font);
+    HGDIOBJ old = SelectObject(dc, app.errorBoxFont());
     SIZE size{};
     GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
     SelectObject(dc, old);
-    DeleteObject(font);
     ReleaseDC(nullptr, dc);
     return size.cx;
 }

@@ -30,7 +30,8 @@ struct App {
     std::unordered_map<HWND, Window*> windows;
     std::unordered_map<HWND, Widget*> widgets;
     HWND lastFocus = nullptr;
-    std::map<int, HFONT> fonts;  // by size in points
+    std::map<int, HFONT> fonts;   // by size in points
+    HFONT messageFont = nullptr;  // the system's message box font, for the error box
     std::map<const std::uint8_t*, HICON> icons;
     std::map<COLORREF, HBRUSH> brushes;
     // For the driver: a message-only window whose timers run posted actions.
@@ -39,6 +40,7 @@ struct App {
     UINT_PTR nextPost = 1;
 
     HFONT font(int points);
+    HFONT errorBoxFont();
     HICON icon(std::span<const std::uint8_t> data, int size);
     HBRUSH brush(COLORREF colour);
     Window* windowOf(HWND hwnd) const;  // the form window that holds it, or none
