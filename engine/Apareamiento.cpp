@@ -8,8 +8,16 @@ bool TMotor::Mutacion(bool bit) {
 }
 
 void TMotor::Cruce(int padre1, int padre2, TIndividuo& hijo1, TIndividuo& hijo2) {
-    if (flip(ProbCruce)) {
-        SitioCruce = static_cast<std::int32_t>(Azar.AzarEntero(LongCad - 2)) + 1;
+    const bool cruza = flip(ProbCruce);
+    if (vista_ != nullptr) {
+        vista_->MostrarTiradaCruce(ultimaTirada_);
+    }
+    if (cruza) {
+        const std::uint32_t azar = Azar.AzarEntero(LongCad - 2);
+        if (vista_ != nullptr) {
+            vista_->MostrarAzarSitio(azar);
+        }
+        SitioCruce = static_cast<std::int32_t>(azar) + 1;
     } else {
         SitioCruce = LongCad;
     }
@@ -21,25 +29,39 @@ void TMotor::Cruce(int padre1, int padre2, TIndividuo& hijo1, TIndividuo& hijo2)
     const auto& p2 = Poblacion[padre2].Cromosoma;
     for (int k = 1; k <= SitioCruce; ++k) {
         hijo1.Cromosoma[k] = Mutacion(p1[k] != 0);
+        informarMutacion(1, k);
         hijo2.Cromosoma[k] = Mutacion(p2[k] != 0);
+        informarMutacion(2, k);
     }
     for (int k = SitioCruce + 1; k <= LongCad; ++k) {
         hijo1.Cromosoma[k] = Mutacion(p2[k] != 0);
+        informarMutacion(1, k);
         hijo2.Cromosoma[k] = Mutacion(p1[k] != 0);
+        informarMutacion(2, k);
     }
     if (vista_ != nullptr) {
         vista_->MostrarPadresEHijos(padre1, padre2, hijo1, hijo2);
     }
 }
 
+void TMotor::informarMutacion(int hijo, int bit) {
+    if (vista_ != nullptr) {
+        vista_->MostrarMutacion(hijo, bit, ultimaTirada_);
+    }
+}
+
 int TMotor::select() {
-    const double objetivo = Azar.AzarReal() * static_cast<double>(SumaFitness);
+    const double azar = Azar.AzarReal();
+    const double objetivo = azar * static_cast<double>(SumaFitness);
     double suma = 0.0;
     int posicion = 0;
     do {
         ++posicion;
         suma += static_cast<double>(Poblacion[posicion].Fitness);
     } while (suma < objetivo && posicion != NumInd);
+    if (vista_ != nullptr) {
+        vista_->MostrarSeleccion(azar, objetivo, posicion);
+    }
     return posicion;
 }
 

@@ -28,9 +28,12 @@ void TMotor::InitPob(std::string_view textoNoInd, std::string_view textoTamCad) 
 
 bool TMotor::flip(float p) {
     if (p == 1.0f) {
+        ultimaTirada_ = {.conAzar = false, .azar = 0.0, .acierto = true};
         return true;
     }
-    return Azar.AzarReal() <= static_cast<double>(p);
+    const double azar = Azar.AzarReal();
+    ultimaTirada_ = {.conAzar = true, .azar = azar, .acierto = azar <= static_cast<double>(p)};
+    return ultimaTirada_.acierto;
 }
 
 std::int32_t TMotor::decod(const decltype(TIndividuo::Cromosoma)& cromosoma) const {

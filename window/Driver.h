@@ -32,6 +32,24 @@ std::string shownText(const Control& control);
 void pressKey(Form& form, Key key);
 void clickWithMouse(Form& form, const Control& control);
 
+// Keys pressed together, to the form's focused control, as the keyboard gives them.
+void pressShortcut(Form& form, Shortcut keys);
+// A right click on the control, or on the form's background near its top-left corner.
+void rightClick(Form& form, const Control* control);
+// The entries of the context menu on the screen, if one shows, each its caption, a tab and
+// its shortcut; and one of them chosen, or with -1 the menu dismissed.
+std::optional<std::vector<std::string>> shownMenu(Application& app);
+void chooseMenuEntry(Application& app, int index);
+
+// The plain text on the system's clipboard.
+std::string clipboardText(Application& app);
+
+// The height in pixels of the font the control's widget shows.
+int fontPixels(const Control& control);
+// The form's client area on the screen, and the work area of its screen.
+Rect clientRect(const Form& form);
+Rect workArea(const Form& form);
+
 // The window system activates the form's window now, as a desktop may do late, after the
 // person has already opened another window.
 void activateLate(Form& form);

@@ -4,6 +4,7 @@
 // "window/Driver.h".
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -25,6 +26,14 @@ struct Size {
     int width = 0;
     int height = 0;
     bool operator==(const Size&) const = default;
+};
+
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const Rect&) const = default;
 };
 
 // Either one of the desktop's system colours or an exact RGB value.
@@ -99,6 +108,7 @@ struct ControlLayout {
     std::span<const std::uint8_t> picture = {};  // a picture's image, as an icon file
     // What a screen reader announces; none: the control's own caption.
     std::string_view accessibleName = {};
+    bool scrollBars = false;  // a memo's, shown when its lines need them
 };
 
 enum class BorderStyle { Sizeable, Dialog };
@@ -113,6 +123,33 @@ struct FormLayout {
     Color background = kButtonFace;
     std::span<const ControlLayout> controls;
     std::span<const std::uint8_t> icon = {};  // the window's icon, as an icon file
+    // A window beside the others, such as a help window: it never takes the focused-window
+    // record, so going to it and back raises no activation.
+    bool outsideRecord = false;
+};
+
+// The zoom steps, in percent of the designed size.
+inline constexpr std::array<int, 7> kZoomSteps{100, 125, 150, 175, 200, 250, 300};
+
+// The keys a shortcut is made of. Plus is also "=" and the keypad's plus, Minus the keypad's
+// minus, Zero the keypad's 0; Menu is the keyboard's menu key.
+enum class Key : std::uint8_t { None, Plus, Minus, Zero, C, F1, F2, F10, Menu };
+
+struct Shortcut {
+    Key key = Key::None;
+    bool ctrl = false;
+    bool shift = false;
+    bool operator==(const Shortcut&) const = default;
+};
+
+// A shortcut as a menu shows it: "Ctrl++", "Ctrl+Mayús+C", "F2".
+std::string shortcutText(Shortcut shortcut);
+
+// A command of a form's context menu; its shortcut runs it too while the form has the focus.
+struct Command {
+    std::string_view text;
+    Shortcut shortcut;
+    std::function<void()> run;
 };
 
 class Application;
@@ -178,6 +215,8 @@ class Memo : public Control {
     // a line the memo does not hold.
     void setLine(int index, std::string_view text);
     std::string text() const;
+    // Replaces all the lines: the text split at its line breaks.
+    void setText(std::string_view text);
 };
 
 class Button : public Control {
@@ -226,6 +265,19 @@ class Form {
     // Shows the form and waits until it closes; the other forms take no input meanwhile. The
     // form belongs to the one that had the focus: the desktop keeps the two together.
     int showModal();
+
+    // The zoom in percent, one of kZoomSteps: every control's place and size, every font and
+    // the client area scale together. Ctrl and Plus, Minus or Zero change it on every form.
+    int zoom() const;
+    // The next step up that the screen's work area holds; the form grows about its centre
+    // and stays on the screen.
+    void zoomIn();
+    void zoomOut();
+    void zoomReset();
+
+    // The form's context menu, shown by a right click on its background or on a label, and
+    // by the menu key or Shift and F10 where the focused control has no menu of its own.
+    void setContextMenu(std::vector<Command> commands);
 
     struct Impl;
     Impl& impl() const { return *impl_; }
@@ -308,6 +360,8 @@ class Application {
     void handle(const std::function<void()>& handler);
     // The default error box: stop icon, one OK button, the title as caption.
     void showError(std::string_view message);
+    // Puts the text on the system's clipboard, as plain text.
+    void copyToClipboard(std::string_view text);
 
     struct Impl;
     Impl& impl() const { return *impl_; }

@@ -94,6 +94,10 @@ void Application::showError(std::string_view message) {
     native::showErrorBox(app, impl_->title, text, fits);
 }
 
+void Application::copyToClipboard(std::string_view text) {
+    native::setClipboardText(*impl_->native, text);
+}
+
 namespace report {
 
 void focusEntered(Application& application, Form* form) {
@@ -106,7 +110,7 @@ void focusEntered(Application& application, Form* form) {
     if (!app.modal.empty() && form != app.modal.back()) {
         return;
     }
-    if (!native::isVisible(*form->impl().native)) {
+    if (!native::isVisible(*form->impl().native) || form->impl().layout.outsideRecord) {
         return;
     }
     app.focused = form;

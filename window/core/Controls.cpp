@@ -11,13 +11,19 @@ namespace {
 // A label's size follows its caption; an empty caption measures as one space. A word-wrapped
 // label keeps its designed width and grows downwards, except that one designed to hold a
 // single line keeps to one line: the substitute face runs a little wider than the designed.
+// At a zoom the label takes its size at 100 % scaled, as every other control does.
 void sizeLabel(Control::Impl& label) {
+    const int scale = label.form->impl().scale();
     const Size line = native::measureLine(*label.native, label.text.empty() ? " " : label.text);
     if (label.row.wordWrap && label.row.height >= 2 * line.height) {
-        native::resize(*label.native,
-                       {label.row.width, native::wrappedHeight(*label.native, label.row.width)});
+        const int width = rules::scaled(label.row.width, scale);
+        const int height = native::wrappedHeight(*label.native, width);
+        label.designedSize = {label.row.width, height * 100 / scale};
+        native::resize(*label.native, {width, height});
     } else {
-        native::resize(*label.native, line);
+        label.designedSize = line;
+        native::resize(*label.native,
+                       {rules::scaled(line.width, scale), rules::scaled(line.height, scale)});
     }
 }
 
@@ -49,6 +55,7 @@ Control::Control(Form& form, const ControlLayout& layout) : impl_(std::make_uniq
     impl_->row = layout;
     impl_->name = std::string(layout.name);
     impl_->font = layout.font.value_or(form.impl().layout.font);
+    impl_->designedSize = {layout.width, layout.height};
     if (layout.kind == ControlKind::Memo) {
         impl_->lines = rules::splitLines(layout.text);
     } else {
@@ -147,6 +154,11 @@ void Memo::setLine(int index, std::string_view text) {
 
 std::string Memo::text() const {
     return rules::joinLines(impl().lines);
+}
+
+void Memo::setText(std::string_view text) {
+    impl().lines = rules::splitLines(text);
+    appOf(impl()).changed(impl(), Impl::kText);
 }
 
 Button::Button(Form& form, const ControlLayout& layout) : Control(form, layout) {}

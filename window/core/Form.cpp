@@ -45,6 +45,9 @@ Form::Form(Application& app, const FormLayout& layout) : impl_(std::make_unique<
     impl_->name = std::string(layout.name);
     app.impl().forms.push_back(this);
     impl_->native = native::createWindow(*this);
+    const int deviceScale = native::deviceScale(*impl_->native);
+    const Rect client = native::clientRect(*impl_->native);
+    impl_->designedClient = {client.width * 100 / deviceScale, client.height * 100 / deviceScale};
 
     for (const ControlLayout& row : layout.controls) {
         std::unique_ptr<Control> made = makeControl(*this, row);
@@ -79,6 +82,7 @@ Form::Form(Application& app, const FormLayout& layout) : impl_(std::make_unique<
         widgets.push_back(control->impl().native.get());
     }
     native::setTabOrder(*impl_->native, widgets);
+    impl_->layOut(false);
 }
 
 Form::~Form() {

@@ -6,11 +6,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "window/Window.h"
+#include "window/core/Rules.h"
 
 namespace win::native {
 
@@ -33,6 +35,7 @@ std::string toLower(std::string_view text);    // all letters, not only ASCII on
 std::u32string decimalSymbol(const App& app);  // the locale's, perhaps empty
 int runLoop(App& app);                         // until quitLoop; the exit code
 void quitLoop(App& app);
+void setClipboardText(App& app, std::string_view text);
 
 // The default error box, modal, shown until it is dismissed: the system's box for a message
 // that fits, a box of the same look with a scrolling area for one that does not.
@@ -55,6 +58,17 @@ void quitModalLoop(Window& window);
 void endModal(Window& window);
 // The keyboard's path through the tab stops, in this order.
 void setTabOrder(Window& window, const std::vector<Widget*>& stops);
+// Sizes in a back end's own pixels are the library's times this, in percent: a Windows
+// monitor's density.
+int deviceScale(const Window& window);
+// The client area on the screen, the frame's widths around it, the work area of its screen.
+Rect clientRect(const Window& window);
+Margins frameWidths(const Window& window);
+Rect workArea(const Window& window);
+void setClientRect(Window& window, Rect client);
+// The context menu: its entries' texts, each a caption and perhaps a tab and its shortcut; at
+// a point of the screen, or by the focused control when none. The entry chosen, or -1.
+int showMenu(Window& window, const std::vector<std::string>& entries, std::optional<Point> at);
 
 // A control's widget, built from its layout row, inside its parent's widget or the window.
 Own<Widget> createWidget(Control& control, Window& window, Widget* parent);
@@ -62,9 +76,12 @@ void setText(Widget& widget, std::string_view text);  // caption, text or a memo
 std::string text(const Widget& widget);               // what the widget holds now
 void setFontColor(Widget& widget, Color color);
 void setAccessibleDescription(Widget& widget, std::string_view description);
-Size measureLine(const Widget& widget, std::string_view text);  // one line, in its font
-int wrappedHeight(const Widget& widget, int width);             // its text wrapped at width
+// One line in the control's font at its designed size, whatever the zoom.
+Size measureLine(const Widget& widget, std::string_view text);
+int wrappedHeight(const Widget& widget, int width);  // its text wrapped at width, as it shows
 void resize(Widget& widget, Size size);
+// The widget's place, size and font height, all in the back end's pixels.
+void place(Widget& widget, Rect rect, int fontPixels);
 Point position(const Widget& widget);
 Size size(const Widget& widget);
 bool hasFocus(const Widget& widget);
@@ -82,5 +99,11 @@ bool enterPressed(Form& form);  // whether the form's default button took it
 void closing(Form& form);       // the window is closing, hidden by the platform or not
 bool mayMinimize(const Form& form);
 void localeChanged(Application& app);
+void scaleChanged(Form& form);  // the window's device scale is another now
+// A key the form's focused control got; whether a shortcut took it.
+bool keyPressed(Form& form, Shortcut key);
+// A right click at a point of the screen, or the keyboard's request (none): shows the form's
+// context menu, if it has one; whether it had one.
+bool contextMenu(Form& form, std::optional<Point> at);
 
 }  // namespace win::report

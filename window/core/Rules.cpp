@@ -66,6 +66,35 @@ std::optional<std::string> run(const std::function<void()>& handler) {
     return std::nullopt;
 }
 
+int scaled(int length, int percent) {
+    return (length * percent + (length >= 0 ? 50 : -50)) / 100;
+}
+
+bool matches(Shortcut shortcut, Shortcut pressed) {
+    const bool zoomKey =
+        shortcut.key == Key::Plus || shortcut.key == Key::Minus || shortcut.key == Key::Zero;
+    return shortcut.key == pressed.key && shortcut.ctrl == pressed.ctrl &&
+           (zoomKey || shortcut.shift == pressed.shift);
+}
+
+Rect keepCentre(Rect old, Size size, Margins frame, Rect workArea) {
+    const auto place = [](int centred, int low, int high) {
+        return std::max(low, std::min(centred, high));  // the top-left corner wins
+    };
+    Rect next{old.left + (old.width - size.width) / 2, old.top + (old.height - size.height) / 2,
+              size.width, size.height};
+    next.left = place(next.left, workArea.left + frame.left,
+                      workArea.left + workArea.width - frame.right - size.width);
+    next.top = place(next.top, workArea.top + frame.top,
+                     workArea.top + workArea.height - frame.bottom - size.height);
+    return next;
+}
+
+bool fits(Size size, Margins frame, Rect workArea) {
+    return frame.left + size.width + frame.right <= workArea.width &&
+           frame.top + size.height + frame.bottom <= workArea.height;
+}
+
 bool fitsOneLine(std::string_view text, int width, int screenWidth) {
     return text.find('\n') == std::string_view::npos && width <= screenWidth / 2;
 }

@@ -7,6 +7,20 @@
 #include <string_view>
 #include <vector>
 
+#include "window/Window.h"
+
+namespace win {
+
+// The widths of a window's frame around its client area.
+struct Margins {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+}  // namespace win
+
 namespace win::rules {
 
 // Names compared without regard to the case of ASCII letters.
@@ -23,6 +37,20 @@ std::string title(std::string_view programPath,
 
 // Runs a handler; the message of the error it raised, if it raised one.
 std::optional<std::string> run(const std::function<void()>& handler);
+
+// A length at a scale in percent, rounded to the nearest pixel.
+int scaled(int length, int percent);
+
+// Whether a pressed key is the shortcut's: the same key and Ctrl; Shift too, except for the
+// zoom keys, which some keyboards reach only with Shift.
+bool matches(Shortcut shortcut, Shortcut pressed);
+
+// Where a client area of the new size goes: about the old one's centre, moved so that it and
+// its frame stay inside the work area where they fit.
+Rect keepCentre(Rect old, Size size, Margins frame, Rect workArea);
+
+// Whether a client area of this size fits in the work area with its frame.
+bool fits(Size size, Margins frame, Rect workArea);
 
 // Whether a message shows on one line in the system's box: no line break, and at most half
 // the screen wide.

@@ -22,6 +22,7 @@ struct Control::Impl {
     Font font;                       // its colour is the current font colour
     std::string accessibleDescription;
     std::function<void()> onClick;
+    Size designedSize;  // at 100 %: the row's, or for a label what its caption measures
     // What changed while a handler ran, given to the widget when the outermost one returns.
     enum Change : unsigned { kText = 1, kColor = 2, kDescription = 4 };
     unsigned pending = 0;
@@ -38,11 +39,20 @@ struct Form::Impl {
     std::vector<Control*> tabStops;  // in the keyboard's order
     Button* defaultButton = nullptr;
     std::function<void()> onActivate;
+    std::vector<Command> contextMenu;
+    int zoom = 100;
+    Size designedClient;  // the client area at 100 %, in the library's pixels
     // While shown modally (on the application's modal stack): its result, and the record it
     // set aside.
     int modalResult = 0;
     Form* recordBeforeModal = nullptr;
     native::Own<native::Window> native;
+
+    // Every control's place, size and font and the client area at the zoom times the device
+    // scale; the client area keeps its centre when it had been shown.
+    void layOut(bool keepCentre);
+    int scale() const;  // in percent of the library's pixels
+    void setZoom(int percent);
 };
 
 struct Application::Impl {

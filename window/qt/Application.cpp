@@ -1,7 +1,9 @@
 // The Qt application: the toolkit, its translations, the locale, the message loop, and the
 // focus reports.
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -14,15 +16,61 @@
 namespace win {
 namespace {
 
-// Watches the application object for the announcement of a locale change.
-class LocaleWatcher : public QObject {
+// A key as the library's shortcuts name it, Key::None for any other.
+Shortcut shortcutOf(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    Shortcut shortcut{Key::None, (modifiers & Qt::ControlModifier) != 0,
+                      (modifiers & Qt::ShiftModifier) != 0};
+    if (modifiers & (Qt::AltModifier | Qt::MetaModifier)) {
+        return {};
+    }
+    switch (event.key()) {
+        case Qt::Key_Plus:
+        case Qt::Key_Equal:
+            shortcut.key = Key::Plus;
+            break;
+        case Qt::Key_Minus:
+            shortcut.key = Key::Minus;
+            break;
+        case Qt::Key_0:
+            shortcut.key = Key::Zero;
+            break;
+        case Qt::Key_C:
+            shortcut.key = Key::C;
+            break;
+        case Qt::Key_F1:
+            shortcut.key = Key::F1;
+            break;
+        case Qt::Key_F2:
+            shortcut.key = Key::F2;
+            break;
+        case Qt::Key_F10:
+            shortcut.key = Key::F10;
+            break;
+        case Qt::Key_Menu:
+            shortcut.key = Key::Menu;
+            break;
+        default:
+            return {};
+    }
+    return shortcut;
+}
+
+// Watches every event of the application: the announcement of a locale change, and the keys
+// that reach a form's widget, before the widget itself takes them.
+class EventWatcher : public QObject {
   public:
-    explicit LocaleWatcher(Application& app) : app_(app) {}
+    explicit EventWatcher(Application& app) : app_(app) {}
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == qApp && event->type() == QEvent::LocaleChange) {
             report::localeChanged(app_);
+        }
+        if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+            const Shortcut key = shortcutOf(*static_cast<QKeyEvent*>(event));
+            Form* form = formOf(app_, static_cast<QWidget*>(watched));
+            return key.key != Key::None && form != nullptr && report::keyPressed(*form, key);
         }
         return false;
     }
@@ -117,7 +165,7 @@ Own<App> createApp(Application& application, const std::string& programPath) {
                               QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(app->translator.get());
     }
-    app->localeWatcher = std::make_unique<LocaleWatcher>(application);
+    app->localeWatcher = std::make_unique<EventWatcher>(application);
     app->qt->installEventFilter(app->localeWatcher.get());
     QObject::connect(app->qt.get(), &QApplication::focusChanged,
                      [&application](QWidget*, QWidget* now) {
@@ -148,6 +196,10 @@ int runLoop(App&) {
 
 void quitLoop(App&) {
     QCoreApplication::quit();
+}
+
+void setClipboardText(App&, std::string_view text) {
+    QGuiApplication::clipboard()->setText(toQt(text));
 }
 
 }  // namespace native

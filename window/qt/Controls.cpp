@@ -63,8 +63,10 @@ QWidget* makeWidget(Control& control, QWidget* parent) {
             memo->setTabChangesFocus(true);
             memo->setUndoRedoEnabled(false);
             memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-            memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            const Qt::ScrollBarPolicy bars =
+                row.scrollBars ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+            memo->setHorizontalScrollBarPolicy(bars);
+            memo->setVerticalScrollBarPolicy(bars);
             memo->setFrameShape(row.border ? QFrame::StyledPanel : QFrame::NoFrame);
             memo->document()->setDocumentMargin(1);
             return memo;
@@ -175,7 +177,7 @@ void setAccessibleDescription(Widget& widget, std::string_view description) {
 }
 
 Size measureLine(const Widget& widget, std::string_view text) {
-    const QFontMetrics metrics(widget.widget->font());
+    const QFontMetrics metrics(toQt(widget.control->impl().font));
     return {metrics.horizontalAdvance(toQt(text)), metrics.height()};
 }
 
@@ -185,6 +187,16 @@ int wrappedHeight(const Widget& widget, int width) {
 
 void resize(Widget& widget, Size size) {
     widget.widget->resize(size.width, size.height);
+}
+
+void place(Widget& widget, Rect rect, int fontPixels) {
+    QWidget& w = *widget.widget;
+    if (w.font().pixelSize() != fontPixels) {
+        QFont font = w.font();
+        font.setPixelSize(fontPixels);
+        w.setFont(font);
+    }
+    w.setGeometry(rect.left, rect.top, rect.width, rect.height);
 }
 
 Point position(const Widget& widget) {

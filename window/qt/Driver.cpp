@@ -1,7 +1,11 @@
 // The driver on Qt, built on Qt Test: its key and mouse events enter where the window
 // system's do.
+#include <QAction>
+#include <QClipboard>
 #include <QDialog>
+#include <QFontInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
@@ -13,6 +17,11 @@
 
 namespace win::driver {
 namespace {
+
+QMenu* contextMenu() {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    return menu != nullptr && menu->objectName() == QLatin1String("ContextMenu") ? menu : nullptr;
+}
 
 QDialog* errorBox() {
     auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -116,6 +125,107 @@ void clickWithMouse(Form& form, const Control& control) {
     --halfPressed;
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, centre);
     QApplication::processEvents();
+}
+
+// No count of half-pressed keys: a menu opens on the press, and the actions posted before
+// run inside its loop.
+void pressShortcut(Form& form, Shortcut keys) {
+    QWindow* window = widgetOf(form)->windowHandle();
+    if (window == nullptr) {
+        return;
+    }
+    Qt::Key code = Qt::Key_unknown;
+    switch (keys.key) {
+        case win::Key::None:
+            return;
+        case win::Key::Plus:
+            code = Qt::Key_Plus;
+            break;
+        case win::Key::Minus:
+            code = Qt::Key_Minus;
+            break;
+        case win::Key::Zero:
+            code = Qt::Key_0;
+            break;
+        case win::Key::C:
+            code = Qt::Key_C;
+            break;
+        case win::Key::F1:
+            code = Qt::Key_F1;
+            break;
+        case win::Key::F2:
+            code = Qt::Key_F2;
+            break;
+        case win::Key::F10:
+            code = Qt::Key_F10;
+            break;
+        case win::Key::Menu:
+            code = Qt::Key_Menu;
+            break;
+    }
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    if (keys.ctrl) {
+        modifiers |= Qt::ControlModifier;
+    }
+    if (keys.shift) {
+        modifiers |= Qt::ShiftModifier;
+    }
+    QTest::keyPress(window, code, modifiers);
+    QTest::keyRelease(window, code, modifiers);
+}
+
+void rightClick(Form& form, const Control* control) {
+    QWidget* top = widgetOf(form);
+    QWindow* window = top->windowHandle();
+    if (window == nullptr) {
+        return;
+    }
+    const QPoint at = control != nullptr
+                          ? widgetOf(*control)->mapTo(top, widgetOf(*control)->rect().center())
+                          : QPoint(3, 3);
+    QTest::mousePress(window, Qt::RightButton, Qt::NoModifier, at);
+    QTest::mouseRelease(window, Qt::RightButton, Qt::NoModifier, at);
+    QApplication::processEvents();
+}
+
+std::optional<std::vector<std::string>> shownMenu(Application&) {
+    QMenu* menu = contextMenu();
+    if (menu == nullptr) {
+        return std::nullopt;
+    }
+    std::vector<std::string> entries;
+    for (const QAction* action : menu->actions()) {
+        entries.push_back(fromQt(action->text()));
+    }
+    return entries;
+}
+
+void chooseMenuEntry(Application&, int index) {
+    QMenu* menu = contextMenu();
+    if (menu == nullptr) {
+        return;
+    }
+    const QList<QAction*> actions = menu->actions();
+    if (index >= 0 && index < actions.size()) {
+        actions[index]->trigger();
+    }
+    menu->hide();
+}
+
+std::string clipboardText(Application&) {
+    return fromQt(QGuiApplication::clipboard()->text());
+}
+
+int fontPixels(const Control& control) {
+    return QFontInfo(widgetOf(control)->font()).pixelSize();
+}
+
+Rect clientRect(const Form& form) {
+    return native::clientRect(*form.impl().native);
+}
+
+Rect workArea(const Form& form) {
+    return native::workArea(*form.impl().native);
 }
 
 void activateLate(Form& form) {

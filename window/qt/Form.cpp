@@ -1,10 +1,13 @@
 // A form's window on Qt: a top-level widget with the designed client size, centred when shown,
 // and Qt's application modality with a nested event loop.
+#include <QAction>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QScreen>
 #include <QWindow>
 
@@ -50,6 +53,16 @@ void FormWidget::changeEvent(QEvent* event) {
         !report::mayMinimize(form_)) {
         setWindowState(windowState() & ~Qt::WindowMinimized);
         show();
+    }
+}
+
+// Reached by a right click on the background or on a control that has no menu of its own.
+void FormWidget::contextMenuEvent(QContextMenuEvent* event) {
+    const bool byMouse = event->reason() == QContextMenuEvent::Mouse;
+    const QPoint at = event->globalPos();
+    if (!report::contextMenu(form_, byMouse ? std::optional<Point>(Point{at.x(), at.y()})
+                                            : std::nullopt)) {
+        event->ignore();
     }
 }
 
@@ -152,6 +165,67 @@ void quitModalLoop(Window& window) {
 
 void endModal(Window& window) {
     window.widget->setWindowModality(Qt::NonModal);
+}
+
+// Qt scales by the screen's density itself.
+int deviceScale(const Window&) {
+    return 100;
+}
+
+Rect clientRect(const Window& window) {
+    const QRect r = window.widget->geometry();
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
+Margins frameWidths(const Window& window) {
+    const QWidget& widget = *window.widget;
+    if (!widget.isVisible()) {
+        const Frame f = classicFrame(window.form->impl().layout.border);
+        return {f.left, f.top, f.right, f.bottom};
+    }
+    const QRect outer = widget.frameGeometry(), inner = widget.geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(),
+            outer.right() - inner.right(), outer.bottom() - inner.bottom()};
+}
+
+Rect workArea(const Window& window) {
+    const QScreen* screen = window.widget->screen();
+    const QRect r = (screen != nullptr ? screen : QGuiApplication::primaryScreen())->availableGeometry();
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
+void setClientRect(Window& window, Rect client) {
+    QWidget& widget = *window.widget;
+    if (window.form->impl().layout.border == BorderStyle::Dialog) {
+        widget.setFixedSize(client.width, client.height);
+    }
+    if (client.left == widget.x() && client.top == widget.y()) {
+        widget.resize(client.width, client.height);
+    } else {
+        widget.setGeometry(client.left, client.top, client.width, client.height);
+    }
+}
+
+int showMenu(Window& window, const std::vector<std::string>& entries, std::optional<Point> at) {
+    QMenu menu(window.widget.get());
+    menu.setObjectName(QStringLiteral("ContextMenu"));
+    int chosen = -1;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        QAction* action = menu.addAction(toQt(entries[i]));  // a tab sets the shortcut apart
+        QObject::connect(action, &QAction::triggered, [&chosen, i] { chosen = static_cast<int>(i); });
+    }
+    QPoint where;
+    if (at) {
+        where = {at->left, at->top};
+    } else {
+        const QWidget* focused = QApplication::focusWidget();
+        const QWidget* by = focused != nullptr && focused->window() == window.widget.get()
+                                ? focused
+                                : window.widget.get();
+        where = by->mapToGlobal(by->rect().center());
+    }
+    menu.exec(where);
+    return chosen;
 }
 
 void setTabOrder(Window&, const std::vector<Widget*>& stops) {

@@ -33,6 +33,7 @@ class FormWidget : public QWidget {
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
     Form& form_;
@@ -46,7 +47,7 @@ struct App {
     std::string path;
     std::vector<char*> argv;
     std::unique_ptr<QApplication> qt;
-    std::unique_ptr<QObject> localeWatcher;
+    std::unique_ptr<QObject> localeWatcher;  // and the shortcuts' keys
     std::unique_ptr<QTranslator> translator;
     // Each picture the layouts hold, decoded once however many controls show it.
     std::map<const std::uint8_t*, QPixmap> pictures;

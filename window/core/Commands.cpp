@@ -1,0 +1,106 @@
+// Shortcuts and context menus: the zoom keys every form answers, the commands a form offers,
+// and which control keeps a menu of its own.
+#include "window/Window.h"
+#include "window/core/Native.h"
+#include "window/core/Rules.h"
+#include "window/core/State.h"
+
+namespace win {
+namespace {
+
+std::string keyName(Key key) {
+    switch (key) {
+        case Key::None:
+            return "";
+        case Key::Plus:
+            return "+";
+        case Key::Minus:
+            return "-";
+        case Key::Zero:
+            return "0";
+        case Key::C:
+            return "C";
+        case Key::F1:
+            return "F1";
+        case Key::F2:
+            return "F2";
+        case Key::F10:
+            return "F10";
+        case Key::Menu:
+            return "Menú";
+    }
+    return "";
+}
+
+// Edit boxes and memos show the platform's own edit menu.
+bool hasMenuOfItsOwn(const Control* control) {
+    return control != nullptr &&
+           (control->kind() == ControlKind::Edit || control->kind() == ControlKind::Memo);
+}
+
+const Control* focusedControl(const Form& form) {
+    for (const auto& control : form.controls()) {
+        if (control->hasFocus()) {
+            return control.get();
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::string shortcutText(Shortcut shortcut) {
+    return std::string(shortcut.ctrl ? "Ctrl+" : "") + (shortcut.shift ? "Mayús+" : "") +
+           keyName(shortcut.key);
+}
+
+void Form::setContextMenu(std::vector<Command> commands) {
+    impl_->contextMenu = std::move(commands);
+}
+
+namespace report {
+
+bool keyPressed(Form& form, Shortcut key) {
+    for (const Command& command : form.impl().contextMenu) {
+        if (command.shortcut.key != Key::None && rules::matches(command.shortcut, key)) {
+            const std::function<void()> run = command.run;  // it may replace the menu
+            form.application().handle(run);
+            return true;
+        }
+    }
+    if (key.ctrl && (key.key == Key::Plus || key.key == Key::Minus || key.key == Key::Zero)) {
+        form.application().handle([&form, key] {
+            key.key == Key::Plus    ? form.zoomIn()
+            : key.key == Key::Minus ? form.zoomOut()
+                                    : form.zoomReset();
+        });
+        return true;
+    }
+    const bool menuKey = key == Shortcut{Key::Menu} || key == Shortcut{Key::F10, false, true};
+    if (menuKey && !hasMenuOfItsOwn(focusedControl(form))) {
+        return contextMenu(form, std::nullopt);
+    }
+    return false;
+}
+
+bool contextMenu(Form& form, std::optional<Point> at) {
+    const std::vector<Command>& commands = form.impl().contextMenu;
+    if (commands.empty()) {
+        return false;
+    }
+    std::vector<std::string> entries;
+    for (const Command& command : commands) {
+        const std::string shortcut = shortcutText(command.shortcut);
+        entries.push_back(std::string(command.text) + (shortcut.empty() ? "" : "\t" + shortcut));
+    }
+    const int chosen = native::showMenu(*form.impl().native, entries, at);
+    if (chosen >= 0 && chosen < static_cast<int>(commands.size())) {
+        const std::function<void()> run = commands[chosen].run;
+        form.application().handle(run);
+    }
+    return true;
+}
+
+}  // namespace report
+
+}  // namespace win

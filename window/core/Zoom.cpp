@@ -1,0 +1,82 @@
+// A form at a zoom: every place, size and font and the client area scaled together from the
+// designed layout, never beyond what the screen's work area holds.
+#include <algorithm>
+
+#include "window/Window.h"
+#include "window/core/Native.h"
+#include "window/core/Rules.h"
+#include "window/core/State.h"
+
+namespace win {
+
+int Form::Impl::scale() const {
+    return zoom * native::deviceScale(*native) / 100;
+}
+
+void Form::Impl::layOut(bool keepCentre) {
+    const int s = scale();
+    for (const auto& control : controls) {
+        Control::Impl& c = control->impl();
+        native::place(*c.native,
+                      {rules::scaled(c.row.left, s), rules::scaled(c.row.top, s),
+                       rules::scaled(c.designedSize.width, s),
+                       rules::scaled(c.designedSize.height, s)},
+                      rules::scaled(pixelHeight(c.font.points), s));
+    }
+    const Rect now = native::clientRect(*native);
+    const Size size{rules::scaled(designedClient.width, s),
+                    rules::scaled(designedClient.height, s)};
+    const Rect next = keepCentre ? rules::keepCentre(now, size, native::frameWidths(*native),
+                                                     native::workArea(*native))
+                                 : Rect{now.left, now.top, size.width, size.height};
+    native::setClientRect(*native, next);
+}
+
+void Form::Impl::setZoom(int percent) {
+    if (percent == zoom) {
+        return;
+    }
+    zoom = percent;
+    layOut(native::isVisible(*native));
+}
+
+int Form::zoom() const {
+    return impl_->zoom;
+}
+
+void Form::zoomIn() {
+    Impl& f = *impl_;
+    const Margins frame = native::frameWidths(*f.native);
+    const Rect work = native::workArea(*f.native);
+    for (const int step : kZoomSteps) {
+        const int s = step * native::deviceScale(*f.native) / 100;
+        const Size size{rules::scaled(f.designedClient.width, s),
+                        rules::scaled(f.designedClient.height, s)};
+        if (step > f.zoom && rules::fits(size, frame, work)) {
+            f.setZoom(step);
+            return;
+        }
+    }
+}
+
+void Form::zoomOut() {
+    const auto below = std::find_if(kZoomSteps.rbegin(), kZoomSteps.rend(),
+                                    [this](int step) { return step < impl_->zoom; });
+    if (below != kZoomSteps.rend()) {
+        impl_->setZoom(*below);
+    }
+}
+
+void Form::zoomReset() {
+    impl_->setZoom(100);
+}
+
+namespace report {
+
+void scaleChanged(Form& form) {
+    form.impl().layOut(native::isVisible(*form.impl().native));
+}
+
+}  // namespace report
+
+}  // namespace win
