@@ -1,5 +1,6 @@
 // The Win32 application: text conversions, the GDI objects it shares, the locale, the focus
 // reports and the message loop.
+#include <cstring>
 #include <memory>
 
 #include "window/core/State.h"
@@ -70,10 +71,10 @@ void registerClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure) {
     RegisterClassW(&windowClass);
 }
 
-HFONT App::font(int points) {
-    HFONT& f = fonts[points];
+HFONT App::font(int pixels) {
+    HFONT& f = fonts[pixels];
     if (f == nullptr) {
-        f = CreateFontW(-pixelHeight(points), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+        f = CreateFontW(-pixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
                         DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                         DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif");
     }
@@ -135,7 +136,58 @@ void App::trackFocus() {
     report::focusEntered(*application, window != nullptr ? window->form : nullptr);
 }
 
+// The keys shortcuts are made of; 0 for any other.
+Key keyOf(WPARAM code) {
+    switch (code) {
+        case VK_OEM_PLUS:
+        case VK_ADD:
+            return Key::Plus;
+        case VK_OEM_MINUS:
+        case VK_SUBTRACT:
+            return Key::Minus;
+        case '0':
+        case VK_NUMPAD0:
+            return Key::Zero;
+        case 'C':
+            return Key::C;
+        case VK_F1:
+            return Key::F1;
+        case VK_F2:
+            return Key::F2;
+        case VK_F10:
+            return Key::F10;
+        case VK_APPS:
+            return Key::Menu;
+    }
+    return Key::None;
+}
+
+bool App::shortcut(const MSG& message) {
+    const bool down = message.message == WM_KEYDOWN || message.message == WM_SYSKEYDOWN;
+    const bool up = message.message == WM_KEYUP || message.message == WM_SYSKEYUP;
+    if (up && swallowRelease != 0 && message.wParam == swallowRelease) {
+        swallowRelease = 0;
+        return true;
+    }
+    const Key key = down ? keyOf(message.wParam) : Key::None;
+    Window* window = windowOf(message.hwnd);
+    if (key == Key::None || window == nullptr || (GetKeyState(VK_MENU) & 0x8000) != 0) {
+        return false;
+    }
+    const Shortcut pressed{key, (GetKeyState(VK_CONTROL) & 0x8000) != 0,
+                           (GetKeyState(VK_SHIFT) & 0x8000) != 0};
+    if (!report::keyPressed(*window->form, pressed)) {
+        return false;
+    }
+    swallowRelease = message.wParam;
+    return true;
+}
+
 void App::dispatch(MSG& message) {
+    if (shortcut(message)) {
+        trackFocus();
+        return;
+    }
     const Window* window = windowOf(message.hwnd);
     if (window == nullptr || !IsDialogMessageW(window->hwnd, &message)) {
         TranslateMessage(&message);
@@ -181,6 +233,8 @@ Own<App> createApp(Application& application, const std::string&) {
     Own<App> app(new App);
     app->application = &application;
     app->instance = GetModuleHandleW(nullptr);
+    // As the manifest says; for a program without one, such as the tests.
+    SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
     INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
     return app;
@@ -234,6 +288,29 @@ int runLoop(App& app) {
 
 void quitLoop(App&) {
     PostQuitMessage(0);
+}
+
+void setClipboardText(App&, std::string_view text) {
+    std::wstring wide;
+    for (const wchar_t c : toWide(text)) {
+        if (c == L'\n') {
+            wide += L'\r';  // the platform's line break
+        }
+        wide += c;
+    }
+    if (!OpenClipboard(nullptr)) {
+        return;
+    }
+    EmptyClipboard();
+    const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
+    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+        std::memcpy(GlobalLock(memory), wide.c_str(), bytes);
+        GlobalUnlock(memory);
+        if (SetClipboardData(CF_UNICODETEXT, memory) == nullptr) {
+            GlobalFree(memory);
+        }
+    }
+    CloseClipboard();
 }
 
 }  // namespace native

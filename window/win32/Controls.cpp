@@ -39,7 +39,10 @@ Kind kindOf(const ControlLayout& row) {
         case ControlKind::Edit:
             return {L"EDIT", ES_AUTOHSCROLL | readOnly, edge};
         case ControlKind::Memo:
-            return {L"EDIT", ES_MULTILINE | ES_AUTOVSCROLL | readOnly, edge};
+            return {L"EDIT",
+                    ES_MULTILINE | ES_AUTOVSCROLL | readOnly |
+                        (row.scrollBars ? WS_VSCROLL | WS_HSCROLL | ES_AUTOHSCROLL : 0),
+                    edge};
         case ControlKind::Button:
             return {L"BUTTON", static_cast<DWORD>(row.isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON),
                     0};
@@ -86,7 +89,9 @@ Own<Widget> createWidget(Control& control, Window& window, Widget* parent) {
         row.width, row.height, parent != nullptr ? parent->hwnd : window.hwnd,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), app.instance, nullptr);
     app.widgets[widget->hwnd] = widget.get();
-    SendMessageW(widget->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(app.font(c.font.points)),
+    widget->fontPixels = MulDiv(pixelHeight(c.font.points), static_cast<int>(window.dpi),
+                                USER_DEFAULT_SCREEN_DPI);
+    SendMessageW(widget->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(app.font(widget->fontPixels)),
                  FALSE);
     if (row.kind == ControlKind::Edit) {
         SendMessageW(widget->hwnd, EM_SETLIMITTEXT, 0, 0);  // no limit but memory's
@@ -125,7 +130,8 @@ void setAccessibleDescription(Widget&, std::string_view) {}
 
 Size measureLine(const Widget& widget, std::string_view text) {
     HDC dc = GetDC(widget.hwnd);
-    HGDIOBJ old = SelectObject(dc, widget.app->font(widget.control->impl().font.points));
+    HGDIOBJ old =
+        SelectObject(dc, widget.app->font(pixelHeight(widget.control->impl().font.points)));
     const std::wstring wide = toWide(text);
     TEXTMETRICW metrics;
     GetTextMetricsW(dc, &metrics);
@@ -138,7 +144,7 @@ Size measureLine(const Widget& widget, std::string_view text) {
 
 int wrappedHeight(const Widget& widget, int width) {
     HDC dc = GetDC(widget.hwnd);
-    HGDIOBJ old = SelectObject(dc, widget.app->font(widget.control->impl().font.points));
+    HGDIOBJ old = SelectObject(dc, widget.app->font(widget.fontPixels));
     const std::wstring text = windowText(widget.hwnd);
     RECT r{0, 0, width, 0};
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r,
@@ -151,6 +157,16 @@ int wrappedHeight(const Widget& widget, int width) {
 void resize(Widget& widget, Size size) {
     SetWindowPos(widget.hwnd, nullptr, 0, 0, size.width, size.height,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void place(Widget& widget, Rect rect, int fontPixels) {
+    if (fontPixels != widget.fontPixels) {
+        widget.fontPixels = fontPixels;
+        SendMessageW(widget.hwnd, WM_SETFONT,
+                     reinterpret_cast<WPARAM>(widget.app->font(fontPixels)), TRUE);
+    }
+    SetWindowPos(widget.hwnd, nullptr, rect.left, rect.top, rect.width, rect.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 Point position(const Widget& widget) {

@@ -179,6 +179,122 @@ void clickWithMouse(Form& form, const Control& control) {
                                  MSG{target, WM_LBUTTONUP, 0, centre, 0, {}}});
 }
 
+namespace {
+
+UINT virtualKey(win::Key key) {
+    switch (key) {
+        case win::Key::None:
+            break;
+        case win::Key::Plus:
+            return VK_OEM_PLUS;
+        case win::Key::Minus:
+            return VK_OEM_MINUS;
+        case win::Key::Zero:
+            return '0';
+        case win::Key::C:
+            return 'C';
+        case win::Key::F1:
+            return VK_F1;
+        case win::Key::F2:
+            return VK_F2;
+        case win::Key::F10:
+            return VK_F10;
+        case win::Key::Menu:
+            return VK_APPS;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void pressShortcut(Form& form, Shortcut keys) {
+    const HWND hwnd = form.impl().native->hwnd;
+    const UINT code = virtualKey(keys.key);
+    if (!IsWindowEnabled(hwnd) || code == 0) {
+        return;
+    }
+    HWND target = GetFocus();
+    if (target == nullptr || GetAncestor(target, GA_ROOT) != hwnd) {
+        target = hwnd;
+    }
+    BYTE state[256] = {};
+    GetKeyboardState(state);
+    const BYTE shift = state[VK_SHIFT], control = state[VK_CONTROL];
+    state[VK_SHIFT] = keys.shift ? 0x80 : 0;
+    state[VK_CONTROL] = keys.ctrl ? 0x80 : 0;
+    SetKeyboardState(state);
+    // F10 is a system key: the system sends it as one.
+    const UINT down = code == VK_F10 ? WM_SYSKEYDOWN : WM_KEYDOWN;
+    const UINT up = code == VK_F10 ? WM_SYSKEYUP : WM_KEYUP;
+    deliver(form.application(), {MSG{target, down, code, 1, 0, {}},
+                                 MSG{target, up, code, static_cast<LPARAM>(0xC0000001), 0, {}}});
+    GetKeyboardState(state);
+    state[VK_SHIFT] = shift;
+    state[VK_CONTROL] = control;
+    SetKeyboardState(state);
+}
+
+void rightClick(Form& form, const Control* control) {
+    const HWND hwnd = form.impl().native->hwnd;
+    if (!IsWindowEnabled(hwnd)) {
+        return;
+    }
+    const HWND target = control != nullptr ? control->impl().native->hwnd : hwnd;
+    RECT r;
+    GetClientRect(target, &r);
+    const POINT inside = control != nullptr ? POINT{r.right / 2, r.bottom / 2} : POINT{3, 3};
+    const LPARAM at = MAKELPARAM(inside.x, inside.y);
+    deliver(form.application(), {MSG{target, WM_RBUTTONDOWN, MK_RBUTTON, at, 0, {}},
+                                 MSG{target, WM_RBUTTONUP, 0, at, 0, {}}});
+}
+
+std::optional<std::vector<std::string>> shownMenu(Application& app) {
+    const HMENU menu = nativeOf(app).menu;
+    if (menu == nullptr) {
+        return std::nullopt;
+    }
+    std::vector<std::string> entries;
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        wchar_t text[256] = {};
+        GetMenuStringW(menu, static_cast<UINT>(i), text, 256, MF_BYPOSITION);
+        entries.push_back(native::fromWide(text));
+    }
+    return entries;
+}
+
+void chooseMenuEntry(Application& app, int index) {
+    native::App& a = nativeOf(app);
+    if (a.menu != nullptr) {
+        a.menuChoice = index;
+        EndMenu();
+    }
+}
+
+std::string clipboardText(Application&) {
+    std::wstring text;
+    if (OpenClipboard(nullptr)) {
+        if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+            text = static_cast<const wchar_t*>(GlobalLock(data));
+            GlobalUnlock(data);
+        }
+        CloseClipboard();
+    }
+    std::erase(text, L'\r');
+    return native::fromWide(text);
+}
+
+int fontPixels(const Control& control) {
+    return control.impl().native->fontPixels;
+}
+
+Rect clientRect(const Form& form) {
+    return native::clientRect(*form.impl().native);
+}
+
+Rect workArea(const Form& form) {
+    return native::workArea(*form.impl().native);
+}
+
 // The system refuses the focus to a disabled window; the report it would send is sent anyway,
 // as a desktop's late activation would make it.
 void activateLate(Form& form) {

@@ -5,6 +5,8 @@
 #include "window/core/State.h"
 #include "window/win32/Platform.h"
 
+#include <windowsx.h>  // after windows.h, which it needs
+
 namespace win::native {
 namespace {
 
@@ -77,6 +79,22 @@ LRESULT CALLBACK formProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
                 return 0;
             }
             break;
+        case WM_CONTEXTMENU: {
+            // From a control without a menu of its own, or the form's background; -1 when the
+            // keyboard asked.
+            const bool byKeyboard = lParam == -1;
+            const std::optional<Point> at =
+                byKeyboard ? std::nullopt
+                           : std::optional<Point>(Point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+            if (report::contextMenu(*window->form, at)) {
+                return 0;
+            }
+            break;
+        }
+        case WM_DPICHANGED:
+            window->dpi = HIWORD(wParam);
+            report::scaleChanged(*window->form);
+            return 0;
         case WM_SETTINGCHANGE:
             if (lParam != 0 && std::wstring(reinterpret_cast<const wchar_t*>(lParam)) == L"intl") {
                 report::localeChanged(*window->app->application);
@@ -152,8 +170,24 @@ Own<Window> createWindow(Form& form) {
                                    nullptr, app.instance, nullptr);
     SetPropW(window->hwnd, kWindowProperty, window.get());
     app.windows[window->hwnd] = window.get();
-    SendMessageW(window->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(app.font(layout.font.points)),
-                 FALSE);
+    window->dpi = GetDpiForWindow(window->hwnd);
+    if (window->dpi != USER_DEFAULT_SCREEN_DPI) {
+        // The designed size was for 96 pixels per inch; the monitor has another density.
+        RECT r{0, 0, MulDiv(outer.width, static_cast<int>(window->dpi), USER_DEFAULT_SCREEN_DPI),
+               MulDiv(outer.height, static_cast<int>(window->dpi), USER_DEFAULT_SCREEN_DPI)};
+        if (layout.outerSize.width == 0) {
+            r = {0, 0,
+                 MulDiv(layout.clientSize.width, static_cast<int>(window->dpi),
+                        USER_DEFAULT_SCREEN_DPI),
+                 MulDiv(layout.clientSize.height, static_cast<int>(window->dpi),
+                        USER_DEFAULT_SCREEN_DPI)};
+            AdjustWindowRectExForDpi(&r, style, FALSE, exStyle, window->dpi);
+        }
+        SetWindowPos(window->hwnd, nullptr, 0, 0, r.right - r.left, r.bottom - r.top,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    SendMessageW(window->hwnd, WM_SETFONT,
+                 reinterpret_cast<WPARAM>(app.font(pixelHeight(layout.font.points))), FALSE);
     if (!layout.icon.empty()) {
         SendMessageW(window->hwnd, WM_SETICON, ICON_BIG,
                      reinterpret_cast<LPARAM>(app.icon(layout.icon, 32)));
@@ -221,6 +255,71 @@ void endModal(Window& window) {
     }
     window.disabled.clear();
     window.app->lastFocus = GetFocus();
+}
+
+int deviceScale(const Window& window) {
+    return MulDiv(100, static_cast<int>(window.dpi), USER_DEFAULT_SCREEN_DPI);
+}
+
+Rect clientRect(const Window& window) {
+    RECT r;
+    GetClientRect(window.hwnd, &r);
+    MapWindowPoints(window.hwnd, HWND_DESKTOP, reinterpret_cast<POINT*>(&r), 2);
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+Margins frameWidths(const Window& window) {
+    RECT outer;
+    GetWindowRect(window.hwnd, &outer);
+    const Rect inner = clientRect(window);
+    return {inner.left - outer.left, inner.top - outer.top,
+            outer.right - inner.left - inner.width, outer.bottom - inner.top - inner.height};
+}
+
+Rect workArea(const Window& window) {
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    GetMonitorInfoW(MonitorFromWindow(window.hwnd, MONITOR_DEFAULTTONEAREST), &info);
+    const RECT& r = info.rcWork;
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+void setClientRect(Window& window, Rect client) {
+    RECT r{client.left, client.top, client.left + client.width, client.top + client.height};
+    AdjustWindowRectExForDpi(&r, static_cast<DWORD>(GetWindowLongW(window.hwnd, GWL_STYLE)), FALSE,
+                             static_cast<DWORD>(GetWindowLongW(window.hwnd, GWL_EXSTYLE)),
+                             window.dpi);
+    SetWindowPos(window.hwnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+int showMenu(Window& window, const std::vector<std::string>& entries, std::optional<Point> at) {
+    App& app = *window.app;
+    HMENU menu = CreatePopupMenu();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        AppendMenuW(menu, MF_STRING, i + 1, toWide(entries[i]).c_str());
+    }
+    POINT where{};
+    if (at) {
+        where = {at->left, at->top};
+    } else {
+        // By the focused control, or the window's middle.
+        HWND by = GetFocus();
+        if (by == nullptr || GetAncestor(by, GA_ROOT) != window.hwnd) {
+            by = window.hwnd;
+        }
+        RECT r;
+        GetWindowRect(by, &r);
+        where = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    }
+    app.menu = menu;
+    app.menuChoice = -1;
+    const int id = static_cast<int>(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_NONOTIFY |
+                                                             TPM_RIGHTBUTTON,
+                                                   where.x, where.y, 0, window.hwnd, nullptr));
+    app.menu = nullptr;
+    DestroyMenu(menu);
+    return id > 0 ? id - 1 : app.menuChoice;
 }
 
 // The tab order is the order of the children: the stops first, in their designed order.

@@ -30,7 +30,7 @@ struct App {
     std::unordered_map<HWND, Window*> windows;
     std::unordered_map<HWND, Widget*> widgets;
     HWND lastFocus = nullptr;
-    std::map<int, HFONT> fonts;   // by size in points
+    std::map<int, HFONT> fonts;   // by height in pixels
     HFONT messageFont = nullptr;  // the system's message box font, for the error box
     std::map<const std::uint8_t*, HICON> icons;
     std::map<COLORREF, HBRUSH> brushes;
@@ -38,8 +38,13 @@ struct App {
     HWND poster = nullptr;
     std::map<UINT_PTR, std::function<void()>> posted;
     UINT_PTR nextPost = 1;
+    // The context menu while it shows, and the entry the driver chose in it.
+    HMENU menu = nullptr;
+    int menuChoice = -1;
+    // A shortcut took this key down: its release goes nowhere either.
+    WPARAM swallowRelease = 0;
 
-    HFONT font(int points);
+    HFONT font(int pixels);
     HFONT errorBoxFont();
     HICON icon(std::span<const std::uint8_t> data, int size);
     HBRUSH brush(COLORREF colour);
@@ -47,8 +52,9 @@ struct App {
     Widget* widgetOf(HWND hwnd) const;
     // Follows the keyboard focus and reports where it went.
     void trackFocus();
-    // One message through the dialog keys of its form, or to its window.
+    // One message through the shortcuts and the dialog keys of its form, or to its window.
     void dispatch(MSG& message);
+    bool shortcut(const MSG& message);
 };
 
 struct Window {
@@ -58,6 +64,7 @@ struct Window {
     HWND focusOnShow = nullptr;
     bool modalDone = true;
     std::vector<HWND> disabled;  // the windows a modal form blocks
+    UINT dpi = USER_DEFAULT_SCREEN_DPI;  // of the monitor it stands on
 };
 
 struct Widget {
@@ -65,6 +72,7 @@ struct Widget {
     Control* control = nullptr;
     HWND hwnd = nullptr;
     COLORREF textColor = 0;
+    int fontPixels = 0;
 };
 
 std::wstring toWide(std::string_view text);
