@@ -1,5 +1,6 @@
 // The program's start-up sequence: the engine's state, the application, the main window and
-// then the About box, hidden; the message loop runs until the main window closes.
+// then the About box, the detail window and the help window, hidden; the message loop runs until
+// the main window closes.
 #pragma once
 
 #include "engine/Motor.h"

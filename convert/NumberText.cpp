@@ -243,4 +243,29 @@ std::int32_t textToInt(std::string_view text) {
     return value;
 }
 
+namespace {
+
+template <typename Real>
+std::string exactText(Real value, char32_t separator) {
+    std::array<char, 400> digits{};  // the longest fixed form of a double is 327 characters
+    const auto end =
+        std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed)
+            .ptr;
+    std::string text;
+    for (const char* c = digits.data(); c != end; ++c) {
+        text += *c == '.' ? utf8(separator) : std::string(1, *c);
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string realToExactText(double value, char32_t separator) {
+    return exactText(value, separator);
+}
+
+std::string singleToExactText(float value, char32_t separator) {
+    return exactText(value, separator);
+}
+
 }  // namespace conv

@@ -18,6 +18,11 @@ std::string intToText(std::int32_t value);
 // magnitude is at least 0.0001 and below 10^15, otherwise scientific with "E".
 std::string realToText(double value, char32_t separator);
 
+// Plain digits, as few as read back as exactly this value: a double's, or a single's own
+// digits (0.6 for the single nearest to 0.6, not the double it widens to).
+std::string realToExactText(double value, char32_t separator);
+std::string singleToExactText(float value, char32_t separator);
+
 // Fixed format, precision 7 and 4 decimals: rounded to 4 decimals or to 7 significant digits,
 // whichever is coarser, always written with exactly 4 decimals; beyond 7 integer digits the
 // general format.

@@ -13,6 +13,8 @@
 #include "Reference.h"
 #include "engine/Motor.h"
 #include "ui/AcercaDe.h"
+#include "ui/Ayuda.h"
+#include "ui/VentanaDetalle.h"
 #include "ui/Ventana_ppal.h"
 #include "window/Driver.h"
 #include "window/Window.h"
@@ -28,10 +30,16 @@ class DriverTest : public ::testing::Test {
         ventana = std::make_unique<TVentana_ppal>(*app, motor);
         aboutBox = std::make_unique<TAboutBox>(*app);
         ventana->setAboutBox(aboutBox.get());
+        detalle = std::make_unique<TVentanaDetalle>(*app);
+        ventana->setDetalle(detalle.get());
+        ayuda = std::make_unique<TVentanaAyuda>(*app);
+        ventana->setAyuda(ayuda.get());
         ventana->show();
         driver::processMessages(*app);
     }
     void TearDown() override {
+        ayuda.reset();
+        detalle.reset();
         aboutBox.reset();
         ventana.reset();
     }
@@ -125,4 +133,6 @@ class DriverTest : public ::testing::Test {
     TMotor motor;
     std::unique_ptr<TVentana_ppal> ventana;
     std::unique_ptr<TAboutBox> aboutBox;
+    std::unique_ptr<TVentanaDetalle> detalle;
+    std::unique_ptr<TVentanaAyuda> ayuda;
 };

@@ -1,6 +1,31 @@
 #include "Ventana_ppal.h"
 
+#include <array>
+
 #include "convert/NumberText.h"
+#include "ui/Resultados.h"
+#include "ui/VentanaDetalle.h"
+
+namespace {
+
+using win::Key;
+
+struct Orden {
+    std::string_view texto;
+    win::Shortcut atajo;
+    void (TVentana_ppal::*accion)();
+};
+
+constexpr std::array kMenu{
+    Orden{"Ampliar", {Key::Plus, true}, &TVentana_ppal::AmpliarClick},
+    Orden{"Reducir", {Key::Minus, true}, &TVentana_ppal::ReducirClick},
+    Orden{"Tamaño normal", {Key::Zero, true}, &TVentana_ppal::Tamano_normalClick},
+    Orden{"Detalle de la pulsación", {Key::F2}, &TVentana_ppal::DetalleClick},
+    Orden{"Copiar resultados", {Key::C, true, true}, &TVentana_ppal::CopiarClick},
+    Orden{"Ayuda", {Key::F1}, &TVentana_ppal::AyudaClick},
+};
+
+}  // namespace
 
 TVentana_ppal::TVentana_ppal(win::Application& app, TMotor& motor)
     : Form(app, kVentana_ppalLayout), motor_(motor) {
@@ -9,6 +34,14 @@ TVentana_ppal::TVentana_ppal(win::Application& app, TMotor& motor)
     Salir.setOnClick([this] { SalirClick(); });
     Todo_boton.setOnClick([this] { Todo_botonClick(); });
     Acerca_De.setOnClick([this] { Acerca_DeClick(); });
+    std::vector<win::Command> menu;
+    for (const Orden& orden : kMenu) {
+        menu.push_back(
+            {orden.texto, orden.atajo, [this, accion = orden.accion] { (this->*accion)(); }});
+    }
+    setContextMenu(std::move(menu));
+    enCurso_.selecciones.reserve(2);
+    enCurso_.mutaciones.reserve(2 * kMaxCad);
 }
 
 // The engine outlives the window in the tests: it must not keep a display that has gone.
@@ -47,7 +80,30 @@ void TVentana_ppal::Todo_botonClick() {
     Memo3.setLine(2, "Mínimo = " + real(motor_.Minimo));
     Memo3.setLine(3, "Suma Fitness = " + real(motor_.SumaFitness));
 
+    enCurso_.selecciones.clear();
+    enCurso_.mutaciones.clear();
+    enCurso_.azarSitio.reset();
     motor_.Generacion();
+    RegistrarPulsacion();
+}
+
+// The press is done: it becomes the latest, and the detail window follows it.
+void TVentana_ppal::RegistrarPulsacion() {
+    enCurso_.numero = ultima_.numero + 1;
+    enCurso_.NumInd = motor_.NumInd;
+    enCurso_.LongCad = motor_.LongCad;
+    enCurso_.Poblacion = motor_.Poblacion;
+    enCurso_.ProbCruce = motor_.ProbCruce;
+    enCurso_.ProbMut = motor_.ProbMut;
+    enCurso_.Maximo = motor_.Maximo;
+    enCurso_.Promedio = motor_.Promedio;
+    enCurso_.Minimo = motor_.Minimo;
+    enCurso_.SumaFitness = motor_.SumaFitness;
+    enCurso_.SitioCruce = motor_.SitioCruce;
+    ultima_ = enCurso_;
+    if (detalle_ != nullptr && detalle_->isVisible()) {
+        detalle_->Mostrar(ultima_);
+    }
 }
 
 void TVentana_ppal::FormActivate() {
@@ -68,12 +124,67 @@ void TVentana_ppal::Acerca_DeClick() {
     }
 }
 
+void TVentana_ppal::AmpliarClick() {
+    zoomIn();
+}
+
+void TVentana_ppal::ReducirClick() {
+    zoomOut();
+}
+
+void TVentana_ppal::Tamano_normalClick() {
+    zoomReset();
+}
+
+void TVentana_ppal::setDetalle(TVentanaDetalle* detalle) {
+    detalle_ = detalle;
+}
+
+void TVentana_ppal::DetalleClick() {
+    if (detalle_ != nullptr) {
+        detalle_->Mostrar(ultima_);
+        if (!detalle_->isVisible()) {
+            detalle_->show();
+        }
+    }
+}
+
+void TVentana_ppal::CopiarClick() {
+    application().copyToClipboard(TextoResultados(ultima_, application().decimalSeparator()));
+}
+
+void TVentana_ppal::AyudaClick() {
+    if (ayuda_ != nullptr && !ayuda_->isVisible()) {
+        ayuda_->show();
+    }
+}
+
+void TVentana_ppal::MostrarSeleccion(double azar, double objetivo, int individuo) {
+    enCurso_.selecciones.push_back({azar, objetivo, individuo});
+}
+
+void TVentana_ppal::MostrarTiradaCruce(const TTirada& tirada) {
+    enCurso_.tiradaCruce = tirada;
+}
+
+void TVentana_ppal::MostrarAzarSitio(std::uint32_t azar) {
+    enCurso_.azarSitio = azar;
+}
+
+void TVentana_ppal::MostrarMutacion(int hijo, int bit, const TTirada& tirada) {
+    enCurso_.mutaciones.push_back({hijo, bit, tirada});
+}
+
 void TVentana_ppal::MostrarSitio() {
     Pcruce1.setText(conv::intToText(motor_.SitioCruce));
 }
 
 void TVentana_ppal::MostrarPadresEHijos(int padre1, int padre2, const TIndividuo& hijo1,
                                         const TIndividuo& hijo2) {
+    enCurso_.padre1 = padre1;
+    enCurso_.padre2 = padre2;
+    enCurso_.hijo1 = hijo1;
+    enCurso_.hijo2 = hijo2;
     P1.setText(conv::intToText(padre1));
     P2.setText(conv::intToText(padre2));
     MostrarFila(Pad_1, motor_.Poblacion[padre1]);

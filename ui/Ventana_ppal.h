@@ -6,7 +6,10 @@
 
 #include "engine/Motor.h"
 #include "engine/VistaCruce.h"
+#include "ui/Pulsacion.h"
 #include "window/Window.h"
+
+class TVentanaDetalle;
 
 class TVentana_ppal : public win::Form, private IVistaCruce {
   public:
@@ -67,10 +70,29 @@ class TVentana_ppal : public win::Form, private IVistaCruce {
     void FormActivate();
     void Acerca_DeClick();
 
+    // The context menu's commands.
+    void AmpliarClick();
+    void ReducirClick();
+    void Tamano_normalClick();
+    void DetalleClick();
+    void CopiarClick();
+    void AyudaClick();
+
     // Shown by Acerca_DeClick; set once the About box exists.
     void setAboutBox(win::Form* aboutBox) { aboutBox_ = aboutBox; }
+    // Shown by DetalleClick and AyudaClick; set once they exist.
+    void setDetalle(TVentanaDetalle* detalle);
+    void setAyuda(win::Form* ayuda) { ayuda_ = ayuda; }
+
+    // The latest press, as the engine reported it.
+    const TPulsacion& ultimaPulsacion() const { return ultima_; }
 
   private:
+    // What the mating step draws, kept for the detail window and the clipboard.
+    void MostrarSeleccion(double azar, double objetivo, int individuo) override;
+    void MostrarTiradaCruce(const TTirada& tirada) override;
+    void MostrarAzarSitio(std::uint32_t azar) override;
+    void MostrarMutacion(int hijo, int bit, const TTirada& tirada) override;
     // The crossover display, written by the mating step while it runs.
     void MostrarSitio() override;
     void MostrarPadresEHijos(int padre1, int padre2, const TIndividuo& hijo1,
@@ -79,8 +101,14 @@ class TVentana_ppal : public win::Form, private IVistaCruce {
     void MostrarHijo(char hijo, const TIndividuo& individuo, win::Color primero, win::Color resto);
     std::string real(double valor) const;
 
+    void RegistrarPulsacion();
+
     TMotor& motor_;
     win::Form* aboutBox_ = nullptr;
+    TVentanaDetalle* detalle_ = nullptr;
+    win::Form* ayuda_ = nullptr;
+    TPulsacion enCurso_;  // filled while the mating step runs
+    TPulsacion ultima_;
 };
 
 // The window's designed layout.

@@ -46,9 +46,13 @@ std::string clipboardText(Application& app);
 
 // The height in pixels of the font the control's widget shows.
 int fontPixels(const Control& control);
-// The form's client area on the screen, and the work area of its screen.
+// The form's client area and its whole window, frame included, on the screen; the work area
+// of its screen; the density it is shown at, in percent of 96 pixels per inch where the back
+// end scales by it itself (Windows), else 100.
 Rect clientRect(const Form& form);
+Rect windowRect(const Form& form);
 Rect workArea(const Form& form);
+int deviceScale(const Form& form);
 
 // The window system activates the form's window now, as a desktop may do late, after the
 // person has already opened another window.

@@ -62,7 +62,8 @@ QWidget* makeWidget(Control& control, QWidget* parent) {
                                                        : Qt::TextEditorInteraction);
             memo->setTabChangesFocus(true);
             memo->setUndoRedoEnabled(false);
-            memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+            memo->setLineWrapMode(row.wordWrap ? QPlainTextEdit::WidgetWidth
+                                               : QPlainTextEdit::NoWrap);
             const Qt::ScrollBarPolicy bars =
                 row.scrollBars ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
             memo->setHorizontalScrollBarPolicy(bars);

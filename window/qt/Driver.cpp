@@ -35,10 +35,11 @@ void processMessages(Application&) {
 }
 
 // Qt Test lets the events run between a press and its release; an action posted before the
-// input waits until the release, whose click may open a modal loop that runs it.
+// input waits until the release, whose click may open a modal loop that runs it, or until a
+// menu that the press opened shows.
 void post(Application& app, std::function<void()> action) {
     QTimer::singleShot(0, qApp, [&app, action = std::move(action)]() mutable {
-        if (app.impl().native->halfPressed > 0) {
+        if (app.impl().native->halfPressed > 0 && QApplication::activePopupWidget() == nullptr) {
             post(app, std::move(action));
         } else {
             action();
@@ -127,8 +128,6 @@ void clickWithMouse(Form& form, const Control& control) {
     QApplication::processEvents();
 }
 
-// No count of half-pressed keys: a menu opens on the press, and the actions posted before
-// run inside its loop.
 void pressShortcut(Form& form, Shortcut keys) {
     QWindow* window = widgetOf(form)->windowHandle();
     if (window == nullptr) {
@@ -170,7 +169,10 @@ void pressShortcut(Form& form, Shortcut keys) {
     if (keys.shift) {
         modifiers |= Qt::ShiftModifier;
     }
+    int& halfPressed = form.application().impl().native->halfPressed;
+    ++halfPressed;
     QTest::keyPress(window, code, modifiers);
+    --halfPressed;
     QTest::keyRelease(window, code, modifiers);
 }
 
@@ -183,7 +185,10 @@ void rightClick(Form& form, const Control* control) {
     const QPoint at = control != nullptr
                           ? widgetOf(*control)->mapTo(top, widgetOf(*control)->rect().center())
                           : QPoint(3, 3);
+    int& halfPressed = form.application().impl().native->halfPressed;
+    ++halfPressed;
     QTest::mousePress(window, Qt::RightButton, Qt::NoModifier, at);
+    --halfPressed;
     QTest::mouseRelease(window, Qt::RightButton, Qt::NoModifier, at);
     QApplication::processEvents();
 }
@@ -222,6 +227,15 @@ int fontPixels(const Control& control) {
 
 Rect clientRect(const Form& form) {
     return native::clientRect(*form.impl().native);
+}
+
+Rect windowRect(const Form& form) {
+    const QRect r = widgetOf(form)->frameGeometry();
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
+int deviceScale(const Form& form) {
+    return native::deviceScale(*form.impl().native);
 }
 
 Rect workArea(const Form& form) {

@@ -40,8 +40,8 @@ Kind kindOf(const ControlLayout& row) {
             return {L"EDIT", ES_AUTOHSCROLL | readOnly, edge};
         case ControlKind::Memo:
             return {L"EDIT",
-                    ES_MULTILINE | ES_AUTOVSCROLL | readOnly |
-                        (row.scrollBars ? WS_VSCROLL | WS_HSCROLL | ES_AUTOHSCROLL : 0),
+                    ES_MULTILINE | ES_AUTOVSCROLL | readOnly | (row.scrollBars ? WS_VSCROLL : 0) |
+                        (row.scrollBars && !row.wordWrap ? WS_HSCROLL | ES_AUTOHSCROLL : 0),
                     edge};
         case ControlKind::Button:
             return {L"BUTTON", static_cast<DWORD>(row.isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON),
@@ -89,8 +89,8 @@ Own<Widget> createWidget(Control& control, Window& window, Widget* parent) {
         row.width, row.height, parent != nullptr ? parent->hwnd : window.hwnd,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), app.instance, nullptr);
     app.widgets[widget->hwnd] = widget.get();
-    widget->fontPixels = MulDiv(pixelHeight(c.font.points), static_cast<int>(window.dpi),
-                                USER_DEFAULT_SCREEN_DPI);
+    widget->fontPixels =
+        MulDiv(pixelHeight(c.font.points), static_cast<int>(window.dpi), USER_DEFAULT_SCREEN_DPI);
     SendMessageW(widget->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(app.font(widget->fontPixels)),
                  FALSE);
     if (row.kind == ControlKind::Edit) {

@@ -291,6 +291,16 @@ Rect clientRect(const Form& form) {
     return native::clientRect(*form.impl().native);
 }
 
+Rect windowRect(const Form& form) {
+    RECT r;
+    GetWindowRect(form.impl().native->hwnd, &r);
+    return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+}
+
+int deviceScale(const Form& form) {
+    return native::deviceScale(*form.impl().native);
+}
+
 Rect workArea(const Form& form) {
     return native::workArea(*form.impl().native);
 }

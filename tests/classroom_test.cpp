@@ -1,0 +1,466 @@
+// What the classroom reaches beside the designed window: the detail of a press, the results
+// on the clipboard, the context menu and its keys, the help window, the zoom.
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "DriverFixture.h"
+#include "convert/NumberText.h"
+
+namespace {
+
+using win::Key;
+using win::Shortcut;
+
+constexpr Shortcut kDetalle{Key::F2};
+constexpr Shortcut kCopiar{Key::C, true, true};
+constexpr Shortcut kAyuda{Key::F1};
+constexpr Shortcut kAmpliar{Key::Plus, true};
+constexpr Shortcut kReducir{Key::Minus, true};
+constexpr Shortcut kNormal{Key::Zero, true};
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        out.push_back(text.substr(start, end - start));
+        start = end == std::string::npos ? text.size() : end + 1;
+    }
+    return out;
+}
+
+class Classroom : public DriverTest {
+  protected:
+    std::string detail() const { return detalle->Texto.text(); }
+    std::string decimal(const char* whole, const char* fraction) const {
+        return std::string(whole) + conv::utf8(separator()) + fraction;
+    }
+};
+
+TEST_F(Classroom, TheDetailOfTheFirstPressAfterLaunch) {
+    driver::pressShortcut(*ventana, kDetalle);
+    driver::processMessages(*app);
+    ASSERT_TRUE(detalle->isVisible());
+    EXPECT_EQ(detail(), "Aún no se ha pulsado «Correr».\n");
+    press();
+    driver::processMessages(*app);
+    const std::string sep = conv::utf8(separator());
+    const auto real = [&](const char* whole, const char* fraction) {
+        return std::string(whole) + sep + fraction;
+    };
+    const std::vector<std::string> expected = {
+        "Pulsación 1 desde el arranque.",
+        "",
+        "Ruleta: cada individuo ocupa el tramo entre dos sumas de fitness; un tiro cae en el "
+        "primer tramo cuya suma final lo alcanza.",
+        "Individuo\tCromosoma\tFitness\tTramo",
+        "1\t110110\t2916\tde 0 a 2916",
+        "2\t111111\t3969\tde 2916 a 6885",
+        "3\t101101\t2025\tde 6885 a 8910",
+        "4\t010001\t289\tde 8910 a 9199",
+        "5\t111101\t3721\tde 9199 a 12920",
+        "6\t110100\t2704\tde 12920 a 15624",
+        "7\t100111\t1521\tde 15624 a 17145",
+        "8\t010100\t400\tde 17145 a 17545",
+        "9\t000100\t16\tde 17545 a 17561",
+        "10\t000101\t25\tde 17561 a 17586",
+        "Suma Fitness = 17586",
+        "",
+        "Selección 1: azar " + real("0", "08589035016484559") +
+            " × Suma Fitness = " + real("1510", "4676979989745") + ": individuo 1.",
+        "Selección 2: azar " + real("0", "7723217480815947") +
+            " × Suma Fitness = " + real("13582", "050261762924") + ": individuo 6.",
+        "",
+        "Cruce: azar " + real("0", "4952781170140952") + " ≤ Pro Cruce " + real("0", "6") +
+            ": se cruzan.",
+        "Sitio: azar entero 3 (de 0 a 3) + 1 = sitio 4.",
+        "",
+        "Mutación, bit a bit:",
+    };
+    const std::vector<std::string> shown = lines(detail());
+    ASSERT_GE(shown.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(shown[i], expected[i]) << "line " << i + 1;
+    }
+    // Twelve tosses against a probability of 0, none of which changes a bit.
+    for (std::size_t i = 0; i < 12; ++i) {
+        const std::string& toss = shown[expected.size() + i];
+        const std::string who =
+            "Hijo " + std::to_string(i % 2 + 1) + ", bit " + std::to_string(i / 2 + 1) + ": azar ";
+        EXPECT_EQ(toss.rfind(who, 0), 0u) << toss;
+        EXPECT_NE(toss.find(" > Pro Mut 0: se conserva."), std::string::npos) << toss;
+    }
+    const std::vector<std::string> tail(shown.begin() + static_cast<long>(expected.size()) + 12,
+                                        shown.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"", "Padres: 1 y 6.",
+                                              "Hijos, entre corchetes los bits que cambió la "
+                                              "mutación:",
+                                              "Hijo 1: 1 1 0 1 0 0", "Hijo 2: 1 1 0 1 1 0"}));
+}
+
+// Every draw of the press, taken again from a random source of the test's own, and every
+// changed bit, seen against what the children would be without mutation.
+TEST_F(Classroom, TheDetailOfAPressWithMutationsLaysOpenEveryDraw) {
+    type("Pro_mut", decimal("0", "75"));
+    driver::pressShortcut(*ventana, kDetalle);
+    press();
+    driver::processMessages(*app);
+    const std::vector<std::string> shown = lines(detail());
+    const auto exact = [&](double v) { return conv::realToExactText(v, separator()); };
+
+    TAzar azar;
+    for (int i = 0; i < 60; ++i) {
+        azar.AzarReal();  // the population's bits
+    }
+    std::vector<std::string> expected;
+    const int padres[2] = {1, 6};
+    for (int s = 0; s < 2; ++s) {
+        const double draw = azar.AzarReal();
+        expected.push_back("Selección " + std::to_string(s + 1) + ": azar " + exact(draw) +
+                           " × Suma Fitness = " + exact(draw * 17586.0) + ": individuo " +
+                           std::to_string(padres[s]) + ".");
+    }
+    const double cross = azar.AzarReal();
+    ASSERT_LE(cross, 0.6);
+    const std::uint32_t site = azar.AzarEntero(4) + 1;
+    EXPECT_EQ(text("Pcruce1"), std::to_string(site));
+    expected.push_back("");
+    expected.push_back("Cruce: azar " + exact(cross) + " ≤ Pro Cruce " + decimal("0", "6") +
+                       ": se cruzan.");
+    expected.push_back("Sitio: azar entero " + std::to_string(site - 1) +
+                       " (de 0 a 3) + 1 = sitio " + std::to_string(site) + ".");
+    expected.push_back("");
+    expected.push_back("Mutación, bit a bit:");
+    bool changed[3][7] = {};
+    for (int bit = 1; bit <= 6; ++bit) {
+        for (int child = 1; child <= 2; ++child) {
+            const double draw = azar.AzarReal();
+            changed[child][bit] = draw <= 0.75;
+            expected.push_back("Hijo " + std::to_string(child) + ", bit " + std::to_string(bit) +
+                               ": azar " + exact(draw) + (draw <= 0.75 ? " ≤ " : " > ") +
+                               "Pro Mut " + decimal("0", "75") + ": " +
+                               (draw <= 0.75 ? "cambia." : "se conserva."));
+        }
+    }
+    const auto first = std::find(shown.begin(), shown.end(), expected.front());
+    ASSERT_NE(first, shown.end());
+    const std::vector<std::string> part(first, first + static_cast<long>(expected.size()));
+    EXPECT_EQ(part, expected);
+
+    // The children's lines mark exactly the bits that differ from the crossing alone.
+    const std::string p1 = "110110", p2 = "110100";  // individuals 1 and 6
+    for (int child = 1; child <= 2; ++child) {
+        std::string marked;
+        for (int bit = 1; bit <= 6; ++bit) {
+            const std::string& own = (child == 1) == (bit <= static_cast<int>(site)) ? p1 : p2;
+            const std::string label = "Hijo" + std::to_string(child) + std::to_string(bit);
+            const std::string shownBit = text(label);
+            EXPECT_EQ(shownBit != std::string(1, own[bit - 1]), changed[child][bit]) << label;
+            marked +=
+                (bit > 1 ? " " : "") + (changed[child][bit] ? "[" + shownBit + "]" : shownBit);
+        }
+        EXPECT_NE(
+            std::find(shown.begin(), shown.end(), "Hijo " + std::to_string(child) + ": " + marked),
+            shown.end());
+    }
+}
+
+// A toss the rules decide without a draw says so.
+TEST_F(Classroom, ACertainTossTakesNoDraw) {
+    type("Pro_cruce", "1");
+    type("Pro_mut", "1");
+    driver::pressShortcut(*ventana, kDetalle);
+    press();
+    driver::processMessages(*app);
+    const std::vector<std::string> shown = lines(detail());
+    EXPECT_NE(
+        std::find(shown.begin(), shown.end(), "Cruce: Pro Cruce 1 es 1, sin azar: se cruzan."),
+        shown.end());
+    EXPECT_EQ(
+        std::count(shown.begin(), shown.end(), "Hijo 1, bit 3: Pro Mut 1 es 1, sin azar: cambia."),
+        1);
+}
+
+// The detail window takes no draw and no part in the focus record: the presses show what they
+// show with it closed, and the main window's own activation does not run again.
+TEST_F(Classroom, TheDetailWindowOpenChangesNoPress) {
+    Reference reference;
+    press();
+    EXPECT_EQ(shown(), reference.press(0.6f, 0.0f, separator()));
+    type("Pro_cruce", decimal("0", "9"));
+    driver::pressShortcut(*ventana, kDetalle);
+    driver::processMessages(*app);
+    ASSERT_TRUE(detalle->isVisible());
+    EXPECT_EQ(app->focusedForm(), ventana.get());
+    driver::clickWithMouse(*detalle, detalle->Texto);
+    driver::clickWithMouse(*ventana, ventana->Pro_mut);
+    driver::activateLate(*detalle);
+    driver::activateLate(*ventana);
+    EXPECT_EQ(app->focusedForm(), ventana.get());
+    EXPECT_EQ(text("Pro_cruce"), decimal("0", "9")) << "the activation ran again";
+    for (int i = 2; i <= 3; ++i) {
+        press();
+        EXPECT_EQ(shown(), reference.press(0.9f, 0.0f, separator())) << "press " << i;
+        EXPECT_EQ(lines(detail()).front(),
+                  "Pulsación " + std::to_string(i) + " desde el arranque.");
+    }
+    EXPECT_EQ(motor.Azar.Semilla, reference.motor.Azar.Semilla);
+    detalle->Cerrar.click();
+    driver::processMessages(*app);
+    EXPECT_FALSE(detalle->isVisible());
+}
+
+std::string copiedFirstPress(const std::string& sep) {
+    return "Pulsación\t1\n"
+           "Individuo\tCromosoma\tValor\tFitness\n"
+           "1\t1 1 0 1 1 0\t54\t2916\n"
+           "2\t1 1 1 1 1 1\t63\t3969\n"
+           "3\t1 0 1 1 0 1\t45\t2025\n"
+           "4\t0 1 0 0 0 1\t17\t289\n"
+           "5\t1 1 1 1 0 1\t61\t3721\n"
+           "6\t1 1 0 1 0 0\t52\t2704\n"
+           "7\t1 0 0 1 1 1\t39\t1521\n"
+           "8\t0 1 0 1 0 0\t20\t400\n"
+           "9\t0 0 0 1 0 0\t4\t16\n"
+           "10\t0 0 0 1 0 1\t5\t25\n"
+           "Máximo\t3969\n"
+           "Promedio\t1758" +
+           sep +
+           "6000\n"
+           "Mínimo\t16\n"
+           "Suma Fitness\t17586\n"
+           "Sitio de cruce\t4\n"
+           "Padre 1\t1\t1 1 0 1 1 0\n"
+           "Padre 2\t6\t1 1 0 1 0 0\n"
+           "Bit\t1\t2\t3\t4\t5\t6\n"
+           "Hijo 1\t1\t1\t0\t1\t0\t0\n"
+           "Del padre\t1\t1\t1\t1\t2\t2\n"
+           "Hijo 2\t1\t1\t0\t1\t1\t0\n"
+           "Del padre\t2\t2\t2\t2\t1\t1\n";
+}
+
+void expectCopiedFirstPress(Classroom& test, const std::string& sep) {
+    (void)test;
+    EXPECT_EQ(driver::clipboardText(*app), copiedFirstPress(sep));
+}
+
+TEST_F(Classroom, CopiedResultsPointLocale) {
+    ASSERT_EQ(separator(), U'.');
+    press();
+    driver::pressShortcut(*ventana, kCopiar);
+    expectCopiedFirstPress(*this, ".");
+}
+
+TEST_F(Classroom, CopiedResultsCommaLocale) {
+    ASSERT_EQ(separator(), U',');
+    press();
+    driver::pressShortcut(*ventana, kCopiar);
+    expectCopiedFirstPress(*this, ",");
+}
+
+const std::vector<std::string> kMenuEntries = {"Ampliar\tCtrl++",
+                                               "Reducir\tCtrl+-",
+                                               "Tamaño normal\tCtrl+0",
+                                               "Detalle de la pulsación\tF2",
+                                               "Copiar resultados\tCtrl+Mayús+C",
+                                               "Ayuda\tF1"};
+
+// Opens the context menu with the action and chooses the entry; what the menu showed.
+std::optional<std::vector<std::string>> choose(int entry, const std::function<void()>& open) {
+    std::optional<std::vector<std::string>> seen;
+    driver::post(*app, [&] {
+        seen = driver::shownMenu(*app);
+        driver::chooseMenuEntry(*app, entry);
+    });
+    open();
+    driver::processMessages(*app);
+    return seen;
+}
+
+TEST_F(Classroom, TheContextMenuRunsEachCommand) {
+    press();
+    // A right click on the background, on a label and on a button; Shift and F10 and the
+    // menu key where the focus is on a button.
+    EXPECT_EQ(choose(3, [&] { driver::rightClick(*ventana, nullptr); }), kMenuEntries);
+    EXPECT_TRUE(detalle->isVisible());
+    EXPECT_EQ(lines(detail()).front(), "Pulsación 1 desde el arranque.");
+
+    EXPECT_EQ(choose(4, [&] { driver::rightClick(*ventana, &ventana->Label3); }), kMenuEntries);
+    EXPECT_EQ(driver::clipboardText(*app), copiedFirstPress(conv::utf8(separator())));
+
+    EXPECT_EQ(choose(5, [&] { driver::rightClick(*ventana, &ventana->Todo_boton); }), kMenuEntries);
+    EXPECT_TRUE(ayuda->isVisible());
+    EXPECT_NE(ayuda->Texto.text().find("F2: Detalle de la pulsación"), std::string::npos);
+
+    ventana->Todo_boton.setFocus();
+    EXPECT_EQ(choose(0,
+                     [&] {
+                         driver::pressShortcut(*ventana, {Key::F10, false, true});
+                     }),
+              kMenuEntries);
+    const int grown = ventana->zoom();
+    EXPECT_GT(grown, 100);
+    EXPECT_EQ(choose(1, [&] { driver::pressShortcut(*ventana, {Key::Menu}); }), kMenuEntries);
+    EXPECT_LT(ventana->zoom(), grown);
+    ventana->zoomIn();
+    EXPECT_EQ(choose(2, [&] { driver::rightClick(*ventana, nullptr); }), kMenuEntries);
+    EXPECT_EQ(ventana->zoom(), 100);
+
+    // Dismissed, it runs nothing.
+    const std::string before = driver::clipboardText(*app);
+    EXPECT_EQ(choose(-1, [&] { driver::rightClick(*ventana, nullptr); }), kMenuEntries);
+    EXPECT_EQ(driver::clipboardText(*app), before);
+}
+
+TEST_F(Classroom, EachShortcutRunsItsCommand) {
+    driver::pressShortcut(*ventana, kCopiar);
+    EXPECT_EQ(driver::clipboardText(*app), "Aún no se ha pulsado «Correr».\n");
+    driver::pressShortcut(*ventana, kAyuda);
+    driver::processMessages(*app);
+    EXPECT_TRUE(ayuda->isVisible());
+    EXPECT_EQ(app->focusedForm(), ventana.get());
+    driver::pressShortcut(*ventana, kAmpliar);
+    EXPECT_EQ(ventana->zoom(), 125);
+    driver::pressShortcut(*ventana, kReducir);
+    EXPECT_EQ(ventana->zoom(), 100);
+    driver::pressShortcut(*ventana, kAmpliar);
+    driver::pressShortcut(*ventana, kNormal);
+    EXPECT_EQ(ventana->zoom(), 100);
+    // The zoom keys work in every window, the detail window's too.
+    driver::pressShortcut(*ventana, kDetalle);
+    driver::processMessages(*app);
+    driver::pressShortcut(*detalle, kAmpliar);
+    EXPECT_EQ(detalle->zoom(), 125);
+    EXPECT_EQ(ventana->zoom(), 100);
+}
+
+// Where every control stands, how large it and its font are, and the client area's size.
+struct Layout {
+    std::vector<win::Rect> controls;
+    std::vector<int> fonts;
+    win::Size client;
+};
+
+Layout layoutOf(const win::Form& form) {
+    Layout layout;
+    for (const auto& control : form.controls()) {
+        const win::Point at = control->position();
+        const win::Size size = control->size();
+        layout.controls.push_back({at.left, at.top, size.width, size.height});
+        layout.fonts.push_back(driver::fontPixels(*control));
+    }
+    const win::Rect client = driver::clientRect(form);
+    layout.client = {client.width, client.height};
+    return layout;
+}
+
+int scaled(int length, int percent) {
+    return (length * percent + 50) / 100;
+}
+
+// Within a pixel of rounding.
+void expectScaled(const Layout& designed, const Layout& now, int percent) {
+    const auto near = [&](int base, int value) {
+        return std::abs(scaled(base, percent) - value) <= 1;
+    };
+    for (std::size_t i = 0; i < designed.controls.size(); ++i) {
+        const win::Rect& d = designed.controls[i];
+        const win::Rect& n = now.controls[i];
+        EXPECT_TRUE(near(d.left, n.left) && near(d.top, n.top) && near(d.width, n.width) &&
+                    near(d.height, n.height))
+            << "control " << i << " at " << percent << "%: " << n.left << "," << n.top << " "
+            << n.width << "x" << n.height;
+        EXPECT_TRUE(near(designed.fonts[i], now.fonts[i]))
+            << "font of control " << i << " at " << percent << "%: " << now.fonts[i];
+    }
+    EXPECT_TRUE(near(designed.client.width, now.client.width) &&
+                near(designed.client.height, now.client.height))
+        << percent << "%: " << now.client.width << "x" << now.client.height;
+}
+
+bool inside(const win::Rect& r, const win::Rect& area) {
+    return r.left >= area.left && r.top >= area.top && r.left + r.width <= area.left + area.width &&
+           r.top + r.height <= area.top + area.height;
+}
+
+void expectZoomSteps(win::Form& form) {
+    SCOPED_TRACE(form.name());
+    const Layout designed = layoutOf(form);
+    const win::Rect work = driver::workArea(form);
+    const win::Rect window = driver::windowRect(form), client = driver::clientRect(form);
+    const int frameWidth = window.width - client.width, frameHeight = window.height - client.height;
+    for (std::size_t i = 1; i < win::kZoomSteps.size(); ++i) {
+        const int step = win::kZoomSteps[i];
+        const win::Rect before = driver::clientRect(form);
+        form.zoomIn();
+        driver::processMessages(*app);
+        const bool fits = scaled(designed.client.width, step) + frameWidth <= work.width &&
+                          scaled(designed.client.height, step) + frameHeight <= work.height;
+        if (!fits) {
+            EXPECT_EQ(form.zoom(), win::kZoomSteps[i - 1]) << "beyond the screen at " << step;
+            break;
+        }
+        ASSERT_EQ(form.zoom(), step);
+        expectScaled(designed, layoutOf(form), step);
+        EXPECT_TRUE(inside(driver::windowRect(form), work)) << step;
+        const win::Rect after = driver::clientRect(form);
+        const int centreX = before.left + before.width / 2,
+                  centreY = before.top + before.height / 2;
+        if (inside(
+                {centreX - after.width / 2 - frameWidth, centreY - after.height / 2 - frameHeight,
+                 after.width + 2 * frameWidth, after.height + 2 * frameHeight},
+                work)) {
+            EXPECT_LE(std::abs(after.left + after.width / 2 - centreX), 1) << step;
+            EXPECT_LE(std::abs(after.top + after.height / 2 - centreY), 1) << step;
+        }
+    }
+    form.zoomOut();
+    form.zoomReset();
+    driver::processMessages(*app);
+    EXPECT_EQ(form.zoom(), 100);
+    const Layout back = layoutOf(form);
+    EXPECT_EQ(back.controls, designed.controls);
+    EXPECT_EQ(back.fonts, designed.fonts);
+    EXPECT_EQ(back.client, designed.client);
+}
+
+TEST_F(Classroom, ZoomScalesEveryWindowAndComesBackExactly) {
+    press();
+    expectZoomSteps(*ventana);
+    aboutBox->show();  // beside the main window, for the test
+    driver::processMessages(*app);
+    expectZoomSteps(*aboutBox);
+    aboutBox->close();
+    ventana->DetalleClick();
+    ventana->AyudaClick();
+    driver::processMessages(*app);
+    expectZoomSteps(*detalle);
+    expectZoomSteps(*ayuda);
+}
+
+// At a density the back end scales by itself (a Windows monitor of 144 pixels per inch), the
+// designed layout shows at 150 %; skipped where the density is the designed one.
+TEST_F(Classroom, HighDensityShowsTheDesignedLayoutScaled) {
+    const int scale = driver::deviceScale(*ventana);
+    if (scale == 100) {
+        GTEST_SKIP() << "the screen has the designed density";
+    }
+    for (std::size_t i = 0; i < kVentana_ppalLayout.controls.size(); ++i) {
+        const win::ControlLayout& row = kVentana_ppalLayout.controls[i];
+        const win::Control& control = *ventana->controls()[i];
+        SCOPED_TRACE(std::string(row.name));
+        EXPECT_LE(std::abs(control.position().left - scaled(row.left, scale)), 1);
+        EXPECT_LE(std::abs(control.position().top - scaled(row.top, scale)), 1);
+        if (row.kind != win::ControlKind::Label) {  // a label's size follows its caption
+            EXPECT_LE(std::abs(control.size().width - scaled(row.width, scale)), 1);
+            EXPECT_LE(std::abs(control.size().height - scaled(row.height, scale)), 1);
+        }
+        const int points = row.font ? row.font->points : kVentana_ppalLayout.font.points;
+        EXPECT_LE(std::abs(driver::fontPixels(control) - scaled(win::pixelHeight(points), scale)),
+                  1);
+    }
+    std::printf("device scale %d%%\n", scale);
+}
+
+}  // namespace

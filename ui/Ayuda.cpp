@@ -1,0 +1,46 @@
+#include "Ayuda.h"
+
+#include <array>
+
+#include "ui/IconoPrograma.h"
+#include "ui/Ventanas.h"
+
+namespace {
+
+constexpr std::string_view kTexto =
+    "Cada pulsación de «Correr» crea una población de cromosomas al azar, puntúa cada uno con "
+    "el cuadrado de su valor y muestra la población, su fitness y sus estadísticas. Después "
+    "elige dos padres por ruleta, los cruza en el sitio de cruce y muta sus bits: los hijos "
+    "muestran en rojo y en azul de qué padre viene cada bit.\n"
+    "La serie de azar empieza igual en cada arranque: las mismas pulsaciones dan los mismos "
+    "resultados.\n"
+    "\n"
+    "Teclas:\n"
+    "F1: esta ayuda.\n"
+    "F2: Detalle de la pulsación, cada tiro de azar de la última pulsación.\n"
+    "Ctrl+Mayús+C: Copiar resultados, para pegarlos en una hoja de cálculo.\n"
+    "Ctrl++: Ampliar la ventana.\n"
+    "Ctrl+-: Reducir la ventana.\n"
+    "Ctrl+0: Tamaño normal.\n"
+    "Menú o Mayús+F10: el menú de la ventana.\n"
+    "Tab y Mayús+Tab: de un control al siguiente o al anterior.\n"
+    "Espacio: pulsa el botón que tiene el foco.\n";
+
+constexpr std::array kControls = [] {
+    auto rows = textoYCerrar(404, 280, true);
+    rows[0].text = kTexto;
+    return rows;
+}();
+
+}  // namespace
+
+constinit const win::FormLayout kVentanaAyudaLayout =
+    ventanaDeTexto("VentanaAyuda", "Ayuda", {420, 329}, kControls, kIconoPrograma);
+
+TVentanaAyuda::TVentanaAyuda(win::Application& app) : Form(app, kVentanaAyudaLayout) {
+    Cerrar.setOnClick([this] { CerrarClick(); });
+}
+
+void TVentanaAyuda::CerrarClick() {
+    close();
+}

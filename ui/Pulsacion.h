@@ -1,0 +1,44 @@
+// What one press of "Correr" drew and worked out, as the engine reported it: what the detail
+// window lays open and what "Copiar resultados" copies.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/Individuo.h"
+#include "engine/VistaCruce.h"
+
+struct TSeleccion {
+    double azar = 0.0;
+    double objetivo = 0.0;  // the draw times the fitness sum
+    int individuo = 0;
+};
+
+struct TMutacion {
+    int hijo = 0;
+    int bit = 0;
+    TTirada tirada;
+};
+
+struct TPulsacion {
+    int numero = 0;  // since launch; 0 before the first
+    std::int32_t NumInd = 0;
+    std::int32_t LongCad = 0;
+    TPoblacion Poblacion;
+    float ProbCruce = 0.0f;
+    float ProbMut = 0.0f;
+    float Maximo = 0.0f;
+    float Promedio = 0.0f;
+    float Minimo = 0.0f;
+    float SumaFitness = 0.0f;
+    std::vector<TSeleccion> selecciones;  // the two, in the order drawn
+    TTirada tiradaCruce;
+    std::optional<std::uint32_t> azarSitio;  // when they cross
+    std::int32_t SitioCruce = 0;
+    int padre1 = 0;
+    int padre2 = 0;
+    TIndividuo hijo1;
+    TIndividuo hijo2;
+    std::vector<TMutacion> mutaciones;  // one per child bit, in the order drawn
+};

@@ -1,0 +1,47 @@
+// The rows of the windows beside the main one: a read-only text that scrolls, and a "Cerrar"
+// button under it that Enter presses.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+
+#include "window/Window.h"
+
+constexpr std::array<win::ControlLayout, 2> textoYCerrar(int width, int height,
+                                                         bool wordWrap = false) {
+    return {win::ControlLayout{.kind = win::ControlKind::Memo,
+                               .name = "Texto",
+                               .left = 8,
+                               .top = 8,
+                               .width = width,
+                               .height = height,
+                               .readOnly = true,
+                               .background = win::kWindowColor,
+                               .tabOrder = 0,
+                               .wordWrap = wordWrap,
+                               .accessibleName = "Texto",
+                               .scrollBars = true},
+            win::ControlLayout{.kind = win::ControlKind::Button,
+                               .name = "Cerrar",
+                               .left = 8 + width - 75,
+                               .top = 8 + height + 8,
+                               .width = 75,
+                               .height = 25,
+                               .text = "Cerrar",
+                               .tabOrder = 1,
+                               .isDefault = true}};
+}
+
+constexpr win::FormLayout ventanaDeTexto(std::string_view name, std::string_view caption,
+                                         win::Size client,
+                                         std::span<const win::ControlLayout> controls,
+                                         std::span<const std::uint8_t> icon) {
+    return {.name = name,
+            .caption = caption,
+            .border = win::BorderStyle::Sizeable,
+            .clientSize = client,
+            .controls = controls,
+            .icon = icon,
+            .outsideRecord = true};
+}
