@@ -29,6 +29,12 @@ run "$tests/behaviour_test.exe" --gtest_filter=-*CommaLocale
 decimal ,
 run "$tests/behaviour_test.exe" --gtest_filter=*CommaLocale
 decimal .
+# A monitor of 144 pixels per inch: the designed layout at 150 %, and the zoom steps on it.
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1
+wineserver -w
+CRUCE_EXPECT_SCALE=150 run "$tests/behaviour_test.exe" --gtest_filter='Classroom.HighDensity*:Classroom.Zoom*'
+wine reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f >/dev/null 2>&1
+wineserver -w
 # The installer and the portable build, as a school's machines get them.
 msi=$(ls "$dir"/cruce-*.msi)
 version=${msi##*/cruce-}

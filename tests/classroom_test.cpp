@@ -443,6 +443,9 @@ TEST_F(Classroom, ZoomScalesEveryWindowAndComesBackExactly) {
 // designed layout shows at 150 %; skipped where the density is the designed one.
 TEST_F(Classroom, HighDensityShowsTheDesignedLayoutScaled) {
     const int scale = driver::deviceScale(*ventana);
+    if (const char* expected = std::getenv("CRUCE_EXPECT_SCALE")) {
+        ASSERT_EQ(scale, std::atoi(expected)) << "the run asked for this density";
+    }
     if (scale == 100) {
         GTEST_SKIP() << "the screen has the designed density";
     }
@@ -460,7 +463,6 @@ TEST_F(Classroom, HighDensityShowsTheDesignedLayoutScaled) {
         EXPECT_LE(std::abs(driver::fontPixels(control) - scaled(win::pixelHeight(points), scale)),
                   1);
     }
-    std::printf("device scale %d%%\n", scale);
 }
 
 }  // namespace

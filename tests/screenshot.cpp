@@ -1,6 +1,6 @@
 // Renders the main window after the first press of "Correr" to a PNG, for the README.
-// Usage: screenshot FILE.png [ABOUT.png]  (run on the offscreen platform); the second picture
-// is the About box.
+// Usage: screenshot FILE.png [ABOUT.png [ZOOMED.png DETAIL.png]]  (run on the offscreen
+// platform): the About box, the main window at 150 % and the detail of that first press.
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
@@ -11,16 +11,19 @@
 #include "QtDriver.h"
 #include "engine/Motor.h"
 #include "ui/AcercaDe.h"
+#include "ui/VentanaDetalle.h"
 #include "ui/Ventana_ppal.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2 && argc != 3) {
-        std::fprintf(stderr, "usage: %s FILE.png [ABOUT.png]\n", argv[0]);
+    if (argc != 2 && argc != 3 && argc != 5) {
+        std::fprintf(stderr, "usage: %s FILE.png [ABOUT.png [ZOOMED.png DETAIL.png]]\n", argv[0]);
         return 2;
     }
     TMotor motor;
     win::Application app("cruce");
     TVentana_ppal ventana(app, motor);
+    TVentanaDetalle detalle(app);
+    ventana.setDetalle(&detalle);
     showAndWait(ventana);
     QWidget* window = topLevel("Ventana_ppal");
     clickAsPerson(child(window, "Todo_boton"));
@@ -28,11 +31,26 @@ int main(int argc, char** argv) {
     if (!window->grab().save(QString::fromLocal8Bit(argv[1]))) {
         return 1;
     }
-    if (argc == 3) {
+    if (argc >= 3) {
         TAboutBox about(app);
         about.show();
         QApplication::processEvents();
         if (!topLevel("AboutBox")->grab().save(QString::fromLocal8Bit(argv[2]))) {
+            return 1;
+        }
+        about.close();
+    }
+    if (argc == 5) {
+        ventana.zoomIn();
+        ventana.zoomIn();
+        QApplication::processEvents();
+        if (!window->grab().save(QString::fromLocal8Bit(argv[3]))) {
+            return 1;
+        }
+        ventana.zoomReset();
+        ventana.DetalleClick();
+        QApplication::processEvents();
+        if (!topLevel("VentanaDetalle")->grab().save(QString::fromLocal8Bit(argv[4]))) {
             return 1;
         }
     }

@@ -18,7 +18,7 @@ void sizeLabel(Control::Impl& label) {
     if (label.row.wordWrap && label.row.height >= 2 * line.height) {
         const int width = rules::scaled(label.row.width, scale);
         const int height = native::wrappedHeight(*label.native, width);
-        label.designedSize = {label.row.width, height * 100 / scale};
+        label.designedSize = {label.row.width, height * 10000 / scale};
         native::resize(*label.native, {width, height});
     } else {
         label.designedSize = line;

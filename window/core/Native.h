@@ -40,7 +40,7 @@ void setClipboardText(App& app, std::string_view text);
 // The default error box, modal, shown until it is dismissed: the system's box for a message
 // that fits, a box of the same look with a scrolling area for one that does not.
 int textWidth(App& app, std::string_view text);  // in the error box's font
-int screenWidth(const App& app);                       // of the primary screen's work area
+int screenWidth(const App& app);                 // of the primary screen's work area
 void showErrorBox(App& app, const std::string& caption, const std::string& text, bool fits);
 
 // A form's window, built from the form's layout; hidden until shown.

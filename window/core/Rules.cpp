@@ -66,8 +66,13 @@ std::optional<std::string> run(const std::function<void()>& handler) {
     return std::nullopt;
 }
 
-int scaled(int length, int percent) {
-    return (length * percent + (length >= 0 ? 50 : -50)) / 100;
+int scaled(int length, int scale) {
+    const long long product = static_cast<long long>(length) * scale;
+    return static_cast<int>((product + (product >= 0 ? 5000 : -5000)) / 10000);
+}
+
+int scaledFont(int pixels, int scale) {
+    return std::max(1, static_cast<int>(static_cast<long long>(pixels) * scale / 10000));
 }
 
 bool matches(Shortcut shortcut, Shortcut pressed) {

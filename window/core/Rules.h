@@ -38,8 +38,11 @@ std::string title(std::string_view programPath,
 // Runs a handler; the message of the error it raised, if it raised one.
 std::optional<std::string> run(const std::function<void()>& handler);
 
-// A length at a scale in percent, rounded to the nearest pixel.
-int scaled(int length, int percent);
+// A length at a scale in ten-thousandths (10,000 is the designed size: a zoom in percent times
+// a device scale in percent), rounded to the nearest pixel.
+int scaled(int length, int scale);
+// A font's height at a scale, rounded down: its text stays inside its control's scaled size.
+int scaledFont(int pixels, int scale);
 
 // Whether a pressed key is the shortcut's: the same key and Ctrl; Shift too, except for the
 // zoom keys, which some keyboards reach only with Shift.

@@ -51,7 +51,7 @@ struct Form::Impl {
     // Every control's place, size and font and the client area at the zoom times the device
     // scale; the client area keeps its centre when it had been shown.
     void layOut(bool keepCentre);
-    int scale() const;  // in percent of the library's pixels
+    int scale() const;  // the zoom times the device scale, in ten-thousandths
     void setZoom(int percent);
 };
 

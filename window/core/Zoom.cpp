@@ -10,18 +10,18 @@
 namespace win {
 
 int Form::Impl::scale() const {
-    return zoom * native::deviceScale(*native) / 100;
+    return zoom * native::deviceScale(*native);
 }
 
 void Form::Impl::layOut(bool keepCentre) {
     const int s = scale();
     for (const auto& control : controls) {
         Control::Impl& c = control->impl();
-        native::place(*c.native,
-                      {rules::scaled(c.row.left, s), rules::scaled(c.row.top, s),
-                       rules::scaled(c.designedSize.width, s),
-                       rules::scaled(c.designedSize.height, s)},
-                      rules::scaled(pixelHeight(c.font.points), s));
+        native::place(
+            *c.native,
+            {rules::scaled(c.row.left, s), rules::scaled(c.row.top, s),
+             rules::scaled(c.designedSize.width, s), rules::scaled(c.designedSize.height, s)},
+            rules::scaledFont(pixelHeight(c.font.points), s));
     }
     const Rect now = native::clientRect(*native);
     const Size size{rules::scaled(designedClient.width, s),
@@ -49,7 +49,7 @@ void Form::zoomIn() {
     const Margins frame = native::frameWidths(*f.native);
     const Rect work = native::workArea(*f.native);
     for (const int step : kZoomSteps) {
-        const int s = step * native::deviceScale(*f.native) / 100;
+        const int s = step * native::deviceScale(*f.native);
         const Size size{rules::scaled(f.designedClient.width, s),
                         rules::scaled(f.designedClient.height, s)};
         if (step > f.zoom && rules::fits(size, frame, work)) {
