@@ -1,6 +1,6 @@
 // One press of "Correr" through the real main window on the offscreen platform, handler and
-// repaint, beside its floor: the same final texts and colours set once each, directly on the
-// same widgets, and the same repaint.
+// repaint, with the detail window closed and open, beside its floor: the same final texts and
+// colours set once each, directly on the same widgets, and the same repaint.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/Motor.h"
+#include "ui/VentanaDetalle.h"
 #include "ui/Ventana_ppal.h"
 #include "window/Window.h"
 
@@ -25,6 +26,15 @@ win::Application* app = nullptr;
 QWidget* mainWidget() {
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w->objectName() == QLatin1String("Ventana_ppal")) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+QWidget* detailWidget() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String("VentanaDetalle")) {
             return w;
         }
     }
@@ -71,17 +81,45 @@ void BM_PressThroughWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_PressThroughWindow)->Unit(benchmark::kMicrosecond);
 
-void BM_PressFloor(benchmark::State& state) {
+// The same press while "Detalle de la pulsación" shows and follows it.
+void BM_PressWithDetailOpen(benchmark::State& state) {
     TMotor motor;
     TVentana_ppal ventana(*app, motor);
+    TVentanaDetalle detalle(*app);
+    ventana.setDetalle(&detalle);
+    ventana.show();
+    (void)QTest::qWaitForWindowExposed(mainWidget());
+    ventana.DetalleClick();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        ventana.Todo_boton.click();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_PressWithDetailOpen)->Unit(benchmark::kMicrosecond);
+
+// The floor; with the detail window open, its text too is set directly on its widget.
+void pressFloor(benchmark::State& state, bool withDetail) {
+    TMotor motor;
+    TVentana_ppal ventana(*app, motor);
+    TVentanaDetalle detalle(*app);
+    ventana.setDetalle(&detalle);
     ventana.show();
     QWidget* window = mainWidget();
     (void)QTest::qWaitForWindowExposed(window);
+    if (withDetail) {
+        ventana.DetalleClick();
+        QApplication::processEvents();
+    }
+    auto* detail = withDetail ? detailWidget()->findChild<QPlainTextEdit*>("Texto") : nullptr;
     // Two presses' screens, set in turn, so that every round changes what shows.
     std::array<Screen, 2> screens;
     for (Screen& s : screens) {
         ventana.Todo_boton.click();
         s = record(window);
+        if (detail != nullptr) {
+            s.memos.emplace_back(detail, detail->toPlainText());
+        }
     }
     int turn = 0;
     for (auto _ : state) {
@@ -102,7 +140,16 @@ void BM_PressFloor(benchmark::State& state) {
         QApplication::processEvents();
     }
 }
+
+void BM_PressFloor(benchmark::State& state) {
+    pressFloor(state, false);
+}
 BENCHMARK(BM_PressFloor)->Unit(benchmark::kMicrosecond);
+
+void BM_PressFloorWithDetailOpen(benchmark::State& state) {
+    pressFloor(state, true);
+}
+BENCHMARK(BM_PressFloorWithDetailOpen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

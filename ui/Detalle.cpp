@@ -5,8 +5,11 @@
 
 #include "convert/NumberText.h"
 #include "ui/Resultados.h"
+#include "ui/Texto.h"
 
 namespace {
+
+using conv::intToText;
 
 std::string bits(const TIndividuo& individuo, int longitud) {
     std::string s;
@@ -17,13 +20,13 @@ std::string bits(const TIndividuo& individuo, int longitud) {
 }
 
 // A toss against a probability: its draw and what it decided, or that no draw was needed.
-std::string tirada(const TTirada& t, const std::string& probabilidad, const char* si,
-                   const char* no, char32_t sep) {
+std::string tirada(const TTirada& t, std::string_view probabilidad, std::string_view si,
+                   std::string_view no, char32_t sep) {
     if (!t.conAzar) {
-        return probabilidad + " es 1, sin azar: " + si + ".";
+        return unir({probabilidad, " es 1, sin azar: ", si, "."});
     }
-    return "azar " + conv::realToExactText(t.azar, sep) + (t.acierto ? " ≤ " : " > ") +
-           probabilidad + ": " + (t.acierto ? si : no) + ".";
+    return unir({"azar ", conv::realToExactText(t.azar, sep), t.acierto ? " ≤ " : " > ",
+                 probabilidad, ": ", t.acierto ? si : no, "."});
 }
 
 // The child's bits, those the mutation changed between brackets.
@@ -37,8 +40,8 @@ std::string hijoMarcado(const TPulsacion& p, int hijo) {
     }
     std::string s;
     for (int k = 1; k <= p.LongCad; ++k) {
-        const std::string bit(1, h.Cromosoma[k] != 0 ? '1' : '0');
-        s += (k > 1 ? " " : "") + (cambiado[k] ? "[" + bit + "]" : bit);
+        const std::string_view bit = h.Cromosoma[k] != 0 ? "1" : "0";
+        s += unir({k > 1 ? " " : "", cambiado[k] ? "[" : "", bit, cambiado[k] ? "]" : ""});
     }
     return s;
 }
@@ -47,10 +50,10 @@ std::string hijoMarcado(const TPulsacion& p, int hijo) {
 
 std::string TextoDetalle(const TPulsacion& p, char32_t sep) {
     if (p.numero == 0) {
-        return std::string(kSinPulsacion) + "\n";
+        return unir({kSinPulsacion, "\n"});
     }
     const auto real = [sep](double v) { return conv::realToExactText(v, sep); };
-    std::string t = "Pulsación " + conv::intToText(p.numero) + " desde el arranque.\n\n";
+    std::string t = unir({"Pulsación ", intToText(p.numero), " desde el arranque.\n\n"});
 
     t += "Ruleta: cada individuo ocupa el tramo entre dos sumas de fitness; un tiro cae en el "
          "primer tramo cuya suma final lo alcanza.\n";
@@ -59,41 +62,41 @@ std::string TextoDetalle(const TPulsacion& p, char32_t sep) {
     for (int i = 1; i <= p.NumInd; ++i) {
         const double antes = suma;
         suma += static_cast<double>(p.Poblacion[i].Fitness);
-        t += conv::intToText(i) + "\t" + bits(p.Poblacion[i], p.LongCad) + "\t" +
-             real(p.Poblacion[i].Fitness) + "\tde " + real(antes) + " a " + real(suma) + "\n";
+        t += unir({intToText(i), "\t", bits(p.Poblacion[i], p.LongCad), "\t",
+                   real(p.Poblacion[i].Fitness), "\tde ", real(antes), " a ", real(suma), "\n"});
     }
-    t += "Suma Fitness = " + real(p.SumaFitness) + "\n\n";
+    t += unir({"Suma Fitness = ", real(p.SumaFitness), "\n\n"});
 
     for (std::size_t s = 0; s < p.selecciones.size(); ++s) {
         const TSeleccion& sel = p.selecciones[s];
-        t += "Selección " + conv::intToText(static_cast<int>(s) + 1) + ": azar " + real(sel.azar) +
-             " × Suma Fitness = " + real(sel.objetivo) + ": individuo " +
-             conv::intToText(sel.individuo) + ".\n";
+        t += unir({"Selección ", intToText(static_cast<int>(s) + 1), ": azar ", real(sel.azar),
+                   " × Suma Fitness = ", real(sel.objetivo), ": individuo ",
+                   intToText(sel.individuo), ".\n"});
     }
     t += "\n";
 
-    const std::string proCruce = "Pro Cruce " + conv::singleToExactText(p.ProbCruce, sep);
-    t += "Cruce: " + tirada(p.tiradaCruce, proCruce, "se cruzan", "no se cruzan", sep) + "\n";
+    const std::string proCruce = unir({"Pro Cruce ", conv::singleToExactText(p.ProbCruce, sep)});
+    t += unir({"Cruce: ", tirada(p.tiradaCruce, proCruce, "se cruzan", "no se cruzan", sep), "\n"});
     if (p.azarSitio) {
-        t += "Sitio: azar entero " + conv::intToText(static_cast<std::int32_t>(*p.azarSitio)) +
-             " (de 0 a " + conv::intToText(std::max(0, p.LongCad - 3)) + ") + 1 = sitio " +
-             conv::intToText(p.SitioCruce) + ".\n";
+        t += unir({"Sitio: azar entero ", intToText(static_cast<std::int32_t>(*p.azarSitio)),
+                   " (de 0 a ", intToText(std::max(0, p.LongCad - 3)), ") + 1 = sitio ",
+                   intToText(p.SitioCruce), ".\n"});
     } else {
-        t += "Sitio: sin azar, el último bit: sitio " + conv::intToText(p.SitioCruce) + ".\n";
+        t += unir({"Sitio: sin azar, el último bit: sitio ", intToText(p.SitioCruce), ".\n"});
     }
     t += "\n";
 
-    const std::string proMut = "Pro Mut " + conv::singleToExactText(p.ProbMut, sep);
+    const std::string proMut = unir({"Pro Mut ", conv::singleToExactText(p.ProbMut, sep)});
     t += "Mutación, bit a bit:\n";
     for (const TMutacion& m : p.mutaciones) {
-        t += "Hijo " + conv::intToText(m.hijo) + ", bit " + conv::intToText(m.bit) + ": " +
-             tirada(m.tirada, proMut, "cambia", "se conserva", sep) + "\n";
+        t += unir({"Hijo ", intToText(m.hijo), ", bit ", intToText(m.bit), ": ",
+                   tirada(m.tirada, proMut, "cambia", "se conserva", sep), "\n"});
     }
     t += "\n";
 
-    t += "Padres: " + conv::intToText(p.padre1) + " y " + conv::intToText(p.padre2) + ".\n";
+    t += unir({"Padres: ", intToText(p.padre1), " y ", intToText(p.padre2), ".\n"});
     t += "Hijos, entre corchetes los bits que cambió la mutación:\n";
-    t += "Hijo 1: " + hijoMarcado(p, 1) + "\n";
-    t += "Hijo 2: " + hijoMarcado(p, 2) + "\n";
+    t += unir({"Hijo 1: ", hijoMarcado(p, 1), "\n"});
+    t += unir({"Hijo 2: ", hijoMarcado(p, 2), "\n"});
     return t;
 }
