@@ -407,7 +407,9 @@ void expectZoomSteps(win::Form& form) {
         const win::Rect after = driver::clientRect(form);
         const int centreX = before.left + before.width / 2,
                   centreY = before.top + before.height / 2;
-        if (inside(
+        // The main window's own rule; a desktop may place other windows as it likes.
+        if (&form == app->mainForm() &&
+            inside(
                 {centreX - after.width / 2 - frameWidth, centreY - after.height / 2 - frameHeight,
                  after.width + 2 * frameWidth, after.height + 2 * frameHeight},
                 work)) {
