@@ -441,6 +441,24 @@ TEST_F(Classroom, ZoomScalesEveryWindowAndComesBackExactly) {
     expectZoomSteps(*ayuda);
 }
 
+// A move to a monitor of another density lays every window out again at that density, and a
+// move back gives the designed layout exactly.
+TEST_F(Classroom, AMoveToAMonitorOfAnotherDensityScalesTheWindow) {
+    press();
+    const Layout designed = layoutOf(*ventana);
+    const int base = 96 * driver::deviceScale(*ventana) / 100;
+    if (!driver::moveToDensity(*ventana, base * 3 / 2)) {
+        GTEST_SKIP() << "the toolkit scales by the density itself";
+    }
+    EXPECT_EQ(driver::deviceScale(*ventana), 150 * base / 96);
+    expectScaled(designed, layoutOf(*ventana), 150);
+    driver::moveToDensity(*ventana, base);
+    const Layout back = layoutOf(*ventana);
+    EXPECT_EQ(back.controls, designed.controls);
+    EXPECT_EQ(back.fonts, designed.fonts);
+    EXPECT_EQ(back.client, designed.client);
+}
+
 // At a density the back end scales by itself (a Windows monitor of 144 pixels per inch), the
 // designed layout shows at 150 %; skipped where the density is the designed one.
 TEST_F(Classroom, HighDensityShowsTheDesignedLayoutScaled) {

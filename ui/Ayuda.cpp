@@ -27,7 +27,7 @@ constexpr std::string_view kTexto =
     "Espacio: pulsa el botón que tiene el foco.\n";
 
 constexpr std::array kControls = [] {
-    auto rows = textoYCerrar(404, 280, true);
+    auto rows = textoYCerrar(404, 280, "Ayuda", true);
     rows[0].text = kTexto;
     return rows;
 }();

@@ -8,7 +8,9 @@
 
 #include "window/Window.h"
 
+// The text is announced by the window's own caption.
 constexpr std::array<win::ControlLayout, 2> textoYCerrar(int width, int height,
+                                                         std::string_view spoken,
                                                          bool wordWrap = false) {
     return {win::ControlLayout{.kind = win::ControlKind::Memo,
                                .name = "Texto",
@@ -20,7 +22,7 @@ constexpr std::array<win::ControlLayout, 2> textoYCerrar(int width, int height,
                                .background = win::kWindowColor,
                                .tabOrder = 0,
                                .wordWrap = wordWrap,
-                               .accessibleName = "Texto",
+                               .accessibleName = spoken,
                                .scrollBars = true},
             win::ControlLayout{.kind = win::ControlKind::Button,
                                .name = "Cerrar",

@@ -54,6 +54,10 @@ Rect windowRect(const Form& form);
 Rect workArea(const Form& form);
 int deviceScale(const Form& form);
 
+// The desktop moves the form to a monitor of this density, in pixels per inch, where the back
+// end scales by the density itself; whether it does.
+bool moveToDensity(Form& form, int dotsPerInch);
+
 // The window system activates the form's window now, as a desktop may do late, after the
 // person has already opened another window.
 void activateLate(Form& form);

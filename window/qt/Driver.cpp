@@ -238,6 +238,11 @@ int deviceScale(const Form& form) {
     return native::deviceScale(*form.impl().native);
 }
 
+// Qt scales by the screen's density itself, before the library sees a pixel.
+bool moveToDensity(Form&, int) {
+    return false;
+}
+
 Rect workArea(const Form& form) {
     return native::workArea(*form.impl().native);
 }

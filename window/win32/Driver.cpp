@@ -301,6 +301,17 @@ int deviceScale(const Form& form) {
     return native::deviceScale(*form.impl().native);
 }
 
+// What the system sends when a window reaches a monitor of another density.
+bool moveToDensity(Form& form, int dotsPerInch) {
+    const HWND hwnd = form.impl().native->hwnd;
+    RECT suggested;
+    GetWindowRect(hwnd, &suggested);
+    SendMessageW(hwnd, WM_DPICHANGED, MAKEWPARAM(dotsPerInch, dotsPerInch),
+                 reinterpret_cast<LPARAM>(&suggested));
+    processMessages(form.application());
+    return true;
+}
+
 Rect workArea(const Form& form) {
     return native::workArea(*form.impl().native);
 }

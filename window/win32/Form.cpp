@@ -84,8 +84,9 @@ LRESULT CALLBACK formProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             // keyboard asked.
             const bool byKeyboard = lParam == -1;
             const std::optional<Point> at =
-                byKeyboard ? std::nullopt
-                           : std::optional<Point>(Point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+                byKeyboard
+                    ? std::nullopt
+                    : std::optional<Point>(Point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
             if (report::contextMenu(*window->form, at)) {
                 return 0;
             }
@@ -272,8 +273,8 @@ Margins frameWidths(const Window& window) {
     RECT outer;
     GetWindowRect(window.hwnd, &outer);
     const Rect inner = clientRect(window);
-    return {inner.left - outer.left, inner.top - outer.top,
-            outer.right - inner.left - inner.width, outer.bottom - inner.top - inner.height};
+    return {inner.left - outer.left, inner.top - outer.top, outer.right - inner.left - inner.width,
+            outer.bottom - inner.top - inner.height};
 }
 
 Rect workArea(const Window& window) {
@@ -291,6 +292,14 @@ void setClientRect(Window& window, Rect client) {
                              window.dpi);
     SetWindowPos(window.hwnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
+    // The frame drawn may keep another density than the one asked for (Wine's does): set the
+    // window again by what the client area came out as.
+    const Rect got = clientRect(window);
+    if (got != client) {
+        SetWindowPos(window.hwnd, nullptr, r.left + client.left - got.left,
+                     r.top + client.top - got.top, r.right - r.left + client.width - got.width,
+                     r.bottom - r.top + client.height - got.height, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 }
 
 int showMenu(Window& window, const std::vector<std::string>& entries, std::optional<Point> at) {
@@ -314,9 +323,9 @@ int showMenu(Window& window, const std::vector<std::string>& entries, std::optio
     }
     app.menu = menu;
     app.menuChoice = -1;
-    const int id = static_cast<int>(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_NONOTIFY |
-                                                             TPM_RIGHTBUTTON,
-                                                   where.x, where.y, 0, window.hwnd, nullptr));
+    const int id =
+        static_cast<int>(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON,
+                                        where.x, where.y, 0, window.hwnd, nullptr));
     app.menu = nullptr;
     DestroyMenu(menu);
     return id > 0 ? id - 1 : app.menuChoice;
