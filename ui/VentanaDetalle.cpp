@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::array kControls = textoYCerrar(444, 370, "Detalle de la pulsación");
+constexpr std::array kControls = textoYCerrar(444, 370, "Detalle de la pulsación", true);
 
 }  // namespace
 

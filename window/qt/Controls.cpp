@@ -66,7 +66,7 @@ QWidget* makeWidget(Control& control, QWidget* parent) {
                                                : QPlainTextEdit::NoWrap);
             const Qt::ScrollBarPolicy bars =
                 row.scrollBars ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
-            memo->setHorizontalScrollBarPolicy(bars);
+            memo->setHorizontalScrollBarPolicy(row.wordWrap ? Qt::ScrollBarAlwaysOff : bars);
             memo->setVerticalScrollBarPolicy(bars);
             memo->setFrameShape(row.border ? QFrame::StyledPanel : QFrame::NoFrame);
             memo->document()->setDocumentMargin(1);
@@ -198,6 +198,12 @@ void place(Widget& widget, Rect rect, int fontPixels) {
         w.setFont(font);
     }
     w.setGeometry(rect.left, rect.top, rect.width, rect.height);
+    // A memo's tab stops stand where Qt puts them at the designed size, and scale with its font.
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(&w)) {
+        constexpr double kDesignedTabStop = 80.0;
+        memo->setTabStopDistance(kDesignedTabStop * fontPixels /
+                                 pixelHeight(widget.control->impl().font.points));
+    }
 }
 
 Point position(const Widget& widget) {
