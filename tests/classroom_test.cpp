@@ -211,6 +211,22 @@ TEST_F(Classroom, TheDetailWindowOpenChangesNoPress) {
     EXPECT_FALSE(detalle->isVisible());
 }
 
+// The reals of the detail take the locale's separator, the digits staying the same.
+TEST_F(Classroom, TheDetailWithTheSeparatorCommaLocale) {
+    ASSERT_EQ(separator(), U',');
+    driver::pressShortcut(*ventana, kDetalle);
+    press();
+    driver::processMessages(*app);
+    const std::vector<std::string> shown = lines(detail());
+    for (const std::string line :
+         {"Selección 1: azar 0,08589035016484559 × Suma Fitness = 1510,4676979989745: "
+          "individuo 1.",
+          "Cruce: azar 0,4952781170140952 ≤ Pro Cruce 0,6: se cruzan.",
+          "Hijo 1, bit 1: azar 0,5099662991706282 > Pro Mut 0: se conserva."}) {
+        EXPECT_NE(std::find(shown.begin(), shown.end(), line), shown.end()) << line;
+    }
+}
+
 std::string copiedFirstPress(const std::string& sep) {
     return "Pulsación\t1\n"
            "Individuo\tCromosoma\tValor\tFitness\n"
@@ -306,6 +322,19 @@ TEST_F(Classroom, TheContextMenuRunsEachCommand) {
     ventana->zoomIn();
     EXPECT_EQ(choose(2, [&] { driver::rightClick(*ventana, nullptr); }), kMenuEntries);
     EXPECT_EQ(ventana->zoom(), 100);
+
+    // The boxes and memos keep their own menus.
+    for (const win::Control* box : {static_cast<win::Control*>(&ventana->Pro_cruce),
+                                    static_cast<win::Control*>(&ventana->Memo1)}) {
+        EXPECT_EQ(choose(-1, [&] { driver::rightClick(*ventana, box); }), std::nullopt)
+            << box->name();
+    }
+    ventana->Pro_mut.setFocus();
+    EXPECT_EQ(choose(-1,
+                     [&] {
+                         driver::pressShortcut(*ventana, {Key::F10, false, true});
+                     }),
+              std::nullopt);
 
     // Dismissed, it runs nothing.
     const std::string before = driver::clipboardText(*app);

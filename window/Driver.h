@@ -37,7 +37,8 @@ void pressShortcut(Form& form, Shortcut keys);
 // A right click on the control, or on the form's background near its top-left corner.
 void rightClick(Form& form, const Control* control);
 // The entries of the context menu on the screen, if one shows, each its caption, a tab and
-// its shortcut; and one of them chosen, or with -1 the menu dismissed.
+// its shortcut; and one of them chosen, or with -1 the menu dismissed, or a control's own
+// menu if one shows instead.
 std::optional<std::vector<std::string>> shownMenu(Application& app);
 void chooseMenuEntry(Application& app, int index);
 

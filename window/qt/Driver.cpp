@@ -208,6 +208,9 @@ std::optional<std::vector<std::string>> shownMenu(Application&) {
 void chooseMenuEntry(Application&, int index) {
     QMenu* menu = contextMenu();
     if (menu == nullptr) {
+        if (QWidget* other = QApplication::activePopupWidget()) {
+            other->close();  // a control's own menu
+        }
         return;
     }
     const QList<QAction*> actions = menu->actions();

@@ -266,8 +266,8 @@ void chooseMenuEntry(Application& app, int index) {
     native::App& a = nativeOf(app);
     if (a.menu != nullptr) {
         a.menuChoice = index;
-        EndMenu();
     }
+    EndMenu();  // ours, or a control's own
 }
 
 std::string clipboardText(Application&) {
