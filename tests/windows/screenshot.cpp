@@ -1,5 +1,6 @@
 // Draws the Windows build's main window after the first press of "Correr" into a BMP file, for
-// the README. Usage (under Wine): screenshot.exe FILE.bmp
+// the README. Usage (under Wine): screenshot.exe FILE.bmp [ZOOMED.bmp DETAIL.bmp], the others
+// the main window at 150 % and the detail of that press.
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
@@ -10,6 +11,7 @@
 
 #include "engine/Motor.h"
 #include "ui/AcercaDe.h"
+#include "ui/VentanaDetalle.h"
 #include "ui/Ventana_ppal.h"
 #include "window/Driver.h"
 #include "window/Window.h"
@@ -57,24 +59,48 @@ bool saveBitmap(HWND window, const char* path) {
     return std::fclose(out) == 0;
 }
 
+void settle(win::Application& app) {
+    for (int i = 0; i < 20; ++i) {
+        win::driver::processMessages(app);
+        Sleep(50);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FILE.bmp\n", argv[0]);
+    if (argc != 2 && argc != 4) {
+        std::fprintf(stderr, "usage: %s FILE.bmp [ZOOMED.bmp DETAIL.bmp]\n", argv[0]);
         return 2;
     }
     TMotor motor;
     win::Application app(argv[0]);
     TVentana_ppal ventana(app, motor);
     TAboutBox about(app);
+    TVentanaDetalle detalle(app);
     ventana.setAboutBox(&about);
+    ventana.setDetalle(&detalle);
     ventana.show();
     win::driver::processMessages(app);
     ventana.Todo_boton.click();
-    for (int i = 0; i < 20; ++i) {
-        win::driver::processMessages(app);
-        Sleep(50);
+    settle(app);
+    const HWND main = FindWindowW(L"CruceForm", L"Visualización del Cruce");
+    if (!saveBitmap(main, argv[1])) {
+        return 1;
     }
-    return saveBitmap(FindWindowW(L"CruceForm", L"Visualización del Cruce"), argv[1]) ? 0 : 1;
+    if (argc == 4) {
+        ventana.zoomIn();
+        ventana.zoomIn();
+        settle(app);
+        if (!saveBitmap(main, argv[2])) {
+            return 1;
+        }
+        ventana.zoomReset();
+        ventana.DetalleClick();
+        settle(app);
+        if (!saveBitmap(FindWindowW(L"CruceForm", L"Detalle de la pulsación"), argv[3])) {
+            return 1;
+        }
+    }
+    return 0;
 }

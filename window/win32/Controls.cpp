@@ -97,6 +97,10 @@ Own<Widget> createWidget(Control& control, Window& window, Widget* parent) {
         SendMessageW(widget->hwnd, EM_SETLIMITTEXT, 0, 0);  // no limit but memory's
     } else if (row.kind == ControlKind::Memo) {
         SetWindowSubclass(widget->hwnd, memoProc, 1, 0);
+        // Tab stops about 80 pixels apart at the designed font, as on the other back end, in
+        // units that follow the font.
+        int tabStop = 52;
+        SendMessageW(widget->hwnd, EM_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(&tabStop));
     } else if (row.kind == ControlKind::Picture) {
         SendMessageW(widget->hwnd, STM_SETICON, reinterpret_cast<WPARAM>(app.icon(row.picture, 32)),
                      0);
