@@ -72,6 +72,76 @@ TEST(Generacion, PressesAfterLaunch) {
     }
 }
 
+// Counts what the display is told of the draws, in order.
+struct VistaDeAzar : IVistaCruce {
+    void MostrarSeleccion(double azar, double objetivo, int individuo) override {
+        eventos.push_back("seleccion " + std::to_string(individuo));
+        ++tiros;
+        objetivos.push_back(objetivo / azar);
+    }
+    void MostrarTiradaCruce(const TTirada& t) override {
+        eventos.push_back(t.acierto ? "cruza" : "no cruza");
+        tiros += t.conAzar ? 1 : 0;
+    }
+    void MostrarAzarSitio(std::uint32_t) override {
+        eventos.push_back("azar sitio");
+        ++tiros;
+    }
+    void MostrarSitio() override { eventos.push_back("sitio"); }
+    void MostrarMutacion(int hijo, int bit, const TTirada& t) override {
+        eventos.push_back(std::to_string(hijo) + "." + std::to_string(bit));
+        tiros += t.conAzar ? 1 : 0;
+    }
+    void MostrarPadresEHijos(int, int, const TIndividuo&, const TIndividuo&) override {
+        eventos.push_back("hijos");
+    }
+    std::vector<std::string> eventos;
+    std::vector<double> objetivos;
+    std::uint32_t tiros = 0;
+};
+
+// Every draw of the mating step reaches the display, once, in the order it is taken: as many
+// reported as taken, with certain tosses reported as taken without one.
+TEST(Generacion, EveryDrawIsReportedInOrder) {
+    struct Caso {
+        float cruce, mutacion;
+        bool cruza;
+        std::uint32_t tiros;
+    } casos[] = {{0.6f, 0.0f, true, 16},
+                 {1.0f, 0.0f, true, 15},
+                 {0.6f, 1.0f, true, 4},
+                 {0.0f, 0.0f, false, 15}};
+    for (const Caso& c : casos) {
+        TMotor motor;
+        motor.ProbCruce = c.cruce;
+        motor.ProbMut = c.mutacion;
+        motor.InitPob("10", "6");
+        motor.Score();
+        motor.Estadistica();
+        const std::uint32_t antes = draws(motor);
+        VistaDeAzar vista;
+        motor.MostrarEn(&vista);
+        motor.Generacion();
+        EXPECT_EQ(vista.tiros, draws(motor) - antes) << c.cruce << " " << c.mutacion;
+        EXPECT_EQ(vista.tiros, c.tiros);
+        std::vector<std::string> orden = {vista.eventos[0], vista.eventos[1],
+                                          c.cruza ? "cruza" : "no cruza"};
+        if (c.cruza) {
+            orden.push_back("azar sitio");
+        }
+        orden.push_back("sitio");
+        for (int bit = 1; bit <= 6; ++bit) {
+            orden.push_back("1." + std::to_string(bit));
+            orden.push_back("2." + std::to_string(bit));
+        }
+        orden.push_back("hijos");
+        EXPECT_EQ(vista.eventos, orden);
+        for (const double suma : vista.objetivos) {
+            EXPECT_FLOAT_EQ(static_cast<float>(suma), motor.SumaFitness);  // draw × the sum
+        }
+    }
+}
+
 TEST(Generacion, SiteIsShownBeforeAnyChildBitIsDrawn) {
     TMotor motor;
     VistaGrabadora vista(motor);

@@ -74,8 +74,8 @@ void registerClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure) {
 HFONT App::font(int pixels) {
     HFONT& f = fonts[pixels];
     if (f == nullptr) {
-        f = CreateFontW(-pixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                        DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+        f = CreateFontW(-pixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                         DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif");
     }
     return f;
@@ -168,6 +168,9 @@ bool App::shortcut(const MSG& message) {
     if (up && swallowRelease != 0 && message.wParam == swallowRelease) {
         swallowRelease = 0;
         return true;
+    }
+    if (down) {
+        swallowRelease = 0;  // a release that a menu's loop took never comes here
     }
     const Key key = down ? keyOf(message.wParam) : Key::None;
     Window* window = windowOf(message.hwnd);
