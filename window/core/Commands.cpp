@@ -38,9 +38,11 @@ bool hasMenuOfItsOwn(const Control* control) {
            (control->kind() == ControlKind::Edit || control->kind() == ControlKind::Memo);
 }
 
+// Asked of the window, not of the application: a key may arrive while the activation that
+// gives the window its focus back is still on its way.
 const Control* focusedControl(const Form& form) {
     for (const auto& control : form.controls()) {
-        if (control->hasFocus()) {
+        if (native::isFocusOfItsWindow(*control->impl().native)) {
             return control.get();
         }
     }

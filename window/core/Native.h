@@ -85,6 +85,8 @@ void place(Widget& widget, Rect rect, int fontPixels);
 Point position(const Widget& widget);
 Size size(const Widget& widget);
 bool hasFocus(const Widget& widget);
+// The widget its window's keyboard focus is on, or goes back to when the window is active.
+bool isFocusOfItsWindow(const Widget& widget);
 void focus(Widget& widget);
 void click(Widget& widget);  // as a click would: the platform reports it
 

@@ -218,6 +218,10 @@ bool hasFocus(const Widget& widget) {
     return widget.widget->hasFocus();
 }
 
+bool isFocusOfItsWindow(const Widget& widget) {
+    return widget.widget->window()->focusWidget() == widget.widget;
+}
+
 void focus(Widget& widget) {
     widget.widget->setFocus(Qt::OtherFocusReason);
 }

@@ -190,6 +190,11 @@ bool hasFocus(const Widget& widget) {
     return GetFocus() == widget.hwnd;
 }
 
+// The system keeps one focus per thread, moved at once.
+bool isFocusOfItsWindow(const Widget& widget) {
+    return GetFocus() == widget.hwnd;
+}
+
 // A window not yet shown takes the focus when it shows.
 void focus(Widget& widget) {
     Window* window = widget.app->windowOf(widget.hwnd);
