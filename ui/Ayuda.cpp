@@ -3,7 +3,6 @@
 #include <array>
 
 #include "ui/IconoPrograma.h"
-#include "ui/Ventanas.h"
 
 namespace {
 
@@ -37,10 +36,4 @@ constexpr std::array kControls = [] {
 constinit const win::FormLayout kVentanaAyudaLayout =
     ventanaDeTexto("VentanaAyuda", "Ayuda", {420, 329}, kControls, kIconoPrograma);
 
-TVentanaAyuda::TVentanaAyuda(win::Application& app) : Form(app, kVentanaAyudaLayout) {
-    Cerrar.setOnClick([this] { CerrarClick(); });
-}
-
-void TVentanaAyuda::CerrarClick() {
-    close();
-}
+TVentanaAyuda::TVentanaAyuda(win::Application& app) : TVentanaDeTexto(app, kVentanaAyudaLayout) {}

@@ -1,16 +1,11 @@
 // "Ayuda": what the program shows, and its keys.
 #pragma once
 
-#include "window/Window.h"
+#include "ui/VentanaDeTexto.h"
 
-class TVentanaAyuda : public win::Form {
+class TVentanaAyuda : public TVentanaDeTexto {
   public:
     explicit TVentanaAyuda(win::Application& app);
-
-    win::Memo& Texto = field<win::Memo>("Texto");
-    win::Button& Cerrar = field<win::Button>("Cerrar");
-
-    void CerrarClick();
 };
 
 extern const win::FormLayout kVentanaAyudaLayout;

@@ -11,14 +11,6 @@ namespace {
 
 using conv::intToText;
 
-std::string bits(const TIndividuo& individuo, int longitud) {
-    std::string s;
-    for (int k = 1; k <= longitud; ++k) {
-        s += individuo.Cromosoma[k] != 0 ? '1' : '0';
-    }
-    return s;
-}
-
 // A toss against a probability: its draw and what it decided, or that no draw was needed.
 std::string tirada(const TTirada& t, std::string_view probabilidad, std::string_view si,
                    std::string_view no, char32_t sep) {
@@ -62,7 +54,7 @@ std::string TextoDetalle(const TPulsacion& p, char32_t sep) {
     for (int i = 1; i <= p.NumInd; ++i) {
         const double antes = suma;
         suma += static_cast<double>(p.Poblacion[i].Fitness);
-        t += unir({intToText(i), "\t", bits(p.Poblacion[i], p.LongCad), "\t",
+        t += unir({intToText(i), "\t", cromosoma(p.Poblacion[i], p.LongCad), "\t",
                    real(p.Poblacion[i].Fitness), "\tde ", real(antes), " a ", real(suma), "\n"});
     }
     t += unir({"Suma Fitness = ", real(p.SumaFitness), "\n\n"});

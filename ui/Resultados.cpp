@@ -6,16 +6,7 @@
 namespace {
 
 // Bits apart, so that a spreadsheet keeps the leading zeros of a chromosome as text.
-std::string bits(const TIndividuo& individuo, int longitud) {
-    std::string s;
-    for (int k = 1; k <= longitud; ++k) {
-        if (k > 1) {
-            s += ' ';
-        }
-        s += individuo.Cromosoma[k] != 0 ? '1' : '0';
-    }
-    return s;
-}
+constexpr std::string_view kEntreBits = " ";
 
 }  // namespace
 
@@ -29,18 +20,18 @@ std::string TextoResultados(const TPulsacion& p, char32_t sep) {
     t += "Individuo\tCromosoma\tValor\tFitness\n";
     for (int i = 1; i <= p.NumInd; ++i) {
         const TIndividuo& ind = p.Poblacion[i];
-        t += unir({intToText(i), "\t", bits(ind, p.LongCad), "\t", intToText(ind.X), "\t",
-                   real(ind.Fitness), "\n"});
+        t += unir({intToText(i), "\t", cromosoma(ind, p.LongCad, kEntreBits), "\t",
+                   intToText(ind.X), "\t", real(ind.Fitness), "\n"});
     }
     t += unir({"Máximo\t", real(p.Maximo), "\n"});
     t += unir({"Promedio\t", conv::realToFixedText(p.Promedio, sep), "\n"});
     t += unir({"Mínimo\t", real(p.Minimo), "\n"});
     t += unir({"Suma Fitness\t", real(p.SumaFitness), "\n"});
     t += unir({"Sitio de cruce\t", intToText(p.SitioCruce), "\n"});
-    t += unir(
-        {"Padre 1\t", intToText(p.padre1), "\t", bits(p.Poblacion[p.padre1], p.LongCad), "\n"});
-    t += unir(
-        {"Padre 2\t", intToText(p.padre2), "\t", bits(p.Poblacion[p.padre2], p.LongCad), "\n"});
+    t += unir({"Padre 1\t", intToText(p.padre1), "\t",
+               cromosoma(p.Poblacion[p.padre1], p.LongCad, kEntreBits), "\n"});
+    t += unir({"Padre 2\t", intToText(p.padre2), "\t",
+               cromosoma(p.Poblacion[p.padre2], p.LongCad, kEntreBits), "\n"});
     t += "Bit";
     for (int k = 1; k <= p.LongCad; ++k) {
         t += unir({"\t", intToText(k)});

@@ -4,7 +4,6 @@
 
 #include "ui/Detalle.h"
 #include "ui/IconoPrograma.h"
-#include "ui/Ventanas.h"
 
 namespace {
 
@@ -15,13 +14,9 @@ constexpr std::array kControls = textoYCerrar(444, 370, "Detalle de la pulsació
 constinit const win::FormLayout kVentanaDetalleLayout = ventanaDeTexto(
     "VentanaDetalle", "Detalle de la pulsación", {460, 419}, kControls, kIconoPrograma);
 
-TVentanaDetalle::TVentanaDetalle(win::Application& app) : Form(app, kVentanaDetalleLayout) {
-    Cerrar.setOnClick([this] { CerrarClick(); });
+TVentanaDetalle::TVentanaDetalle(win::Application& app)
+    : TVentanaDeTexto(app, kVentanaDetalleLayout) {
     Mostrar(TPulsacion{});
-}
-
-void TVentanaDetalle::CerrarClick() {
-    close();
 }
 
 void TVentanaDetalle::Mostrar(const TPulsacion& pulsacion) {

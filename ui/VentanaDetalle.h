@@ -3,16 +3,12 @@
 #pragma once
 
 #include "ui/Pulsacion.h"
-#include "window/Window.h"
+#include "ui/VentanaDeTexto.h"
 
-class TVentanaDetalle : public win::Form {
+class TVentanaDetalle : public TVentanaDeTexto {
   public:
     explicit TVentanaDetalle(win::Application& app);
 
-    win::Memo& Texto = field<win::Memo>("Texto");
-    win::Button& Cerrar = field<win::Button>("Cerrar");
-
-    void CerrarClick();
     // Writes the press into the window, whether it shows or not.
     void Mostrar(const TPulsacion& pulsacion);
 };

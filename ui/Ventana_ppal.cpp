@@ -40,8 +40,8 @@ TVentana_ppal::TVentana_ppal(win::Application& app, TMotor& motor)
             {orden.texto, orden.atajo, [this, accion = orden.accion] { (this->*accion)(); }});
     }
     setContextMenu(std::move(menu));
-    enCurso_.selecciones.reserve(2);
-    enCurso_.mutaciones.reserve(2 * kMaxCad);
+    ultima_.selecciones.reserve(2);
+    ultima_.mutaciones.reserve(2 * kMaxCad);
 }
 
 // The engine outlives the window in the tests: it must not keep a display that has gone.
@@ -80,27 +80,27 @@ void TVentana_ppal::Todo_botonClick() {
     Memo3.setLine(2, "Mínimo = " + real(motor_.Minimo));
     Memo3.setLine(3, "Suma Fitness = " + real(motor_.SumaFitness));
 
-    enCurso_.selecciones.clear();
-    enCurso_.mutaciones.clear();
-    enCurso_.azarSitio.reset();
+    // Nothing can fail from here on: the latest press's record takes this one's draws.
+    ultima_.selecciones.clear();
+    ultima_.mutaciones.clear();
+    ultima_.azarSitio.reset();
     motor_.Generacion();
     RegistrarPulsacion();
 }
 
-// The press is done: it becomes the latest, and the detail window follows it.
+// The press is done: its record takes what it worked out, and the detail window follows it.
 void TVentana_ppal::RegistrarPulsacion() {
-    enCurso_.numero = ultima_.numero + 1;
-    enCurso_.NumInd = motor_.NumInd;
-    enCurso_.LongCad = motor_.LongCad;
-    enCurso_.Poblacion = motor_.Poblacion;
-    enCurso_.ProbCruce = motor_.ProbCruce;
-    enCurso_.ProbMut = motor_.ProbMut;
-    enCurso_.Maximo = motor_.Maximo;
-    enCurso_.Promedio = motor_.Promedio;
-    enCurso_.Minimo = motor_.Minimo;
-    enCurso_.SumaFitness = motor_.SumaFitness;
-    enCurso_.SitioCruce = motor_.SitioCruce;
-    ultima_ = enCurso_;
+    ++ultima_.numero;
+    ultima_.NumInd = motor_.NumInd;
+    ultima_.LongCad = motor_.LongCad;
+    ultima_.Poblacion = motor_.Poblacion;
+    ultima_.ProbCruce = motor_.ProbCruce;
+    ultima_.ProbMut = motor_.ProbMut;
+    ultima_.Maximo = motor_.Maximo;
+    ultima_.Promedio = motor_.Promedio;
+    ultima_.Minimo = motor_.Minimo;
+    ultima_.SumaFitness = motor_.SumaFitness;
+    ultima_.SitioCruce = motor_.SitioCruce;
     if (detalle_ != nullptr && detalle_->isVisible()) {
         detalle_->Mostrar(ultima_);
     }
@@ -160,19 +160,19 @@ void TVentana_ppal::AyudaClick() {
 }
 
 void TVentana_ppal::MostrarSeleccion(double azar, double objetivo, int individuo) {
-    enCurso_.selecciones.push_back({azar, objetivo, individuo});
+    ultima_.selecciones.push_back({azar, objetivo, individuo});
 }
 
 void TVentana_ppal::MostrarTiradaCruce(const TTirada& tirada) {
-    enCurso_.tiradaCruce = tirada;
+    ultima_.tiradaCruce = tirada;
 }
 
 void TVentana_ppal::MostrarAzarSitio(std::uint32_t azar) {
-    enCurso_.azarSitio = azar;
+    ultima_.azarSitio = azar;
 }
 
 void TVentana_ppal::MostrarMutacion(int hijo, int bit, const TTirada& tirada) {
-    enCurso_.mutaciones.push_back({hijo, bit, tirada});
+    ultima_.mutaciones.push_back({hijo, bit, tirada});
 }
 
 void TVentana_ppal::MostrarSitio() {
@@ -181,10 +181,10 @@ void TVentana_ppal::MostrarSitio() {
 
 void TVentana_ppal::MostrarPadresEHijos(int padre1, int padre2, const TIndividuo& hijo1,
                                         const TIndividuo& hijo2) {
-    enCurso_.padre1 = padre1;
-    enCurso_.padre2 = padre2;
-    enCurso_.hijo1 = hijo1;
-    enCurso_.hijo2 = hijo2;
+    ultima_.padre1 = padre1;
+    ultima_.padre2 = padre2;
+    ultima_.hijo1 = hijo1;
+    ultima_.hijo2 = hijo2;
     P1.setText(conv::intToText(padre1));
     P2.setText(conv::intToText(padre2));
     MostrarFila(Pad_1, motor_.Poblacion[padre1]);

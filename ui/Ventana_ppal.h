@@ -107,8 +107,7 @@ class TVentana_ppal : public win::Form, private IVistaCruce {
     win::Form* aboutBox_ = nullptr;
     TVentanaDetalle* detalle_ = nullptr;
     win::Form* ayuda_ = nullptr;
-    TPulsacion enCurso_;  // filled while the mating step runs
-    TPulsacion ultima_;
+    TPulsacion ultima_;  // its draws filled while the mating step runs
 };
 
 // The window's designed layout.

@@ -1,5 +1,6 @@
-// The rows of the windows beside the main one: a read-only text that scrolls, and a "Cerrar"
-// button under it that Enter presses.
+// A window beside the main one that shows a text: a read-only memo that scrolls, and a
+// "Cerrar" button under it that Enter presses; with the rows and the layout such windows are
+// built from.
 #pragma once
 
 #include <array>
@@ -47,3 +48,13 @@ constexpr win::FormLayout ventanaDeTexto(std::string_view name, std::string_view
             .icon = icon,
             .outsideRecord = true};
 }
+
+class TVentanaDeTexto : public win::Form {
+  public:
+    TVentanaDeTexto(win::Application& app, const win::FormLayout& layout);
+
+    win::Memo& Texto = field<win::Memo>("Texto");
+    win::Button& Cerrar = field<win::Button>("Cerrar");
+
+    void CerrarClick();
+};
