@@ -24,36 +24,13 @@ Shortcut shortcutOf(const QKeyEvent& event) {
     if (modifiers & (Qt::AltModifier | Qt::MetaModifier)) {
         return {};
     }
-    switch (event.key()) {
-        case Qt::Key_Plus:
-        case Qt::Key_Equal:
-            shortcut.key = Key::Plus;
-            break;
-        case Qt::Key_Minus:
-            shortcut.key = Key::Minus;
-            break;
-        case Qt::Key_0:
-            shortcut.key = Key::Zero;
-            break;
-        case Qt::Key_C:
-            shortcut.key = Key::C;
-            break;
-        case Qt::Key_F1:
-            shortcut.key = Key::F1;
-            break;
-        case Qt::Key_F2:
-            shortcut.key = Key::F2;
-            break;
-        case Qt::Key_F10:
-            shortcut.key = Key::F10;
-            break;
-        case Qt::Key_Menu:
-            shortcut.key = Key::Menu;
-            break;
-        default:
-            return {};
+    for (const auto& [key, code] : kShortcutKeys) {
+        if (event.key() == code) {
+            shortcut.key = key;
+            return shortcut;
+        }
     }
-    return shortcut;
+    return {};
 }
 
 // Watches every event of the application: the announcement of a locale change, and the keys

@@ -11,6 +11,9 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
+#include <iterator>
+
 #include "window/Driver.h"
 #include "window/core/State.h"
 #include "window/qt/Platform.h"
@@ -133,35 +136,12 @@ void pressShortcut(Form& form, Shortcut keys) {
     if (window == nullptr) {
         return;
     }
-    Qt::Key code = Qt::Key_unknown;
-    switch (keys.key) {
-        case win::Key::None:
-            return;
-        case win::Key::Plus:
-            code = Qt::Key_Plus;
-            break;
-        case win::Key::Minus:
-            code = Qt::Key_Minus;
-            break;
-        case win::Key::Zero:
-            code = Qt::Key_0;
-            break;
-        case win::Key::C:
-            code = Qt::Key_C;
-            break;
-        case win::Key::F1:
-            code = Qt::Key_F1;
-            break;
-        case win::Key::F2:
-            code = Qt::Key_F2;
-            break;
-        case win::Key::F10:
-            code = Qt::Key_F10;
-            break;
-        case win::Key::Menu:
-            code = Qt::Key_Menu;
-            break;
+    const auto* row = std::find_if(std::begin(kShortcutKeys), std::end(kShortcutKeys),
+                                   [&](const auto& r) { return r.first == keys.key; });
+    if (row == std::end(kShortcutKeys)) {
+        return;
     }
+    const Qt::Key code = row->second;
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
     if (keys.ctrl) {
         modifiers |= Qt::ControlModifier;

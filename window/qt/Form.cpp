@@ -60,8 +60,8 @@ void FormWidget::changeEvent(QEvent* event) {
 void FormWidget::contextMenuEvent(QContextMenuEvent* event) {
     const bool byMouse = event->reason() == QContextMenuEvent::Mouse;
     const QPoint at = event->globalPos();
-    if (!report::contextMenu(form_, byMouse ? std::optional<Point>(Point{at.x(), at.y()})
-                                            : std::nullopt)) {
+    if (!report::contextMenu(
+            form_, byMouse ? std::optional<Point>(Point{at.x(), at.y()}) : std::nullopt)) {
         event->ignore();
     }
 }
@@ -184,13 +184,14 @@ Margins frameWidths(const Window& window) {
         return {f.left, f.top, f.right, f.bottom};
     }
     const QRect outer = widget.frameGeometry(), inner = widget.geometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(),
-            outer.right() - inner.right(), outer.bottom() - inner.bottom()};
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
 }
 
 Rect workArea(const Window& window) {
     const QScreen* screen = window.widget->screen();
-    const QRect r = (screen != nullptr ? screen : QGuiApplication::primaryScreen())->availableGeometry();
+    const QRect r =
+        (screen != nullptr ? screen : QGuiApplication::primaryScreen())->availableGeometry();
     return {r.x(), r.y(), r.width(), r.height()};
 }
 
@@ -212,7 +213,8 @@ int showMenu(Window& window, const std::vector<std::string>& entries, std::optio
     int chosen = -1;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         QAction* action = menu.addAction(toQt(entries[i]));  // a tab sets the shortcut apart
-        QObject::connect(action, &QAction::triggered, [&chosen, i] { chosen = static_cast<int>(i); });
+        QObject::connect(action, &QAction::triggered,
+                         [&chosen, i] { chosen = static_cast<int>(i); });
     }
     QPoint where;
     if (at) {

@@ -14,6 +14,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "window/Window.h"
@@ -37,6 +38,14 @@ class FormWidget : public QWidget {
 
   private:
     Form& form_;
+};
+
+// The keys shortcuts are made of, as Qt names them; a key's first row is the one the driver
+// presses.
+inline constexpr std::pair<Key, Qt::Key> kShortcutKeys[] = {
+    {Key::Plus, Qt::Key_Plus}, {Key::Plus, Qt::Key_Equal}, {Key::Minus, Qt::Key_Minus},
+    {Key::Zero, Qt::Key_0},    {Key::C, Qt::Key_C},        {Key::F1, Qt::Key_F1},
+    {Key::F2, Qt::Key_F2},     {Key::F10, Qt::Key_F10},    {Key::Menu, Qt::Key_Menu},
 };
 
 namespace native {

@@ -136,28 +136,11 @@ void App::trackFocus() {
     report::focusEntered(*application, window != nullptr ? window->form : nullptr);
 }
 
-// The keys shortcuts are made of; 0 for any other.
 Key keyOf(WPARAM code) {
-    switch (code) {
-        case VK_OEM_PLUS:
-        case VK_ADD:
-            return Key::Plus;
-        case VK_OEM_MINUS:
-        case VK_SUBTRACT:
-            return Key::Minus;
-        case '0':
-        case VK_NUMPAD0:
-            return Key::Zero;
-        case 'C':
-            return Key::C;
-        case VK_F1:
-            return Key::F1;
-        case VK_F2:
-            return Key::F2;
-        case VK_F10:
-            return Key::F10;
-        case VK_APPS:
-            return Key::Menu;
+    for (const auto& [key, virtualKey] : kShortcutKeys) {
+        if (virtualKey == code) {
+            return key;
+        }
     }
     return Key::None;
 }

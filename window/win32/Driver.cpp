@@ -1,6 +1,9 @@
 // The driver on Win32: input as real window messages posted to the thread's queue, and posted
 // actions on timers, which the system hands out only when no other message waits, so that an
 // action posted before some input runs after it.
+#include <algorithm>
+#include <iterator>
+
 #include "window/Driver.h"
 #include "window/core/State.h"
 #include "window/win32/Platform.h"
@@ -179,37 +182,12 @@ void clickWithMouse(Form& form, const Control& control) {
                                  MSG{target, WM_LBUTTONUP, 0, centre, 0, {}}});
 }
 
-namespace {
-
-UINT virtualKey(win::Key key) {
-    switch (key) {
-        case win::Key::None:
-            break;
-        case win::Key::Plus:
-            return VK_OEM_PLUS;
-        case win::Key::Minus:
-            return VK_OEM_MINUS;
-        case win::Key::Zero:
-            return '0';
-        case win::Key::C:
-            return 'C';
-        case win::Key::F1:
-            return VK_F1;
-        case win::Key::F2:
-            return VK_F2;
-        case win::Key::F10:
-            return VK_F10;
-        case win::Key::Menu:
-            return VK_APPS;
-    }
-    return 0;
-}
-
-}  // namespace
-
 void pressShortcut(Form& form, Shortcut keys) {
     const HWND hwnd = form.impl().native->hwnd;
-    const UINT code = virtualKey(keys.key);
+    const auto* row =
+        std::find_if(std::begin(native::kShortcutKeys), std::end(native::kShortcutKeys),
+                     [&](const auto& r) { return r.first == keys.key; });
+    const UINT code = row != std::end(native::kShortcutKeys) ? static_cast<UINT>(row->second) : 0;
     if (!IsWindowEnabled(hwnd) || code == 0) {
         return;
     }

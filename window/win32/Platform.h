@@ -15,12 +15,29 @@
 #include <span>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "window/Window.h"
 #include "window/core/Native.h"
 
 namespace win::native {
+
+// The keys shortcuts are made of, as virtual keys; a key's first row is the one the driver
+// presses.
+inline constexpr std::pair<Key, WPARAM> kShortcutKeys[] = {
+    {Key::Plus, VK_OEM_PLUS},
+    {Key::Plus, VK_ADD},
+    {Key::Minus, VK_OEM_MINUS},
+    {Key::Minus, VK_SUBTRACT},
+    {Key::Zero, '0'},
+    {Key::Zero, VK_NUMPAD0},
+    {Key::C, 'C'},
+    {Key::F1, VK_F1},
+    {Key::F2, VK_F2},
+    {Key::F10, VK_F10},
+    {Key::Menu, VK_APPS},
+};
 
 struct App {
     Application* application = nullptr;
@@ -63,7 +80,7 @@ struct Window {
     HWND hwnd = nullptr;
     HWND focusOnShow = nullptr;
     bool modalDone = true;
-    std::vector<HWND> disabled;  // the windows a modal form blocks
+    std::vector<HWND> disabled;          // the windows a modal form blocks
     UINT dpi = USER_DEFAULT_SCREEN_DPI;  // of the monitor it stands on
 };
 
