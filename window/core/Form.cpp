@@ -45,9 +45,7 @@ Form::Form(Application& app, const FormLayout& layout) : impl_(std::make_unique<
     impl_->name = std::string(layout.name);
     app.impl().forms.push_back(this);
     impl_->native = native::createWindow(*this);
-    const int deviceScale = native::deviceScale(*impl_->native);
-    const Rect client = native::clientRect(*impl_->native);
-    impl_->designedClient = {client.width * 100 / deviceScale, client.height * 100 / deviceScale};
+    impl_->designedClient = native::designedClientSize(layout);
 
     for (const ControlLayout& row : layout.controls) {
         std::unique_ptr<Control> made = makeControl(*this, row);
@@ -61,6 +59,7 @@ Form::Form(Application& app, const FormLayout& layout) : impl_(std::make_unique<
         native::Widget* parent =
             control.parent != nullptr ? control.parent->impl().native.get() : nullptr;
         control.native = native::createWidget(*made, *impl_->native, parent);
+        impl_->place(control);
         impl_->controls.push_back(std::move(made));
         impl_->controls.back()->impl().apply();
         if (row.isDefault && row.kind == ControlKind::Button) {
@@ -82,7 +81,7 @@ Form::Form(Application& app, const FormLayout& layout) : impl_(std::make_unique<
         widgets.push_back(control->impl().native.get());
     }
     native::setTabOrder(*impl_->native, widgets);
-    impl_->layOut(false);
+    impl_->sizeClient(false);
 }
 
 Form::~Form() {

@@ -43,7 +43,10 @@ int textWidth(App& app, std::string_view text);  // in the error box's font
 int screenWidth(const App& app);                 // of the primary screen's work area
 void showErrorBox(App& app, const std::string& caption, const std::string& text, bool fits);
 
-// A form's window, built from the form's layout; hidden until shown.
+// The client area a layout asks for, in the library's pixels: its client size, or its outer
+// size less the frame this platform draws at 96 pixels per inch.
+Size designedClientSize(const FormLayout& layout);
+// A form's window, built from the form's layout, hidden until shown; the core sizes it.
 Own<Window> createWindow(Form& form);
 void showWindow(Window& window);  // centred on the screen, activated
 void hideWindow(Window& window);
@@ -70,7 +73,8 @@ void setClientRect(Window& window, Rect client);
 // a point of the screen, or by the focused control when none. The entry chosen, or -1.
 int showMenu(Window& window, const std::vector<std::string>& entries, std::optional<Point> at);
 
-// A control's widget, built from its layout row, inside its parent's widget or the window.
+// A control's widget, built from its layout row, inside its parent's widget or the window;
+// the core places it.
 Own<Widget> createWidget(Control& control, Window& window, Widget* parent);
 void setText(Widget& widget, std::string_view text);  // caption, text or a memo's lines
 std::string text(const Widget& widget);               // what the widget holds now

@@ -48,8 +48,10 @@ struct Form::Impl {
     Form* recordBeforeModal = nullptr;
     native::Own<native::Window> native;
 
-    // Every control's place, size and font and the client area at the zoom times the device
-    // scale; the client area keeps its centre when it had been shown.
+    // A control's place, size and font, and the client area, at the zoom times the device
+    // scale; the client area keeps its centre when it had been shown. layOut does both.
+    void place(Control::Impl& control) const;
+    void sizeClient(bool keepCentre);
     void layOut(bool keepCentre);
     int scale() const;  // the zoom times the device scale, in ten-thousandths
     void setZoom(int percent);

@@ -13,16 +13,16 @@ int Form::Impl::scale() const {
     return zoom * native::deviceScale(*native);
 }
 
-void Form::Impl::layOut(bool keepCentre) {
+void Form::Impl::place(Control::Impl& c) const {
     const int s = scale();
-    for (const auto& control : controls) {
-        Control::Impl& c = control->impl();
-        native::place(
-            *c.native,
-            {rules::scaled(c.row.left, s), rules::scaled(c.row.top, s),
-             rules::scaled(c.designedSize.width, s), rules::scaled(c.designedSize.height, s)},
-            rules::scaledFont(pixelHeight(c.font.points), s));
-    }
+    native::place(*c.native,
+                  {rules::scaled(c.row.left, s), rules::scaled(c.row.top, s),
+                   rules::scaled(c.designedSize.width, s), rules::scaled(c.designedSize.height, s)},
+                  rules::scaledFont(pixelHeight(c.font.points), s));
+}
+
+void Form::Impl::sizeClient(bool keepCentre) {
+    const int s = scale();
     const Rect now = native::clientRect(*native);
     const Size size{rules::scaled(designedClient.width, s),
                     rules::scaled(designedClient.height, s)};
@@ -30,6 +30,13 @@ void Form::Impl::layOut(bool keepCentre) {
                                                      native::workArea(*native))
                                  : Rect{now.left, now.top, size.width, size.height};
     native::setClientRect(*native, next);
+}
+
+void Form::Impl::layOut(bool keepCentre) {
+    for (const auto& control : controls) {
+        place(control->impl());
+    }
+    sizeClient(keepCentre);
 }
 
 void Form::Impl::setZoom(int percent) {

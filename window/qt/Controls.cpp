@@ -115,7 +115,6 @@ Own<Widget> createWidget(Control& control, Window& window, Widget* parent) {
     const ControlLayout& row = c.row;
     QWidget* made = makeWidget(control, parent != nullptr ? parent->widget : window.widget.get());
     made->setObjectName(toQt(row.name));
-    made->setGeometry(row.left, row.top, row.width, row.height);
     made->setFont(toQt(c.font));
     QPalette palette = made->palette();
     const QColor text = toQt(c.font.color, palette);

@@ -76,6 +76,15 @@ void Delete::operator()(Window* window) const {
     delete window;
 }
 
+Size designedClientSize(const FormLayout& layout) {
+    if (layout.outerSize.width == 0) {
+        return layout.clientSize;
+    }
+    const Frame frame = classicFrame(layout.border);
+    return {layout.outerSize.width - frame.left - frame.right,
+            layout.outerSize.height - frame.top - frame.bottom};
+}
+
 Own<Window> createWindow(Form& form) {
     const FormLayout& layout = form.impl().layout;
     Own<Window> window(new Window);
@@ -94,19 +103,10 @@ Own<Window> createWindow(Form& form) {
         widget.setWindowIcon(QIcon(form.application().impl().native->picture(layout.icon)));
     }
 
-    const Frame frame = classicFrame(layout.border);
-    Size client = layout.clientSize;
-    if (layout.outerSize.width > 0) {
-        client = {layout.outerSize.width - frame.left - frame.right,
-                  layout.outerSize.height - frame.top - frame.bottom};
-    }
     if (layout.border == BorderStyle::Dialog) {
         // A title bar with a close box and nothing else: no minimise or maximise button.
         widget.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowCloseButtonHint);
-        widget.setFixedSize(client.width, client.height);
-    } else {
-        widget.resize(client.width, client.height);
     }
     return window;
 }

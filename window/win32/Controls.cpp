@@ -84,15 +84,12 @@ Own<Widget> createWidget(Control& control, Window& window, Widget* parent) {
     widget->control = &control;
     widget->textColor = toColorRef(c.font.color);
     const int id = 100 + static_cast<int>(app.widgets.size());
-    widget->hwnd = CreateWindowExW(
-        kind.exStyle, kind.windowClass, L"", WS_CHILD | WS_VISIBLE | kind.style, row.left, row.top,
-        row.width, row.height, parent != nullptr ? parent->hwnd : window.hwnd,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), app.instance, nullptr);
+    // Placed, sized and given its font by the core, at the window's density.
+    widget->hwnd =
+        CreateWindowExW(kind.exStyle, kind.windowClass, L"", WS_CHILD | WS_VISIBLE | kind.style, 0,
+                        0, 0, 0, parent != nullptr ? parent->hwnd : window.hwnd,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), app.instance, nullptr);
     app.widgets[widget->hwnd] = widget.get();
-    widget->fontPixels =
-        MulDiv(pixelHeight(c.font.points), static_cast<int>(window.dpi), USER_DEFAULT_SCREEN_DPI);
-    SendMessageW(widget->hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(app.font(widget->fontPixels)),
-                 FALSE);
     if (row.kind == ControlKind::Edit) {
         SendMessageW(widget->hwnd, EM_SETLIMITTEXT, 0, 0);  // no limit but memory's
     } else if (row.kind == ControlKind::Memo) {
@@ -104,8 +101,6 @@ Own<Widget> createWidget(Control& control, Window& window, Widget* parent) {
     } else if (row.kind == ControlKind::Picture) {
         SendMessageW(widget->hwnd, STM_SETICON, reinterpret_cast<WPARAM>(app.icon(row.picture, 32)),
                      0);
-        SetWindowPos(widget->hwnd, nullptr, 0, 0, row.width, row.height,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     return widget;
 }

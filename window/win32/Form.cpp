@@ -148,45 +148,48 @@ void Delete::operator()(Window* window) const {
     delete window;
 }
 
+namespace {
+
+// A dialog border: a title bar with a close box, no minimise or maximise box.
+struct Styles {
+    DWORD style, exStyle;
+};
+
+Styles stylesOf(const FormLayout& layout) {
+    if (layout.border == BorderStyle::Dialog) {
+        return {WS_POPUP | WS_CAPTION | WS_SYSMENU, WS_EX_DLGMODALFRAME};
+    }
+    return {WS_OVERLAPPEDWINDOW, 0};
+}
+
+}  // namespace
+
+Size designedClientSize(const FormLayout& layout) {
+    if (layout.outerSize.width == 0) {
+        return layout.clientSize;
+    }
+    const Styles styles = stylesOf(layout);
+    RECT frame{0, 0, 0, 0};
+    AdjustWindowRectEx(&frame, styles.style, FALSE, styles.exStyle);
+    return {layout.outerSize.width - (frame.right - frame.left),
+            layout.outerSize.height - (frame.bottom - frame.top)};
+}
+
 Own<Window> createWindow(Form& form) {
     App& app = *form.application().impl().native;
     const FormLayout& layout = form.impl().layout;
     registerClass(app.instance, kFormClass, formProc);
     registerClass(app.instance, kPanelClass, panelProc);
-    // A dialog border: a title bar with a close box, no minimise or maximise box.
-    const bool dialog = layout.border == BorderStyle::Dialog;
-    const DWORD style = dialog ? WS_POPUP | WS_CAPTION | WS_SYSMENU : WS_OVERLAPPEDWINDOW;
-    const DWORD exStyle = dialog ? WS_EX_DLGMODALFRAME : 0;
-    Size outer = layout.outerSize;
-    if (outer.width == 0) {
-        RECT r{0, 0, layout.clientSize.width, layout.clientSize.height};
-        AdjustWindowRectEx(&r, style, FALSE, exStyle);
-        outer = {r.right - r.left, r.bottom - r.top};
-    }
+    const Styles styles = stylesOf(layout);
     Own<Window> window(new Window);
     window->app = &app;
     window->form = &form;
-    window->hwnd = CreateWindowExW(exStyle, kFormClass, toWide(layout.caption).c_str(), style,
-                                   CW_USEDEFAULT, CW_USEDEFAULT, outer.width, outer.height, nullptr,
+    window->hwnd = CreateWindowExW(styles.exStyle, kFormClass, toWide(layout.caption).c_str(),
+                                   styles.style, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, nullptr,
                                    nullptr, app.instance, nullptr);
     SetPropW(window->hwnd, kWindowProperty, window.get());
     app.windows[window->hwnd] = window.get();
     window->dpi = GetDpiForWindow(window->hwnd);
-    if (window->dpi != USER_DEFAULT_SCREEN_DPI) {
-        // The designed size was for 96 pixels per inch; the monitor has another density.
-        RECT r{0, 0, MulDiv(outer.width, static_cast<int>(window->dpi), USER_DEFAULT_SCREEN_DPI),
-               MulDiv(outer.height, static_cast<int>(window->dpi), USER_DEFAULT_SCREEN_DPI)};
-        if (layout.outerSize.width == 0) {
-            r = {0, 0,
-                 MulDiv(layout.clientSize.width, static_cast<int>(window->dpi),
-                        USER_DEFAULT_SCREEN_DPI),
-                 MulDiv(layout.clientSize.height, static_cast<int>(window->dpi),
-                        USER_DEFAULT_SCREEN_DPI)};
-            AdjustWindowRectExForDpi(&r, style, FALSE, exStyle, window->dpi);
-        }
-        SetWindowPos(window->hwnd, nullptr, 0, 0, r.right - r.left, r.bottom - r.top,
-                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
     SendMessageW(window->hwnd, WM_SETFONT,
                  reinterpret_cast<WPARAM>(app.font(pixelHeight(layout.font.points))), FALSE);
     if (!layout.icon.empty()) {
