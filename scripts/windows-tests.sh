@@ -21,13 +21,15 @@ decimal() {
     wine reg add "$international" /v sDecimal /d "$1" /f >/dev/null 2>&1
 }
 
+# Every test with a point as the decimal symbol; those whose names end in "Locale" again with a
+# comma.
 decimal .
 run "$tests/convert_test.exe"
 run "$tests/engine_test.exe"
 run "$tests/window_test.exe"
-run "$tests/behaviour_test.exe" --gtest_filter=-*CommaLocale
+run "$tests/behaviour_test.exe"
 decimal ,
-run "$tests/behaviour_test.exe" --gtest_filter=*CommaLocale
+run "$tests/behaviour_test.exe" --gtest_filter=*Locale
 decimal .
 # A monitor of 144 pixels per inch: the designed layout at 150 %, and the zoom steps on it.
 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "DriverSteps.h"
 #include "Reference.h"
 #include "engine/Motor.h"
 #include "ui/AcercaDe.h"
@@ -71,14 +72,7 @@ class DriverTest : public ::testing::Test {
 
     // Runs the action; if an error box shows meanwhile, its text, and it is dismissed.
     std::optional<std::string> catchErrorBox(const std::function<void()>& action) {
-        std::optional<std::string> seen;
-        driver::post(*app, [&] {
-            seen = driver::shownErrorText(*app);
-            driver::dismissErrorBox(*app);
-        });
-        action();
-        driver::processMessages(*app);  // the posted look runs now if no box came
-        return seen;
+        return steps::catchErrorBox(*app, action);
     }
 
     // What the last press left in the memos and the crossover display.

@@ -24,7 +24,7 @@ class MainWindowTest : public ::testing::Test {
         ventana = std::make_unique<TVentana_ppal>(*testApp, motor);
         aboutBox = std::make_unique<TAboutBox>(*testApp);
         ventana->setAboutBox(aboutBox.get());
-        showAndWait(*ventana);
+        steps::showAndWait(*ventana);
         window = topLevel("Ventana_ppal");
         ASSERT_NE(window, nullptr);
     }
@@ -45,7 +45,7 @@ class MainWindowTest : public ::testing::Test {
         QTest::keyClicks(edit, QString::fromStdString(newText));
     }
 
-    void press() { clickAsPerson(widget("Todo_boton")); }
+    void press() { win::driver::clickWithMouse(*ventana, ventana->Todo_boton); }
 
     TMotor motor;
     std::unique_ptr<TVentana_ppal> ventana;

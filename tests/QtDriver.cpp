@@ -8,8 +8,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QTest>
-#include <QTimer>
 
 QWidget* topLevel(const char* name) {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -18,19 +16,6 @@ QWidget* topLevel(const char* name) {
         }
     }
     return nullptr;
-}
-
-void showAndWait(win::Form& form) {
-    form.show();
-    QWidget* window = topLevel(form.name().c_str());
-    (void)QTest::qWaitForWindowActive(window);
-    QApplication::processEvents();
-}
-
-void clickAsPerson(QWidget* widget) {
-    QWidget* window = widget->window();
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      widget->mapTo(window, widget->rect().center()));
 }
 
 std::string textOf(QWidget* widget) {
@@ -49,27 +34,9 @@ std::string textOf(QWidget* widget) {
     return {};
 }
 
-std::unique_ptr<QObject> whenModal(const char* name, std::function<void(QWidget*)> action) {
-    auto timer = std::make_unique<QTimer>();
-    timer->setInterval(5);
-    QTimer* t = timer.get();
-    const QString wanted = QString::fromLatin1(name);
-    QObject::connect(t, &QTimer::timeout, [t, wanted, action = std::move(action)] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal != nullptr && modal->objectName() == wanted && modal->isVisible()) {
-            t->stop();
-            action(modal);
-        }
-    });
-    t->start();
-    return timer;
-}
-
-std::optional<ErrorBoxSeen> catchErrorBox(const std::function<void()>& action) {
+std::optional<ErrorBoxSeen> lookAtErrorBox(const std::function<void()>& action) {
     std::optional<ErrorBoxSeen> seen;
-    QTimer timer;
-    timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
+    steps::catchErrorBox(*testApp, action, [&] {
         auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (box == nullptr || box->objectName() != QLatin1String("ErrorBox")) {
             return;
@@ -84,10 +51,6 @@ std::optional<ErrorBoxSeen> catchErrorBox(const std::function<void()>& action) {
         auto* ok = box->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
         s.okCaption = ok->text().remove('&').toStdString();
         seen = s;
-        QTest::mouseClick(ok, Qt::LeftButton);
     });
-    timer.start();
-    action();
-    timer.stop();
     return seen;
 }

@@ -1,4 +1,5 @@
-// Drives windows through Qt the way a person would: by object name, with Qt Test's events.
+// Finds and reads the Qt back end's widgets by object name; the steps every back end shares
+// are in DriverSteps.h.
 #pragma once
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "DriverSteps.h"
 #include "window/Window.h"
 
 inline win::Application* testApp = nullptr;
@@ -21,17 +23,6 @@ T* child(QWidget* window, const char* name) {
     return window->findChild<T*>(QString::fromLatin1(name));
 }
 
-// Shows the form, waits until it is active and lets the pending events run.
-void showAndWait(win::Form& form);
-
-// A left click delivered through the window system, as a person's is: a window that a modal
-// one blocks does not get it.
-void clickAsPerson(QWidget* widget);
-
-// Runs the action once the top-level window of that name shows as the modal one; the timer
-// that waits for it lives as long as the returned object.
-std::unique_ptr<QObject> whenModal(const char* name, std::function<void(QWidget*)> action);
-
 // What an error box showed.
 struct ErrorBoxSeen {
     std::string caption;
@@ -42,8 +33,8 @@ struct ErrorBoxSeen {
     std::string okCaption;  // without its mnemonic
 };
 
-// Runs the action; if an error box opens meanwhile, it is read and dismissed with OK.
-std::optional<ErrorBoxSeen> catchErrorBox(const std::function<void()>& action);
+// Runs the action; if an error box opens meanwhile, how it looks, and it is dismissed with OK.
+std::optional<ErrorBoxSeen> lookAtErrorBox(const std::function<void()>& action);
 
 // Text of a widget that shows one: line edit, label, plain text edit or button.
 std::string textOf(QWidget* widget);

@@ -19,25 +19,25 @@ class AboutTest : public MainWindowTest {
     // then closes it with the given action; returns whether it was shown at all.
     bool whileShown(const std::function<void(QWidget* box)>& checks,
                     const std::function<void(QWidget* box)>& close) {
-        bool shown = false;
-        const auto waiter = whenModal("AboutBox", [&](QWidget* box) {
-            (void)QTest::qWaitForWindowActive(box);
-            shown = true;
-            checks(box);
-            close(box);
-        });
-        clickAsPerson(widget("Acerca_De"));
-        QApplication::processEvents();
-        return shown;
+        QWidget* box = topLevel("AboutBox");
+        return steps::whileShown(
+            *aboutBox, [&] { win::driver::clickWithMouse(*ventana, ventana->Acerca_De); },
+            [&] { checks(box); }, [&] { close(box); });
     }
     static void pressEnter(QWidget* box) { QTest::keyClick(box->windowHandle(), Qt::Key_Return); }
 };
+
+// How a control's size is checked: exactly the designed one; a label sized by its designed
+// caption, within a few pixels of the designed size; or a label of our own text, which must
+// fit inside its designed place.
+enum class Sized { Exactly, ByCaption, Inside };
 
 struct Placed {
     const char* name;
     const char* parent;
     int left, top, width, height;
-    const char* text;
+    Sized sized;
+    const char* text;  // none: no text to compare, or ours, which must merely be there
 };
 
 TEST_F(AboutTest, Layout) {
@@ -49,18 +49,19 @@ TEST_F(AboutTest, Layout) {
     EXPECT_EQ(box->minimumSize(), box->maximumSize()) << "a fixed dialog border";
     EXPECT_FALSE(box->windowFlags() & Qt::WindowMinMaxButtonsHint);
 
+    using enum Sized;
     const Placed designed[] = {
-        {"Panel1", "AboutBox", 11, 8, 264, 164, ""},
-        {"ProgramIcon", "Panel1", 14, 14, 38, 35, ""},
-        {"ProductName", "Panel1", 112, 25, 117, 16, "Algoritmo Genético "},
-        {"Version", "Panel1", 85, 49, 59, 13, "Version beta"},
-        {"Copyright", "Panel1", 185, 49, 71, 13, nullptr},
-        {"Comments", "Panel1", 51, 113, 161, 13, "Esta demostración es de libre uso."},
-        {"Label1", "Panel1", 85, 10, 172, 16, "Visualización del cruce en un"},
-        {"Label2", "Panel1", 66, 77, 131, 13, nullptr},
-        {"Label3", "Panel1", 46, 92, 173, 13, nullptr},
-        {"Label4", "Panel1", 27, 135, 199, 13, nullptr},
-        {"OKButton", "AboutBox", 105, 180, 75, 25, "OK"},
+        {"Panel1", "AboutBox", 11, 8, 264, 164, Exactly, nullptr},
+        {"ProgramIcon", "Panel1", 14, 14, 38, 35, Exactly, nullptr},
+        {"ProductName", "Panel1", 112, 25, 117, 16, ByCaption, "Algoritmo Genético "},
+        {"Version", "Panel1", 85, 49, 59, 13, ByCaption, "Version beta"},
+        {"Copyright", "Panel1", 185, 49, 71, 13, Inside, nullptr},
+        {"Comments", "Panel1", 51, 113, 161, 13, ByCaption, "Esta demostración es de libre uso."},
+        {"Label1", "Panel1", 85, 10, 172, 16, ByCaption, "Visualización del cruce en un"},
+        {"Label2", "Panel1", 66, 77, 131, 13, Inside, nullptr},
+        {"Label3", "Panel1", 46, 92, 173, 13, Inside, nullptr},
+        {"Label4", "Panel1", 27, 135, 199, 13, Inside, nullptr},
+        {"OKButton", "AboutBox", 105, 180, 75, 25, Exactly, "OK"},
     };
     ASSERT_EQ(aboutBox->controls().size(), std::size(designed));
     for (std::size_t i = 0; i < std::size(designed); ++i) {
@@ -71,18 +72,21 @@ TEST_F(AboutTest, Layout) {
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->parentWidget()->objectName().toStdString(), p.parent);
         EXPECT_EQ(w->pos(), QPoint(p.left, p.top));
-        if (qobject_cast<QLabel*>(w) != nullptr && p.text == nullptr) {
-            // Our own lines fit their designed places.
-            EXPECT_LE(w->width(), p.width);
-            EXPECT_NEAR(w->height(), p.height, 4);
-            EXPECT_FALSE(textOf(w).empty());
-        } else if (qobject_cast<QLabel*>(w) != nullptr && p.width != 38) {
-            EXPECT_NEAR(w->width(), p.width, 8);
-            EXPECT_NEAR(w->height(), p.height, 4);
-        } else {
-            EXPECT_EQ(w->size(), QSize(p.width, p.height));
+        switch (p.sized) {
+            case Exactly:
+                EXPECT_EQ(w->size(), QSize(p.width, p.height));
+                break;
+            case ByCaption:
+                EXPECT_NEAR(w->width(), p.width, 8);
+                EXPECT_NEAR(w->height(), p.height, 4);
+                break;
+            case Inside:
+                EXPECT_LE(w->width(), p.width);
+                EXPECT_NEAR(w->height(), p.height, 4);
+                EXPECT_FALSE(textOf(w).empty());
+                break;
         }
-        if (p.text != nullptr && p.width != 38 && i != 0) {
+        if (p.text != nullptr) {
             EXPECT_EQ(textOf(w), p.text);
         }
     }

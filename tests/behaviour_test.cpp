@@ -203,19 +203,27 @@ TEST_F(DriverTest, TheAboutBoxIsModalAndLeavesTheWindowAsItWas) {
     EXPECT_EQ(aboutBox->ProductName.caption(), "Algoritmo Genético ");
 }
 
-// Run each under a locale with that separator (the suites above run under either).
-TEST_F(DriverTest, PointLocale) {
-    ASSERT_EQ(separator(), U'.');
-    EXPECT_EQ(ventana->Pro_mut.text(), "0.0");
-}
-
-TEST_F(DriverTest, CommaLocale) {
-    ASSERT_EQ(separator(), U',');
-    EXPECT_EQ(ventana->Pro_mut.text(), "0,0");
+// Run under a locale of each separator (the tests whose names end in "Locale" run again under
+// a comma): the defaults, the listing and what a probability may be written with follow it.
+TEST_F(DriverTest, DefaultsAndAPressInTheLocale) {
+    const char32_t sep = separator();
+    ASSERT_TRUE(sep == U'.' || sep == U',');
+    const std::string own = sep == U'.' ? "." : ",", other = sep == U'.' ? "," : ".";
+    EXPECT_EQ(ventana->Pro_cruce.text(), "0" + own + "6");
+    EXPECT_EQ(ventana->Pro_mut.text(), "0" + own + "0");
     press();
     Reference reference;
-    EXPECT_EQ(shown(), reference.press(0.6f, 0.0f, U','));
-    EXPECT_NE(text("Memo3").find(","), std::string::npos) << "the mean is written with a comma";
+    EXPECT_EQ(shown(), reference.press(0.6f, 0.0f, sep));
+    EXPECT_NE(text("Memo3").find("1758" + own + "6000"), std::string::npos)
+        << "the mean is written with the separator";
+    EXPECT_EQ(motor.ProbCruce, 0.6f);
+
+    type("Pro_mut", "0" + own + "5");
+    EXPECT_FALSE(catchErrorBox([&] { press(); }).has_value());
+    EXPECT_EQ(motor.ProbMut, 0.5f);
+    type("Pro_mut", "0" + other + "5");
+    EXPECT_EQ(catchErrorBox([&] { press(); }),
+              "'0" + other + "5' is not a valid floating point value.");
 }
 
 }  // namespace

@@ -212,17 +212,18 @@ TEST_F(Classroom, TheDetailWindowOpenChangesNoPress) {
 }
 
 // The reals of the detail take the locale's separator, the digits staying the same.
-TEST_F(Classroom, TheDetailWithTheSeparatorCommaLocale) {
-    ASSERT_EQ(separator(), U',');
+TEST_F(Classroom, TheDetailsRealsInTheLocale) {
     driver::pressShortcut(*ventana, kDetalle);
     press();
     driver::processMessages(*app);
     const std::vector<std::string> shown = lines(detail());
-    for (const std::string line :
-         {"Selección 1: azar 0,08589035016484559 × Suma Fitness = 1510,4676979989745: "
-          "individuo 1.",
-          "Cruce: azar 0,4952781170140952 ≤ Pro Cruce 0,6: se cruzan.",
-          "Hijo 1, bit 1: azar 0,5099662991706282 > Pro Mut 0: se conserva."}) {
+    for (const std::string& line :
+         {"Selección 1: azar " + decimal("0", "08589035016484559") +
+              " × Suma Fitness = " + decimal("1510", "4676979989745") + ": individuo 1.",
+          "Cruce: azar " + decimal("0", "4952781170140952") + " ≤ Pro Cruce " + decimal("0", "6") +
+              ": se cruzan.",
+          "Hijo 1, bit 1: azar " + decimal("0", "5099662991706282") +
+              " > Pro Mut 0: se conserva."}) {
         EXPECT_NE(std::find(shown.begin(), shown.end(), line), shown.end()) << line;
     }
 }
@@ -256,23 +257,10 @@ std::string copiedFirstPress(const std::string& sep) {
            "Del padre\t2\t2\t2\t2\t1\t1\n";
 }
 
-void expectCopiedFirstPress(Classroom& test, const std::string& sep) {
-    (void)test;
-    EXPECT_EQ(driver::clipboardText(*app), copiedFirstPress(sep));
-}
-
-TEST_F(Classroom, CopiedResultsPointLocale) {
-    ASSERT_EQ(separator(), U'.');
+TEST_F(Classroom, CopiedResultsOfTheFirstPressInTheLocale) {
     press();
     driver::pressShortcut(*ventana, kCopiar);
-    expectCopiedFirstPress(*this, ".");
-}
-
-TEST_F(Classroom, CopiedResultsCommaLocale) {
-    ASSERT_EQ(separator(), U',');
-    press();
-    driver::pressShortcut(*ventana, kCopiar);
-    expectCopiedFirstPress(*this, ",");
+    EXPECT_EQ(driver::clipboardText(*app), copiedFirstPress(conv::utf8(separator())));
 }
 
 const std::vector<std::string> kMenuEntries = {"Ampliar\tCtrl++",

@@ -22,19 +22,9 @@ class KeyboardTest : public DriverTest {
         ASSERT_EQ(focused(), name);
     }
 
-    // Opens the About box as the action does, runs the checks while it shows, then closes it
-    // as the closer does; whether it showed.
     bool whileShown(const std::function<void()>& open, const std::function<void()>& checks,
                     const std::function<void()>& closer) {
-        bool shown = false;
-        driver::post(*app, [&] {
-            shown = aboutBox->isVisible() && app->focusedForm() == aboutBox.get();
-            checks();
-            closer();
-        });
-        open();
-        driver::processMessages(*app);
-        return shown;
+        return steps::whileShown(*aboutBox, open, checks, closer);
     }
     void openWithMouse() { driver::clickWithMouse(*ventana, ventana->Acerca_De); }
     void enter() { driver::pressKey(*aboutBox, driver::Key::Enter); }
@@ -88,7 +78,7 @@ TEST_F(KeyboardTest, EveryWayOfClosingTheAboutBoxLeavesTheWindowAsItWas) {
     ventana->setOnActivate([&] { ++activations; });
     const std::function<void()> closers[] = {
         [&] { enter(); },
-        [&] { aboutBox->close(); },  // the title bar's close box
+        [&] { driver::pressCloseBox(*aboutBox); },
         [&] { driver::clickWithMouse(*aboutBox, aboutBox->OKButton); },
     };
     for (const auto& closer : closers) {

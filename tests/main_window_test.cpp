@@ -154,7 +154,7 @@ TEST_F(MainWindowTest, DefaultsAreWrittenOnceInTheLifeOfTheWindow) {
     EXPECT_EQ(text("Pro_cruce"), "0.9");
     // An error box comes and goes.
     type("Pro_mut", "?");
-    catchErrorBox([&] { press(); });
+    lookAtErrorBox([&] { press(); });
     EXPECT_EQ(text("Pro_cruce"), "0.9");
     EXPECT_EQ(text("Pro_mut"), "?");
 }

@@ -44,7 +44,7 @@ TEST(QtMemo, AHandlersEditsLayTheTextOutOnce) {
 
 TEST(QtMemo, ReadOnlyButSelectable) {
     Prueba form(*testApp);
-    showAndWait(form);
+    steps::showAndWait(form);
     auto* lista = child<QPlainTextEdit>(topLevel("Prueba"), "Lista");
     lista->setFocus();
     QTest::keyClicks(lista, "xyz");
@@ -70,10 +70,10 @@ TEST(QtLabel, MeasuredInItsFont) {
 
 TEST(QtErrorBox, StopIconOneButtonTheTitleAndOnTheScreen) {
     Prueba form(*testApp);
-    showAndWait(form);
+    steps::showAndWait(form);
     for (const std::string& message : {std::string("Algo falló"), std::string(200000, 'x')}) {
         form.Boton.setOnClick([&] { throw std::runtime_error(message); });
-        const auto box = catchErrorBox(
+        const auto box = lookAtErrorBox(
             [&] { QTest::mouseClick(child(topLevel("Prueba"), "Boton"), Qt::LeftButton); });
         ASSERT_TRUE(box.has_value());
         EXPECT_EQ(box->caption, testApp->title());
@@ -88,7 +88,7 @@ TEST(QtActivation, AnotherProgramTakingTheFocusAndGivingItBack) {
     Prueba form(*testApp);
     int activations = 0;
     form.setOnActivate([&] { ++activations; });
-    showAndWait(form);
+    steps::showAndWait(form);
     QWidget stranger;
     stranger.show();
     stranger.activateWindow();
@@ -100,7 +100,7 @@ TEST(QtActivation, AnotherProgramTakingTheFocusAndGivingItBack) {
 
 TEST(QtModal, TransientForItsOwnerAndApplicationModal) {
     Prueba form(*testApp);
-    showAndWait(form);
+    steps::showAndWait(form);
     Prueba modal(*testApp, test_forms::kOtherLayout);
     QWindow* transientParent = nullptr;
     Qt::WindowModality modality = Qt::NonModal;
@@ -117,7 +117,7 @@ TEST(QtModal, TransientForItsOwnerAndApplicationModal) {
 TEST(QtEdit, TypingGoesOnPastTheUsualLimit) {
     Prueba form(*testApp);
     form.Caja.setText(std::string(32767, 'a'));
-    showAndWait(form);
+    steps::showAndWait(form);
     auto* caja = child<QLineEdit>(topLevel("Prueba"), "Caja");
     caja->setFocus();
     caja->end(false);
@@ -141,7 +141,7 @@ std::vector<std::string> editMenu() {
 }
 
 std::string errorBoxButton() {
-    const auto box = catchErrorBox([] { testApp->showError("x"); });
+    const auto box = lookAtErrorBox([] { testApp->showError("x"); });
     return box.has_value() ? box->okCaption : std::string();
 }
 

@@ -24,9 +24,9 @@ int main(int argc, char** argv) {
     TVentana_ppal ventana(app, motor);
     TVentanaDetalle detalle(app);
     ventana.setDetalle(&detalle);
-    showAndWait(ventana);
+    steps::showAndWait(ventana);
     QWidget* window = topLevel("Ventana_ppal");
-    clickAsPerson(child(window, "Todo_boton"));
+    win::driver::clickWithMouse(ventana, ventana.Todo_boton);
     QApplication::processEvents();
     if (!window->grab().save(QString::fromLocal8Bit(argv[1]))) {
         return 1;

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "DriverSteps.h"
 #include "WindowFixture.h"
 #include "window/Driver.h"
 #include "window/Window.h"
@@ -16,30 +17,9 @@ extern win::Application* app;
 namespace {
 
 namespace driver = win::driver;
+using steps::showAndWait;
 using test_forms::kOtherLayout;
 using test_forms::Prueba;
-
-// Runs the action; the text of the error box it showed, if any, dismissed with OK. The look
-// can do more while the box shows.
-std::optional<std::string> catchErrorBox(const std::function<void()>& action,
-                                         const std::function<void()>& whileShown = {}) {
-    std::optional<std::string> seen;
-    driver::post(*app, [&] {
-        if (whileShown) {
-            whileShown();
-        }
-        seen = driver::shownErrorText(*app);
-        driver::dismissErrorBox(*app);
-    });
-    action();
-    driver::processMessages(*app);
-    return seen;
-}
-
-void showAndWait(win::Form& form) {
-    form.show();
-    driver::processMessages(*app);
-}
 
 TEST(ErrorBoxText, PeriodUnlessTheLastCharacterIsAtMostAPeriod) {
     const struct {
@@ -133,8 +113,9 @@ TEST(Handlers, AnErrorLeavesTheHandlerAndShowsTheBox) {
         after = true;
     });
     std::string shownWhileTheBoxIsUp;
-    const auto box = catchErrorBox([&] { driver::clickWithMouse(form, form.Boton); },
-                                   [&] { shownWhileTheBoxIsUp = driver::shownText(form.Caja); });
+    const auto box = steps::catchErrorBox(
+        *app, [&] { driver::clickWithMouse(form, form.Boton); },
+        [&] { shownWhileTheBoxIsUp = driver::shownText(form.Caja); });
     ASSERT_TRUE(box.has_value());
     EXPECT_EQ(*box, "Algo falló.");
     EXPECT_FALSE(after);
@@ -152,8 +133,8 @@ TEST(Handlers, TheBoxBlocksTheFormAndShowsAVeryLongMessageWhole) {
             throw std::runtime_error(std::string(200000, 'x'));
         }
     });
-    const auto box = catchErrorBox([&] { form.Boton.click(); },
-                                   [&] { driver::clickWithMouse(form, form.Boton); });
+    const auto box = steps::catchErrorBox(
+        *app, [&] { form.Boton.click(); }, [&] { driver::clickWithMouse(form, form.Boton); });
     ASSERT_TRUE(box.has_value());
     EXPECT_EQ(*box, std::string(200000, 'x') + ".");
     EXPECT_EQ(clicks, 1) << "a click on the form under the box does not reach it";
@@ -170,7 +151,7 @@ TEST(Activation, RaisedOnceWhenFocusFirstEntersTheForm) {
 
     // An error box is not one of the application's windows.
     form.Boton.setOnClick([] { throw std::runtime_error("x"); });
-    catchErrorBox([&] { form.Boton.click(); });
+    steps::catchErrorBox(*app, [&] { form.Boton.click(); });
     driver::activateLate(form);
     EXPECT_EQ(activations, 1);
     EXPECT_EQ(app->focusedForm(), &form);
@@ -228,13 +209,73 @@ TEST(Activation, ALateActivationOfABlockedFormIsIgnored) {
     EXPECT_EQ(app->focusedForm(), &form);
 }
 
-TEST(Activation, TitleBarCloseEndsAModalForm) {
+TEST(Activation, TheCloseBoxEndsAModalForm) {
     Prueba form(*app);
     showAndWait(form);
     Prueba modal(*app, kOtherLayout);
-    driver::post(*app, [&] { modal.close(); });
+    driver::post(*app, [&] { driver::pressCloseBox(modal); });
     EXPECT_EQ(modal.showModal(), 0);
+    EXPECT_FALSE(modal.isVisible());
     EXPECT_EQ(app->focusedForm(), &form);
+}
+
+// The window system closes the form while it is still being shown, before its loop runs: the
+// close is not lost, and no loop waits for a close that has already come.
+TEST(Activation, ACloseBeforeTheModalLoopRunsEndsTheForm) {
+    Prueba form(*app);
+    showAndWait(form);
+    Prueba modal(*app, kOtherLayout);
+    bool returned = false;
+    bool loopRanAfterTheClose = false;
+    driver::post(*app, [&] {
+        if (!returned) {  // only a loop that missed the close gets here
+            loopRanAfterTheClose = true;
+            modal.show();  // a close reaches only a window that shows
+            modal.close();
+        }
+    });
+    driver::closeAsSoonAsShown(modal);
+    const int result = modal.showModal();
+    returned = true;
+    driver::processMessages(*app);
+    EXPECT_FALSE(loopRanAfterTheClose);
+    EXPECT_EQ(result, 0);
+    EXPECT_FALSE(modal.isVisible());
+    EXPECT_EQ(app->focusedForm(), &form);
+    driver::post(*app, [&] { driver::pressKey(modal, driver::Key::Enter); });
+    EXPECT_EQ(modal.showModal(), 1) << "shown modally again, it closes as usual";
+    int clicks = 0;  // the form takes input again
+    form.Boton.setOnClick([&] { ++clicks; });
+    driver::clickWithMouse(form, form.Boton);
+    EXPECT_EQ(clicks, 1);
+}
+
+// A modal form opened by a handler is a new stretch of input: its own handlers show their edits
+// when they return, while the handler that opened it still holds its later ones.
+TEST(Handlers, EditsInsideAModalFormShowWhenTheirOwnHandlerReturns) {
+    Prueba form(*app);
+    showAndWait(form);
+    Prueba modal(*app, kOtherLayout);
+    modal.Boton.setOnClick([&] { modal.Caja.setText("dentro"); });
+    std::string ownerShownBefore, shownInTheModalForm, ownerShownAfter;
+    driver::post(*app, [&] {
+        ownerShownBefore = driver::shownText(form.Caja);
+        driver::clickWithMouse(modal, modal.Boton);
+        shownInTheModalForm = driver::shownText(modal.Caja);
+        driver::pressKey(modal, driver::Key::Enter);
+    });
+    form.Boton.setOnClick([&] {
+        form.Caja.setText("antes");
+        modal.showModal();
+        form.Caja.setText("después");
+        ownerShownAfter = driver::shownText(form.Caja);
+    });
+    driver::clickWithMouse(form, form.Boton);
+    EXPECT_EQ(ownerShownBefore, "antes") << "shown before the modal form opens";
+    EXPECT_EQ(shownInTheModalForm, "dentro");
+    EXPECT_EQ(ownerShownAfter, "antes") << "the opening handler's own edits still wait";
+    EXPECT_EQ(driver::shownText(form.Caja), "después");
+    EXPECT_FALSE(modal.isVisible());
 }
 
 TEST(Edit, NoLengthLimit) {

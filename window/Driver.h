@@ -64,6 +64,12 @@ bool moveToDensity(Form& form, int dotsPerInch);
 void activateLate(Form& form);
 // The desktop asks to minimise the form, as its title bar's button would.
 void requestMinimize(Form& form);
+// The title bar's close box pressed: the window system asks the form's window to close.
+void pressCloseBox(Form& form);
+// The next time the form's window shows, the window system asks it to close at once, before
+// the program has done anything more: as a desktop or another program may do while the window
+// is still being set up.
+void closeAsSoonAsShown(Form& form);
 bool isMinimized(const Form& form);
 // The form that owns this one's window while it shows modally, if the desktop knows one.
 Form* ownerOf(const Form& form);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "window/Window.h"
 #include "window/core/Native.h"
@@ -160,10 +161,18 @@ int Form::showModal() {
     app.focused = this;  // set without an event: the box's own focus raises none
     app.modal.push_back(this);
     impl_->modalResult = 0;
+    impl_->modalEnded = false;
+    // A new stretch of the person's input: the handlers run inside it show their edits when
+    // they return, not when the handler that opened this form does.
+    const int handlersOutside = std::exchange(app.handlersRunning, 0);
     native::beginModal(*impl_->native,
                        owner != nullptr && owner != this ? owner->impl().native.get() : nullptr);
     show();
-    native::runModalLoop(*impl_->native);
+    // The window system may have closed the form already, while it was being shown.
+    if (!impl_->modalEnded) {
+        native::runModalLoop(*impl_->native);
+    }
+    app.handlersRunning = handlersOutside;
     std::erase(app.modal, this);
     native::endModal(*impl_->native);
     if (impl_->recordBeforeModal != nullptr) {
@@ -199,6 +208,7 @@ void closing(Form& form) {
     if (std::find(modal.begin(), modal.end(), &form) != modal.end()) {
         // Set back before the other window is activated again, so it sees no activation.
         form.application().impl().focused = f.recordBeforeModal;
+        f.modalEnded = true;
         native::quitModalLoop(*f.native);
     }
     native::hideWindow(*f.native);

@@ -42,10 +42,11 @@ struct Form::Impl {
     std::vector<Command> contextMenu;
     int zoom = 100;
     Size designedClient;  // the client area at 100 %, in the library's pixels
-    // While shown modally (on the application's modal stack): its result, and the record it
-    // set aside.
+    // While shown modally (on the application's modal stack): its result, the record it set
+    // aside, and whether a close has ended it, perhaps before its loop began.
     int modalResult = 0;
     Form* recordBeforeModal = nullptr;
+    bool modalEnded = false;
     native::Own<native::Window> native;
 
     // A control's place, size and font, and the client area, at the zoom times the device

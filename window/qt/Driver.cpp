@@ -241,6 +241,43 @@ void requestMinimize(Form& form) {
     QApplication::processEvents();
 }
 
+// Through the window system's own path: the platform's close of the window, which Qt hands
+// to the widget as a spontaneous close event.
+void pressCloseBox(Form& form) {
+    if (QWindow* window = widgetOf(form)->windowHandle()) {
+        window->close();
+    }
+    QApplication::processEvents();
+}
+
+namespace {
+
+// Closes its widget's window through the window system once the widget has shown, then goes.
+class CloseWhenShown : public QObject {
+  public:
+    explicit CloseWhenShown(QWidget* widget) : QObject(widget) { widget->installEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // Sent when the widget has been made visible, before show() returns.
+        if (event->type() == QEvent::ShowToParent) {
+            auto* widget = static_cast<QWidget*>(watched);
+            widget->removeEventFilter(this);
+            deleteLater();
+            if (QWindow* window = widget->windowHandle()) {
+                window->close();
+            }
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void closeAsSoonAsShown(Form& form) {
+    new CloseWhenShown(widgetOf(form));  // owned by the widget
+}
+
 bool isMinimized(const Form& form) {
     return widgetOf(form)->isMinimized();
 }

@@ -308,6 +308,33 @@ void requestMinimize(Form& form) {
     processMessages(form.application());
 }
 
+// What the title bar's close box sends its window.
+void pressCloseBox(Form& form) {
+    SendMessageW(form.impl().native->hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+    processMessages(form.application());
+}
+
+namespace {
+
+// Once the window has been shown, the close box's request, sent at once; then the window's
+// own procedure alone again.
+LRESULT CALLBACK closeWhenShown(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                DWORD_PTR) {
+    const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+    if (message == WM_WINDOWPOSCHANGED &&
+        (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW) != 0) {
+        RemoveWindowSubclass(hwnd, closeWhenShown, id);
+        SendMessageW(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+    }
+    return result;
+}
+
+}  // namespace
+
+void closeAsSoonAsShown(Form& form) {
+    SetWindowSubclass(form.impl().native->hwnd, closeWhenShown, 1, 0);
+}
+
 bool isMinimized(const Form& form) {
     return IsIconic(form.impl().native->hwnd) != FALSE;
 }

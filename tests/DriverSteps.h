@@ -1,0 +1,55 @@
+// The steps that window tests take again and again, through the window library's driver and so
+// the same on every back end: showing a form, catching the error box an action shows, and
+// looking at a modal form while it shows.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "window/Driver.h"
+#include "window/Window.h"
+
+namespace steps {
+
+// Shows the form and lets the window system's answers to it run.
+inline void showAndWait(win::Form& form) {
+    form.show();
+    win::driver::processMessages(form.application());
+}
+
+// Runs the action; the text of the error box it showed, if any, dismissed with OK. The look
+// can do more while the box shows.
+inline std::optional<std::string> catchErrorBox(win::Application& app,
+                                                const std::function<void()>& action,
+                                                const std::function<void()>& whileShown = {}) {
+    std::optional<std::string> seen;
+    win::driver::post(app, [&] {
+        if (whileShown) {
+            whileShown();
+        }
+        seen = win::driver::shownErrorText(app);
+        win::driver::dismissErrorBox(app);
+    });
+    action();
+    win::driver::processMessages(app);  // the posted look runs now if no box came
+    return seen;
+}
+
+// Opens the modal form with the action, runs the checks while it shows, then closes it as the
+// closer does; whether it showed, holding the focused-window record.
+inline bool whileShown(win::Form& modal, const std::function<void()>& open,
+                       const std::function<void()>& checks, const std::function<void()>& closer) {
+    win::Application& app = modal.application();
+    bool shown = false;
+    win::driver::post(app, [&] {
+        shown = modal.isVisible() && app.focusedForm() == &modal;
+        checks();
+        closer();
+    });
+    open();
+    win::driver::processMessages(app);
+    return shown;
+}
+
+}  // namespace steps
