@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DriverFixture.h"
+#include "Secuencia.h"
 #include "convert/NumberText.h"
 
 namespace {
@@ -109,21 +110,19 @@ TEST_F(Classroom, TheDetailOfAPressWithMutationsLaysOpenEveryDraw) {
     const std::vector<std::string> shown = lines(detail());
     const auto exact = [&](double v) { return conv::realToExactText(v, separator()); };
 
-    TAzar azar;
-    for (int i = 0; i < 60; ++i) {
-        azar.AzarReal();  // the population's bits
-    }
+    Secuencia azar;
+    azar.saltar(60);  // the population's bits
     std::vector<std::string> expected;
     const int padres[2] = {1, 6};
     for (int s = 0; s < 2; ++s) {
-        const double draw = azar.AzarReal();
+        const double draw = azar.real();
         expected.push_back("Selección " + std::to_string(s + 1) + ": azar " + exact(draw) +
                            " × Suma Fitness = " + exact(draw * 17586.0) + ": individuo " +
                            std::to_string(padres[s]) + ".");
     }
-    const double cross = azar.AzarReal();
+    const double cross = azar.real();
     ASSERT_LE(cross, 0.6);
-    const std::uint32_t site = azar.AzarEntero(4) + 1;
+    const std::uint32_t site = azar.entero(4) + 1;
     EXPECT_EQ(text("Pcruce1"), std::to_string(site));
     expected.push_back("");
     expected.push_back("Cruce: azar " + exact(cross) + " ≤ Pro Cruce " + decimal("0", "6") +
@@ -135,7 +134,7 @@ TEST_F(Classroom, TheDetailOfAPressWithMutationsLaysOpenEveryDraw) {
     bool changed[3][7] = {};
     for (int bit = 1; bit <= 6; ++bit) {
         for (int child = 1; child <= 2; ++child) {
-            const double draw = azar.AzarReal();
+            const double draw = azar.real();
             changed[child][bit] = draw <= 0.75;
             expected.push_back("Hijo " + std::to_string(child) + ", bit " + std::to_string(bit) +
                                ": azar " + exact(draw) + (draw <= 0.75 ? " ≤ " : " > ") +

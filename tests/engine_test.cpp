@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Bits.h"
+#include "Secuencia.h"
 #include "convert/Errors.h"
 #include "engine/Motor.h"
 
@@ -16,15 +17,27 @@ TEST(Azar, SequenceStartsFromZeroEveryTime) {
     EXPECT_EQ(azar.Semilla, 134775814u);
 }
 
+// The whole part of n × state ÷ 2^32 for the state after the step, worked out by hand.
 TEST(Azar, IntegerDrawIsTheUpperHalfOfTheProduct) {
-    TAzar azar;
-    azar.Semilla = 0xFFFFFFFFu;  // the next state is 0xFFFFFFFF × 134775813 + 1 mod 2^32
-    const std::uint32_t next = 0xFFFFFFFFu * 134775813u + 1u;
-    EXPECT_EQ(azar.AzarEntero(4), static_cast<std::uint32_t>((std::uint64_t{4} * next) >> 32));
-
+    const struct {
+        std::uint32_t siguiente, n, esperado;
+    } casos[] = {
+        {1u, 4u, 0u},                             // the first draw after launch
+        {0x3FFFFFFFu, 4u, 0u},                    // just under a quarter of the turn
+        {0x40000000u, 4u, 1u},                    // exactly a quarter
+        {0x80000000u, 10u, 5u},                   // a half
+        {0xC0000000u, 10u, 7u},                   // three quarters: 7.5, its whole part
+        {0xFFFFFFFFu, 4u, 3u},                    // the top of the range
+        {0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFEu},  // (2^32 - 1)^2 needs all 64 bits
+        {0x80000000u, 0u, 0u},                    // a bound of 0
+    };
+    for (const auto& c : casos) {
+        TAzar azar;
+        azar.Semilla = estadoAntesDe(c.siguiente);
+        EXPECT_EQ(azar.AzarEntero(c.n), c.esperado) << c.siguiente << " " << c.n;
+        EXPECT_EQ(azar.Semilla, c.siguiente) << "one step, whatever the bound";
+    }
     TAzar cero;
-    EXPECT_EQ(cero.AzarEntero(0), 0u);
-    EXPECT_EQ(cero.Semilla, 1u) << "a bound of 0 still takes its step";
     for (int i = 0; i < 1000; ++i) {
         EXPECT_LT(cero.AzarEntero(4), 4u);
     }
@@ -52,16 +65,11 @@ TEST(Flip, TakesOneDrawUnlessCertain) {
 
 TEST(Flip, DrawOfExactlyZeroOrOneHalf) {
     TMotor motor;
-    // s × 134775813 + 1 ≡ 0 (mod 2^32): s is -1 times the inverse of the multiplier.
-    std::uint32_t inverso = 1;
-    for (int i = 0; i < 5; ++i) {
-        inverso *= 2u - 134775813u * inverso;
-    }
-    motor.Azar.Semilla = 0u - inverso;
+    motor.Azar.Semilla = estadoAntesDe(0u);
     EXPECT_TRUE(motor.flip(0.0f)) << "a draw of exactly 0 is not above 0";
     EXPECT_EQ(motor.Azar.Semilla, 0u);
 
-    motor.Azar.Semilla = (0x80000000u - 1u) * inverso;  // successor 2^31: the draw 0.5
+    motor.Azar.Semilla = estadoAntesDe(0x80000000u);  // the draw 0.5
     EXPECT_TRUE(motor.flip(0.5f));
     EXPECT_EQ(motor.Azar.Semilla, 0x80000000u);
 }
@@ -108,13 +116,9 @@ TEST(Poblacion, FirstPopulationAfterLaunch) {
     EXPECT_EQ(motor.Minimo, 16.0f);
     EXPECT_EQ(motor.SumaFitness, 17586.0f);
     EXPECT_EQ(motor.Promedio, 1758.5999755859375f);
-    EXPECT_EQ(motor.Azar.Semilla, [] {
-        TAzar azar;
-        for (int i = 0; i < 60; ++i) {
-            azar.AzarReal();
-        }
-        return azar.Semilla;
-    }()) << "exactly 60 draws";
+    Secuencia secuencia;
+    secuencia.saltar(60);
+    EXPECT_EQ(motor.Azar.Semilla, secuencia.estado) << "exactly 60 draws";
 }
 
 TEST(Poblacion, NextPressContinuesTheSequence) {
@@ -133,10 +137,17 @@ TEST(Poblacion, NextPressContinuesTheSequence) {
     }
 }
 
+// A population whose every fitness is 0, after one that had others: nothing of the earlier
+// statistics stays.
 TEST(Estadistica, AllZeroFitness) {
     TMotor motor;
-    motor.NumInd = 10;
-    motor.Poblacion[4].Fitness = 0.0f;
+    motor.InitPob("10", "6");
+    motor.Score();
+    motor.Estadistica();
+    ASSERT_EQ(motor.Maximo, 3969.0f);
+    for (int i = 1; i <= 10; ++i) {
+        motor.Poblacion[i].Fitness = 0.0f;
+    }
     motor.Estadistica();
     EXPECT_EQ(motor.Maximo, 0.0f);
     EXPECT_EQ(motor.Minimo, 0.0f);
@@ -188,13 +199,9 @@ TEST(InitPob, SizesBeyondTheArraysAreRefused) {
     motor.InitPob("1", "10");
     motor.Score();
     motor.Estadistica();
-    EXPECT_EQ(motor.Azar.Semilla, [] {
-        TAzar azar;
-        for (int i = 0; i < 10; ++i) {
-            azar.AzarReal();
-        }
-        return azar.Semilla;
-    }());
+    Secuencia secuencia;
+    secuencia.saltar(10);
+    EXPECT_EQ(motor.Azar.Semilla, secuencia.estado);
     EXPECT_EQ(motor.SumaFitness, motor.Poblacion[1].Fitness);
 }
 

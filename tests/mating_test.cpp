@@ -5,16 +5,18 @@
 
 #include "Bits.h"
 #include "Correr.h"
+#include "Secuencia.h"
 #include "convert/Errors.h"
 #include "engine/Motor.h"
 
 namespace {
 
-std::uint32_t draws(TMotor motor) {
-    TAzar azar;
+// How many draws the engine has taken since launch.
+std::uint32_t draws(const TMotor& motor) {
+    Secuencia secuencia;
     std::uint32_t n = 0;
-    while (azar.Semilla != motor.Azar.Semilla) {
-        azar.AzarReal();
+    while (secuencia.estado != motor.Azar.Semilla) {
+        secuencia.paso();
         ++n;
     }
     return n;
@@ -77,7 +79,7 @@ struct VistaDeAzar : IVistaCruce {
     void MostrarSeleccion(double azar, double objetivo, int individuo) override {
         eventos.push_back("seleccion " + std::to_string(individuo));
         ++tiros;
-        objetivos.push_back(objetivo / azar);
+        selecciones.push_back({azar, objetivo});
     }
     void MostrarTiradaCruce(const TTirada& t) override {
         eventos.push_back(t.acierto ? "cruza" : "no cruza");
@@ -95,13 +97,18 @@ struct VistaDeAzar : IVistaCruce {
     void MostrarPadresEHijos(int, int, const TIndividuo&, const TIndividuo&) override {
         eventos.push_back("hijos");
     }
+    struct Seleccion {
+        double azar, objetivo;
+    };
     std::vector<std::string> eventos;
-    std::vector<double> objetivos;
+    std::vector<Seleccion> selecciones;
     std::uint32_t tiros = 0;
 };
 
 // Every draw of the mating step reaches the display, once, in the order it is taken: as many
-// reported as taken, with certain tosses reported as taken without one.
+// reported as taken, with certain tosses reported as taken without one. The first population
+// after launch is the same whatever the probabilities: its selections are individuals 1 and 6,
+// from the 61st and 62nd draws.
 TEST(Generacion, EveryDrawIsReportedInOrder) {
     struct Caso {
         float cruce, mutacion;
@@ -111,7 +118,11 @@ TEST(Generacion, EveryDrawIsReportedInOrder) {
                  {1.0f, 0.0f, true, 15},
                  {0.6f, 1.0f, true, 4},
                  {0.0f, 0.0f, false, 15}};
+    Secuencia secuencia;
+    secuencia.saltar(60);
+    const double azarDeLaSeleccion[] = {secuencia.real(), secuencia.real()};
     for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.cruce) + " " + std::to_string(c.mutacion));
         TMotor motor;
         motor.ProbCruce = c.cruce;
         motor.ProbMut = c.mutacion;
@@ -122,9 +133,9 @@ TEST(Generacion, EveryDrawIsReportedInOrder) {
         VistaDeAzar vista;
         motor.MostrarEn(&vista);
         motor.Generacion();
-        EXPECT_EQ(vista.tiros, draws(motor) - antes) << c.cruce << " " << c.mutacion;
+        EXPECT_EQ(vista.tiros, draws(motor) - antes);
         EXPECT_EQ(vista.tiros, c.tiros);
-        std::vector<std::string> orden = {vista.eventos[0], vista.eventos[1],
+        std::vector<std::string> orden = {"seleccion 1", "seleccion 6",
                                           c.cruza ? "cruza" : "no cruza"};
         if (c.cruza) {
             orden.push_back("azar sitio");
@@ -136,8 +147,10 @@ TEST(Generacion, EveryDrawIsReportedInOrder) {
         }
         orden.push_back("hijos");
         EXPECT_EQ(vista.eventos, orden);
-        for (const double suma : vista.objetivos) {
-            EXPECT_FLOAT_EQ(static_cast<float>(suma), motor.SumaFitness);  // draw × the sum
+        ASSERT_EQ(vista.selecciones.size(), 2u);
+        for (std::size_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(vista.selecciones[i].azar, azarDeLaSeleccion[i]);
+            EXPECT_EQ(vista.selecciones[i].objetivo, azarDeLaSeleccion[i] * 17586.0);
         }
     }
 }
@@ -147,41 +160,34 @@ TEST(Generacion, SiteIsShownBeforeAnyChildBitIsDrawn) {
     VistaGrabadora vista(motor);
     motor.MostrarEn(&vista);
     correr(motor, 0.6f, 0.5f);
-    TMotor referencia;
-    referencia.ProbCruce = 0.6f;
-    referencia.InitPob("10", "6");
-    referencia.Score();
-    referencia.Estadistica();
-    referencia.select();
-    referencia.select();
-    referencia.flip(0.6f);
-    referencia.Azar.AzarEntero(4);
-    EXPECT_EQ(vista.semillaAlSitio, referencia.Azar.Semilla);
+    Secuencia secuencia;
+    secuencia.saltar(60 + 2 + 1 + 1);  // the population, two selections, the toss, the site
+    EXPECT_EQ(vista.semillaAlSitio, secuencia.estado);
 }
 
+// Child 1 before child 2 at each position, positions ascending, each bit changed when its
+// draw is at most Pro Mut: the children of the first press after launch with mutation 0.75,
+// built here from the parents' bits (individuals 1 and 6, crossed after bit 4) and the draws
+// of an independent sequence, against those the engine built.
 TEST(Generacion, OrderOfMutationTosses) {
-    // Child 1 before child 2 at each position, positions ascending: with the draw sequence
-    // fixed, any other order gives other children (the 0.75 press above). Here the tosses are
-    // checked one by one against the same sequence.
     TMotor motor;
     correr(motor, 0.6f, 0.75f);
-    TMotor paso;
-    paso.ProbCruce = 0.6f;
-    paso.ProbMut = 0.75f;
-    paso.InitPob("10", "6");
-    paso.Score();
-    paso.Estadistica();
-    const int p1 = paso.select();
-    const int p2 = paso.select();
-    ASSERT_TRUE(paso.flip(0.6f));
-    const int sitio = static_cast<int>(paso.Azar.AzarEntero(4)) + 1;
-    for (int k = 1; k <= 6; ++k) {
-        const auto& a = paso.Poblacion[k <= sitio ? p1 : p2].Cromosoma[k];
-        const auto& b = paso.Poblacion[k <= sitio ? p2 : p1].Cromosoma[k];
-        EXPECT_EQ(motor.NuevaPob[1].Cromosoma[k], paso.Mutacion(a != 0)) << k;
-        EXPECT_EQ(motor.NuevaPob[2].Cromosoma[k], paso.Mutacion(b != 0)) << k;
+    ASSERT_EQ(motor.SitioCruce, 4);
+    const std::string padre1 = "110110", padre2 = "110100";
+    Secuencia secuencia;
+    secuencia.saltar(60 + 2 + 1 + 1);  // the population, two selections, the toss, the site
+    std::string hijo1, hijo2;
+    const auto mutado = [&](char bit) {
+        return secuencia.real() <= 0.75 ? (bit == '1' ? '0' : '1') : bit;
+    };
+    for (int k = 0; k < 6; ++k) {
+        hijo1 += mutado(k < 4 ? padre1[k] : padre2[k]);
+        hijo2 += mutado(k < 4 ? padre2[k] : padre1[k]);
     }
-    EXPECT_EQ(motor.Azar.Semilla, paso.Azar.Semilla);
+    EXPECT_EQ(bits(motor.NuevaPob[1], 6), hijo1);
+    EXPECT_EQ(bits(motor.NuevaPob[2], 6), hijo2);
+    EXPECT_EQ(hijo1 + " " + hijo2, "011001 001101") << "the children of the table above";
+    EXPECT_EQ(motor.Azar.Semilla, secuencia.estado);
 }
 
 TEST(Select, RouletteWheel) {
@@ -196,15 +202,11 @@ TEST(Select, RouletteWheel) {
     EXPECT_EQ(motor.select(), 2);
 
     // u = 0.25 exactly: the running sum 1 equals the target, and equal stops the walk.
-    std::uint32_t inverso = 1;
-    for (int i = 0; i < 5; ++i) {
-        inverso *= 2u - 134775813u * inverso;
-    }
-    motor.Azar.Semilla = (0x40000000u - 1u) * inverso;
+    motor.Azar.Semilla = estadoAntesDe(0x40000000u);
     EXPECT_EQ(motor.select(), 2);
-    motor.Azar.Semilla = (0x40000001u - 1u) * inverso;  // just above: on to individual 4
+    motor.Azar.Semilla = estadoAntesDe(0x40000001u);  // just above: on to individual 4
     EXPECT_EQ(motor.select(), 4);
-    motor.Azar.Semilla = 0u - inverso;  // u = 0: the first individual, fitness or not
+    motor.Azar.Semilla = estadoAntesDe(0u);  // u = 0: the first individual, fitness or not
     EXPECT_EQ(motor.select(), 1);
 
     motor.SumaFitness = 0.0f;
