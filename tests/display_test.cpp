@@ -25,24 +25,29 @@ TEST_F(DisplayTest, EmptyUntilTheFirstPress) {
     EXPECT_EQ(ventana->Hijo11.fontColor(), win::kWindowText);
 }
 
-TEST_F(DisplayTest, FirstPressWithOtherProbabilities) {
-    const struct {
-        const char* cruce;
-        const char* mutacion;
-        float pc, pm;
-    } cases[] = {{"0.6", "0.75", 0.6f, 0.75f}, {"1", "0", 1.0f, 0.0f}, {"0.6", "1", 0.6f, 1.0f}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.cruce) + " " + c.mutacion);
-        TearDown();
-        motor = TMotor{};
-        SetUp();
-        type("Pro_cruce", c.cruce);
-        type("Pro_mut", c.mutacion);
-        press();
-        Reference reference;
-        EXPECT_EQ(shown(), reference.press(c.pc, c.pm, separator()));
-    }
+// The first press after launch with probabilities typed before it, each case on a window and
+// engine fresh from start-up.
+struct Probabilidades {
+    const char* cruce;
+    const char* mutacion;
+    float pc, pm;
+};
+
+class FirstPress : public DriverTest, public ::testing::WithParamInterface<Probabilidades> {};
+
+TEST_P(FirstPress, WithOtherProbabilities) {
+    const Probabilidades& c = GetParam();
+    type("Pro_cruce", c.cruce);
+    type("Pro_mut", c.mutacion);
+    press();
+    Reference reference;
+    EXPECT_EQ(shown(), reference.press(c.pc, c.pm, separator()));
 }
+
+INSTANTIATE_TEST_SUITE_P(DisplayTest, FirstPress,
+                         ::testing::Values(Probabilidades{"0.6", "0.75", 0.6f, 0.75f},
+                                           Probabilidades{"1", "0", 1.0f, 0.0f},
+                                           Probabilidades{"0.6", "1", 0.6f, 1.0f}));
 
 TEST_F(DisplayTest, ProbabilitiesAtAndBeyondTheEdges) {
     const struct {
