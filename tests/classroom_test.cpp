@@ -459,16 +459,67 @@ TEST_F(Classroom, ZoomScalesEveryWindowAndComesBackExactly) {
 
 // A move to a monitor of another density lays every window out again at that density, and a
 // move back gives the designed layout exactly.
+// The parents' rows are the tightest boxes: six bits of 16-pixel text, spaced, 109 pixels
+// wide. Every bit shows whole at every step the screen holds, at any density, each control in
+// an outline face that the zoom can scale.
+TEST_F(Classroom, ZoomKeepsEveryBitOfTheParentsRowsInView) {
+    press();
+    for (const auto& control : ventana->controls()) {
+        EXPECT_TRUE(driver::drawnInAScalableFace(*control)) << control->name();
+    }
+    const std::string rows[] = {"110110", "110100"};  // individuals 1 and 6
+    for (const int step : win::kZoomSteps) {
+        if (step > 100) {
+            ventana->zoomIn();
+            driver::processMessages(*app);
+            if (ventana->zoom() != step) {
+                break;  // the screen holds no more
+            }
+        }
+        for (int i = 0; i < 2; ++i) {
+            win::Edit& row = i == 0 ? ventana->Pad_1 : ventana->Pad_2;
+            const std::optional<std::string> inView = driver::charactersInView(row);
+            if (!inView) {
+                GTEST_SKIP() << "the toolkit tells no character's place";
+            }
+            std::string bits = *inView;
+            std::erase(bits, ' ');
+            EXPECT_EQ(bits, rows[i]) << row.name() << " at " << step << " %";
+        }
+    }
+    ventana->zoomReset();
+}
+
+// Another program holding the clipboard makes the copy fail: the person is told, and a later
+// copy works.
+TEST_F(Classroom, ACopyThatTheClipboardRefusesIsReported) {
+    press();
+    if (!driver::holdClipboard(*app, true)) {
+        GTEST_SKIP() << "the toolkit's clipboard cannot be held";
+    }
+    const auto box = catchErrorBox([&] { driver::pressShortcut(*ventana, kCopiar); });
+    driver::holdClipboard(*app, false);
+    EXPECT_EQ(box, "No se pudo poner el texto en el portapapeles.");
+    driver::pressShortcut(*ventana, kCopiar);
+    EXPECT_EQ(driver::clipboardText(*app).rfind("Pulsación\t1\n", 0), 0u);
+}
+
 TEST_F(Classroom, AMoveToAMonitorOfAnotherDensityScalesTheWindow) {
     press();
     const Layout designed = layoutOf(*ventana);
     const int base = 96 * driver::deviceScale(*ventana) / 100;
-    if (!driver::moveToDensity(*ventana, base * 3 / 2)) {
+    const std::optional<win::Rect> suggested = driver::moveToDensity(*ventana, base * 3 / 2);
+    if (!suggested) {
         GTEST_SKIP() << "the toolkit scales by the density itself";
     }
     EXPECT_EQ(driver::deviceScale(*ventana), 150 * base / 96);
     expectScaled(designed, layoutOf(*ventana), 150);
-    driver::moveToDensity(*ventana, base);
+    // Where the system put it, as during a drag: no jump back to a centre.
+    const win::Rect now = driver::windowRect(*ventana);
+    EXPECT_EQ((win::Point{now.left, now.top}), (win::Point{suggested->left, suggested->top}));
+    const std::optional<win::Rect> suggestedBack = driver::moveToDensity(*ventana, base);
+    ASSERT_TRUE(suggestedBack);
+    EXPECT_EQ(driver::windowRect(*ventana).left, suggestedBack->left);
     const Layout back = layoutOf(*ventana);
     EXPECT_EQ(back.controls, designed.controls);
     EXPECT_EQ(back.fonts, designed.fonts);

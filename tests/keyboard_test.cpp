@@ -84,6 +84,7 @@ TEST_F(KeyboardTest, EveryWayOfClosingTheAboutBoxLeavesTheWindowAsItWas) {
     for (const auto& closer : closers) {
         ASSERT_TRUE(whileShown([&] { openWithMouse(); }, [] {}, closer));
         EXPECT_FALSE(aboutBox->isVisible());
+        EXPECT_TRUE(driver::isActive(*ventana)) << "the main window comes back to the front";
     }
     EXPECT_EQ(display(), before);
     EXPECT_EQ(text("Pro_mut"), "0.25");

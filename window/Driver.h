@@ -44,9 +44,17 @@ void chooseMenuEntry(Application& app, int index);
 
 // The plain text on the system's clipboard.
 std::string clipboardText(Application& app);
+// Another program opens the clipboard and keeps it, or lets it go; whether the back end can
+// make it so.
+bool holdClipboard(Application& app, bool hold);
 
-// The height in pixels of the font the control's widget shows.
+// The height in pixels of the font the control's widget shows, as the system gave it.
 int fontPixels(const Control& control);
+// Whether that font is an outline one, drawn at any size, not a bitmap of a few sizes.
+bool drawnInAScalableFace(const Control& control);
+// The characters of an edit box's text that show whole between its margins, in order; none
+// where the back end cannot tell.
+std::optional<std::string> charactersInView(const Control& control);
 // The form's client area and its whole window, frame included, on the screen; the work area
 // of its screen; the density it is shown at, in percent of 96 pixels per inch where the back
 // end scales by it itself (Windows), else 100.
@@ -56,12 +64,15 @@ Rect workArea(const Form& form);
 int deviceScale(const Form& form);
 
 // The desktop moves the form to a monitor of this density, in pixels per inch, where the back
-// end scales by the density itself; whether it does.
-bool moveToDensity(Form& form, int dotsPerInch);
+// end scales by the density itself: the window's rectangle the system suggests for it there,
+// away from where it stands now; none where the toolkit scales by itself.
+std::optional<Rect> moveToDensity(Form& form, int dotsPerInch);
 
 // The window system activates the form's window now, as a desktop may do late, after the
 // person has already opened another window.
 void activateLate(Form& form);
+// Whether the form's window is the active one.
+bool isActive(const Form& form);
 // The desktop asks to minimise the form, as its title bar's button would.
 void requestMinimize(Form& form);
 // The title bar's close box pressed: the window system asks the form's window to close.

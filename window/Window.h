@@ -360,7 +360,8 @@ class Application {
     void handle(const std::function<void()>& handler);
     // The default error box: stop icon, one OK button, the title as caption.
     void showError(std::string_view message);
-    // Puts the text on the system's clipboard, as plain text.
+    // Puts the text on the system's clipboard, as plain text. A clipboard that refuses it
+    // raises an error, which a handler shows in the default error box.
     void copyToClipboard(std::string_view text);
 
     struct Impl;

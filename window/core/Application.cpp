@@ -2,6 +2,7 @@
 // edits they hold back, and the default error box.
 #include <algorithm>
 
+#include "base/Error.h"
 #include "window/Window.h"
 #include "window/core/Native.h"
 #include "window/core/Rules.h"
@@ -95,7 +96,9 @@ void Application::showError(std::string_view message) {
 }
 
 void Application::copyToClipboard(std::string_view text) {
-    native::setClipboardText(*impl_->native, text);
+    if (!native::setClipboardText(*impl_->native, text)) {
+        throw base::Error("No se pudo poner el texto en el portapapeles");
+    }
 }
 
 namespace report {

@@ -35,7 +35,7 @@ std::string toLower(std::string_view text);    // all letters, not only ASCII on
 std::u32string decimalSymbol(const App& app);  // the locale's, perhaps empty
 int runLoop(App& app);                         // until quitLoop; the exit code
 void quitLoop(App& app);
-void setClipboardText(App& app, std::string_view text);
+bool setClipboardText(App& app, std::string_view text);  // whether the system took it
 
 // The default error box, modal, shown until it is dismissed: the system's box for a message
 // that fits, a box of the same look with a scrolling area for one that does not.
@@ -105,7 +105,8 @@ bool enterPressed(Form& form);  // whether the form's default button took it
 void closing(Form& form);       // the window is closing, hidden by the platform or not
 bool mayMinimize(const Form& form);
 void localeChanged(Application& app);
-void scaleChanged(Form& form);  // the window's device scale is another now
+// The window's device scale is another now; the window stands where the system put it.
+void scaleChanged(Form& form);
 // A key the form's focused control got; whether a shortcut took it.
 bool keyPressed(Form& form, Shortcut key);
 // A right click at a point of the screen, or the keyboard's request (none): shows the form's

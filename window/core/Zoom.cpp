@@ -80,8 +80,10 @@ void Form::zoomReset() {
 
 namespace report {
 
+// The window system has put the window where it wants it at the new density: it keeps that
+// corner.
 void scaleChanged(Form& form) {
-    form.impl().layOut(native::isVisible(*form.impl().native));
+    form.impl().layOut(false);
 }
 
 }  // namespace report

@@ -175,8 +175,10 @@ void quitLoop(App&) {
     QCoreApplication::quit();
 }
 
-void setClipboardText(App&, std::string_view text) {
+// Qt's clipboard takes the text without a word of failure.
+bool setClipboardText(App&, std::string_view text) {
     QGuiApplication::clipboard()->setText(toQt(text));
+    return true;
 }
 
 }  // namespace native

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDialog>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
 #include <QMenu>
@@ -200,12 +201,26 @@ void chooseMenuEntry(Application&, int index) {
     menu->hide();
 }
 
+// Qt's clipboard is never held by another program for long enough to refuse.
+bool holdClipboard(Application&, bool) {
+    return false;
+}
+
 std::string clipboardText(Application&) {
     return fromQt(QGuiApplication::clipboard()->text());
 }
 
 int fontPixels(const Control& control) {
     return QFontInfo(widgetOf(control)->font()).pixelSize();
+}
+
+bool drawnInAScalableFace(const Control& control) {
+    return QFontDatabase::isScalable(QFontInfo(widgetOf(control)->font()).family());
+}
+
+// A line edit scrolls itself to keep its cursor in view and tells no character's place.
+std::optional<std::string> charactersInView(const Control&) {
+    return std::nullopt;
 }
 
 Rect clientRect(const Form& form) {
@@ -222,8 +237,8 @@ int deviceScale(const Form& form) {
 }
 
 // Qt scales by the screen's density itself, before the library sees a pixel.
-bool moveToDensity(Form&, int) {
-    return false;
+std::optional<Rect> moveToDensity(Form&, int) {
+    return std::nullopt;
 }
 
 Rect workArea(const Form& form) {
@@ -233,6 +248,10 @@ Rect workArea(const Form& form) {
 void activateLate(Form& form) {
     widgetOf(form)->activateWindow();
     QApplication::processEvents();
+}
+
+bool isActive(const Form& form) {
+    return widgetOf(form)->isActiveWindow();
 }
 
 void requestMinimize(Form& form) {

@@ -1,7 +1,9 @@
 // The Win32 application: text conversions, the GDI objects it shares, the locale, the focus
 // reports and the message loop.
 #include <cstring>
+#include <iterator>
 #include <memory>
+#include <type_traits>
 
 #include "window/core/State.h"
 #include "window/win32/Platform.h"
@@ -71,14 +73,88 @@ void registerClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure) {
     RegisterClassW(&windowClass);
 }
 
+namespace {
+
+// "MS Sans Serif" is a bitmap font of a few sizes, drawn unsmoothed at the nearest of them: the
+// scalable face Windows ships as its outline twin stands for it, or, where a system has neither
+// (Wine on Linux), the faces with the same widths.
+constexpr const wchar_t* kFaces[] = {L"Microsoft Sans Serif", L"Arial", L"Liberation Sans",
+                                     L"MS Sans Serif"};
+
+bool hasFace(const wchar_t* face) {
+    LOGFONTW wanted{};
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    lstrcpynW(wanted.lfFaceName, face, LF_FACESIZE);
+    bool found = false;
+    HDC dc = GetDC(nullptr);
+    // Only a face installed under this very name answers; a substitute does not.
+    EnumFontFamiliesExW(
+        dc, &wanted,
+        [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM data) -> int {
+            *reinterpret_cast<bool*>(data) = true;
+            return 0;
+        },
+        reinterpret_cast<LPARAM>(&found), 0);
+    ReleaseDC(nullptr, dc);
+    return found;
+}
+
+std::wstring designedFace() {
+    for (const wchar_t* face : kFaces) {
+        if (hasFace(face)) {
+            return face;
+        }
+    }
+    return kFaces[std::size(kFaces) - 1];
+}
+
+}  // namespace
+
 HFONT App::font(int pixels) {
     HFONT& f = fonts[pixels];
     if (f == nullptr) {
         f = CreateFontW(-pixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                        DEFAULT_PITCH | FF_SWISS, L"MS Sans Serif");
+                        OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                        DEFAULT_PITCH | FF_SWISS, face.c_str());
     }
     return f;
+}
+
+void Density::lookUp() {
+    const HMODULE user = GetModuleHandleW(L"user32.dll");
+    const auto find = [user](auto& function, const char* name) {
+        function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
+            reinterpret_cast<void*>(GetProcAddress(user, name)));
+    };
+    find(forWindow, "GetDpiForWindow");
+    find(adjustWindowRect, "AdjustWindowRectExForDpi");
+    find(setAwareness, "SetProcessDpiAwarenessContext");
+}
+
+void Density::declareAwareness() const {
+    if (setAwareness == nullptr || !setAwareness(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2)) {
+        SetProcessDPIAware();  // before Windows 10: the system's density, for every monitor
+    }
+}
+
+UINT Density::of(HWND hwnd) const {
+    if (forWindow != nullptr) {
+        return forWindow(hwnd);
+    }
+    HDC dc = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(dc, LOGPIXELSX);
+    ReleaseDC(nullptr, dc);
+    return static_cast<UINT>(dpi);
+}
+
+void Density::adjust(RECT& rect, HWND hwnd, UINT dpi) const {
+    const auto style = static_cast<DWORD>(GetWindowLongW(hwnd, GWL_STYLE));
+    const auto exStyle = static_cast<DWORD>(GetWindowLongW(hwnd, GWL_EXSTYLE));
+    if (adjustWindowRect != nullptr) {
+        adjustWindowRect(&rect, style, FALSE, exStyle, dpi);
+    } else {
+        AdjustWindowRectEx(&rect, style, FALSE, exStyle);
+    }
 }
 
 HFONT App::errorBoxFont() {
@@ -220,7 +296,9 @@ Own<App> createApp(Application& application, const std::string&) {
     app->application = &application;
     app->instance = GetModuleHandleW(nullptr);
     // As the manifest says; for a program without one, such as the tests.
-    SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+    app->density.lookUp();
+    app->density.declareAwareness();
+    app->face = designedFace();
     INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
     return app;
@@ -276,7 +354,7 @@ void quitLoop(App&) {
     PostQuitMessage(0);
 }
 
-void setClipboardText(App&, std::string_view text) {
+bool setClipboardText(App& app, std::string_view text) {
     std::wstring wide;
     for (const wchar_t c : toWide(text)) {
         if (c == L'\n') {
@@ -284,19 +362,31 @@ void setClipboardText(App&, std::string_view text) {
         }
         wide += c;
     }
-    if (!OpenClipboard(nullptr)) {
-        return;
+    // Emptied without an owner, the clipboard refuses what is put on it: it is opened by one
+    // of the program's windows. Another program may hold it a moment.
+    const HWND owner = app.windows.empty() ? nullptr : app.windows.begin()->first;
+    bool opened = OpenClipboard(owner) != FALSE;
+    for (int attempt = 1; attempt < 10 && !opened; ++attempt) {
+        Sleep(10);
+        opened = OpenClipboard(owner) != FALSE;
     }
-    EmptyClipboard();
+    if (!opened) {
+        return false;
+    }
+    bool done = false;
     const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
-    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
-        std::memcpy(GlobalLock(memory), wide.c_str(), bytes);
-        GlobalUnlock(memory);
-        if (SetClipboardData(CF_UNICODETEXT, memory) == nullptr) {
-            GlobalFree(memory);
+    if (EmptyClipboard()) {
+        if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+            std::memcpy(GlobalLock(memory), wide.c_str(), bytes);
+            GlobalUnlock(memory);
+            done = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+            if (!done) {
+                GlobalFree(memory);
+            }
         }
     }
     CloseClipboard();
+    return done;
 }
 
 }  // namespace native

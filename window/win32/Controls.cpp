@@ -54,6 +54,38 @@ Kind kindOf(const ControlLayout& row) {
     return {L"STATIC", 0, 0};
 }
 
+// Windows' edit control shows a text too wide for it from its first character and cuts its
+// end, where a parent's row loses its last bit: a single-line box keeps margins of about a
+// pixel, as the designed bitmap face had them, and takes its font a pixel or two smaller where
+// its text would not fit otherwise (the outline faces run a little wider at the zoom steps).
+void fitEdit(Widget& widget) {
+    App& app = *widget.app;
+    const int margin = std::max(1, widget.fontPixels / 16);
+    RECT client;
+    GetClientRect(widget.hwnd, &client);
+    const std::wstring text = windowText(widget.hwnd);
+    HDC dc = GetDC(widget.hwnd);
+    HGDIOBJ old = SelectObject(dc, app.font(widget.fontPixels));
+    int pixels = widget.fontPixels;
+    for (; pixels > widget.fontPixels * 3 / 4; --pixels) {
+        SelectObject(dc, app.font(pixels));
+        SIZE extent{};
+        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+        if (extent.cx + 2 * margin <= client.right) {
+            break;
+        }
+    }
+    SelectObject(dc, old);
+    ReleaseDC(widget.hwnd, dc);
+    if (pixels != widget.shownPixels) {
+        widget.shownPixels = pixels;
+        SendMessageW(widget.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(app.font(pixels)), TRUE);
+    }
+    SendMessageW(widget.hwnd, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
+                 MAKELPARAM(margin, margin));
+    SendMessageW(widget.hwnd, EM_SCROLLCARET, 0, 0);  // the caret's end in view, if need be
+}
+
 // A memo's line breaks are the platform's pair.
 std::wstring withBreaks(std::string_view text, const wchar_t* lineBreak) {
     std::wstring converted;
@@ -111,6 +143,12 @@ void setText(Widget& widget, std::string_view text) {
         return;
     }
     SetWindowTextW(widget.hwnd, withBreaks(text, L"\r\n").c_str());
+    if (kind == ControlKind::Edit) {
+        // The caret after the text, as Qt's line edit has it.
+        const auto end = static_cast<WPARAM>(GetWindowTextLengthW(widget.hwnd));
+        SendMessageW(widget.hwnd, EM_SETSEL, end, static_cast<LPARAM>(end));
+        fitEdit(widget);
+    }
 }
 
 std::string text(const Widget& widget) {
@@ -159,13 +197,18 @@ void resize(Widget& widget, Size size) {
 }
 
 void place(Widget& widget, Rect rect, int fontPixels) {
-    if (fontPixels != widget.fontPixels) {
-        widget.fontPixels = fontPixels;
+    const bool edit = widget.control->impl().row.kind == ControlKind::Edit;
+    widget.fontPixels = fontPixels;
+    if (!edit && fontPixels != widget.shownPixels) {
+        widget.shownPixels = fontPixels;
         SendMessageW(widget.hwnd, WM_SETFONT,
                      reinterpret_cast<WPARAM>(widget.app->font(fontPixels)), TRUE);
     }
     SetWindowPos(widget.hwnd, nullptr, rect.left, rect.top, rect.width, rect.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
+    if (edit) {
+        fitEdit(widget);
+    }
 }
 
 Point position(const Widget& widget) {

@@ -248,6 +248,14 @@ void chooseMenuEntry(Application& app, int index) {
     EndMenu();  // ours, or a control's own
 }
 
+// Open by a window of another owner, the clipboard refuses everyone else until it is closed.
+bool holdClipboard(Application& app, bool hold) {
+    if (hold) {
+        return OpenClipboard(poster(nativeOf(app))) != FALSE;
+    }
+    return CloseClipboard() != FALSE;
+}
+
 std::string clipboardText(Application&) {
     std::wstring text;
     if (OpenClipboard(nullptr)) {
@@ -261,8 +269,67 @@ std::string clipboardText(Application&) {
     return native::fromWide(text);
 }
 
+namespace {
+
+// The metrics of the font the control's window actually got, which may not be the one asked.
+TEXTMETRICW shownMetrics(const Control& control) {
+    const HWND hwnd = control.impl().native->hwnd;
+    HDC dc = GetDC(hwnd);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(hwnd, dc);
+    return metrics;
+}
+
+}  // namespace
+
+bool drawnInAScalableFace(const Control& control) {
+    return (shownMetrics(control).tmPitchAndFamily & (TMPF_TRUETYPE | TMPF_VECTOR)) != 0;
+}
+
+// An outline face is drawn at the size the font asks; a bitmap one at the nearest size it has,
+// whose em its metrics tell.
 int fontPixels(const Control& control) {
-    return control.impl().native->fontPixels;
+    if (!drawnInAScalableFace(control)) {
+        const TEXTMETRICW metrics = shownMetrics(control);
+        return metrics.tmHeight - metrics.tmInternalLeading;
+    }
+    const auto font =
+        reinterpret_cast<HFONT>(SendMessageW(control.impl().native->hwnd, WM_GETFONT, 0, 0));
+    LOGFONTW asked{};
+    GetObjectW(font, sizeof asked, &asked);
+    return asked.lfHeight < 0 ? -asked.lfHeight : asked.lfHeight;
+}
+
+// Each character's place as the edit control paints it, scrolled or not, against the room its
+// margins leave in the client area.
+std::optional<std::string> charactersInView(const Control& control) {
+    if (control.kind() != ControlKind::Edit) {
+        return std::nullopt;
+    }
+    const HWND hwnd = control.impl().native->hwnd;
+    const std::wstring text = native::windowText(hwnd);
+    RECT client;
+    GetClientRect(hwnd, &client);
+    const auto margins = static_cast<DWORD>(SendMessageW(hwnd, EM_GETMARGINS, 0, 0));
+    const int left = LOWORD(margins), right = client.right - HIWORD(margins);
+    HDC dc = GetDC(hwnd);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)));
+    std::wstring seen;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto at = static_cast<DWORD>(SendMessageW(hwnd, EM_POSFROMCHAR, i, 0));
+        const int x = static_cast<short>(LOWORD(at));
+        SIZE glyph{};
+        GetTextExtentPoint32W(dc, &text[i], 1, &glyph);
+        if (x >= left && x + glyph.cx <= right) {
+            seen += text[i];
+        }
+    }
+    SelectObject(dc, old);
+    ReleaseDC(hwnd, dc);
+    return native::fromWide(seen);
 }
 
 Rect clientRect(const Form& form) {
@@ -279,28 +346,37 @@ int deviceScale(const Form& form) {
     return native::deviceScale(*form.impl().native);
 }
 
-// What the system sends when a window reaches a monitor of another density.
-bool moveToDensity(Form& form, int dotsPerInch) {
-    const HWND hwnd = form.impl().native->hwnd;
-    RECT suggested;
-    GetWindowRect(hwnd, &suggested);
-    SendMessageW(hwnd, WM_DPICHANGED, MAKEWPARAM(dotsPerInch, dotsPerInch),
+// What the system sends when a window reaches a monitor of another density, with the window's
+// place as the system suggests it for a drag across the monitors' edge: the window a little further
+// on, its size scaled to the new density.
+std::optional<Rect> moveToDensity(Form& form, int dotsPerInch) {
+    const native::Window& window = *form.impl().native;
+    RECT r;
+    GetWindowRect(window.hwnd, &r);
+    const int dpi = static_cast<int>(window.dpi);
+    RECT suggested{r.left + 40, r.top + 30, 0, 0};
+    suggested.right = suggested.left + MulDiv(r.right - r.left, dotsPerInch, dpi);
+    suggested.bottom = suggested.top + MulDiv(r.bottom - r.top, dotsPerInch, dpi);
+    SendMessageW(window.hwnd, WM_DPICHANGED, MAKEWPARAM(dotsPerInch, dotsPerInch),
                  reinterpret_cast<LPARAM>(&suggested));
     processMessages(form.application());
-    return true;
+    return Rect{suggested.left, suggested.top, suggested.right - suggested.left,
+                suggested.bottom - suggested.top};
 }
 
 Rect workArea(const Form& form) {
     return native::workArea(*form.impl().native);
 }
 
-// The system refuses the focus to a disabled window; the report it would send is sent anyway,
-// as a desktop's late activation would make it.
+// What the system sends a window it activates; the back end reports it as the focus entering
+// the form. A blocked window's activation is sent as well, as a desktop's late one may come.
 void activateLate(Form& form) {
-    const HWND hwnd = form.impl().native->hwnd;
-    SendMessageW(hwnd, WM_ACTIVATE, WA_ACTIVE, 0);
+    SendMessageW(form.impl().native->hwnd, WM_ACTIVATE, WA_ACTIVE, 0);
     processMessages(form.application());
-    report::focusEntered(form.application(), &form);
+}
+
+bool isActive(const Form& form) {
+    return GetActiveWindow() == form.impl().native->hwnd;
 }
 
 void requestMinimize(Form& form) {

@@ -74,6 +74,13 @@ LRESULT CALLBACK formProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         case WM_CLOSE:
             report::closing(*window->form);
             return 0;
+        case WM_ACTIVATE:
+            // Activated, the window gives its focus: the focus enters the form, even where a
+            // blocked window's focus goes nowhere.
+            if (LOWORD(wParam) != WA_INACTIVE) {
+                report::focusEntered(*window->app->application, window->form);
+            }
+            break;
         case WM_SYSCOMMAND:
             if ((wParam & 0xFFF0) == SC_MINIMIZE && !report::mayMinimize(*window->form)) {
                 return 0;
@@ -92,10 +99,17 @@ LRESULT CALLBACK formProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             }
             break;
         }
-        case WM_DPICHANGED:
+        case WM_DPICHANGED: {
+            // Where the system puts the window at the new density, under the pointer of a
+            // drag; the core then sizes it from that corner.
+            const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
             window->dpi = HIWORD(wParam);
+            SetWindowPos(hwnd, nullptr, suggested.left, suggested.top,
+                         suggested.right - suggested.left, suggested.bottom - suggested.top,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
             report::scaleChanged(*window->form);
             return 0;
+        }
         case WM_SETTINGCHANGE:
             if (lParam != 0 && std::wstring(reinterpret_cast<const wchar_t*>(lParam)) == L"intl") {
                 report::localeChanged(*window->app->application);
@@ -189,7 +203,7 @@ Own<Window> createWindow(Form& form) {
                                    nullptr, app.instance, nullptr);
     SetPropW(window->hwnd, kWindowProperty, window.get());
     app.windows[window->hwnd] = window.get();
-    window->dpi = GetDpiForWindow(window->hwnd);
+    window->dpi = app.density.of(window->hwnd);
     SendMessageW(window->hwnd, WM_SETFONT,
                  reinterpret_cast<WPARAM>(app.font(pixelHeight(layout.font.points))), FALSE);
     if (!layout.icon.empty()) {
@@ -249,15 +263,18 @@ void runModalLoop(Window& window) {
     window.modalDone = true;
 }
 
+// The other windows are enabled again before the modal one is hidden: hidden first, it would
+// leave the system no enabled window of ours to activate, and another program's would come up.
 void quitModalLoop(Window& window) {
     window.modalDone = true;
-}
-
-void endModal(Window& window) {
     for (HWND other : window.disabled) {
         EnableWindow(other, TRUE);
     }
     window.disabled.clear();
+}
+
+void endModal(Window& window) {
+    quitModalLoop(window);  // for a loop that the application's end left
     window.app->lastFocus = GetFocus();
 }
 
@@ -290,9 +307,7 @@ Rect workArea(const Window& window) {
 
 void setClientRect(Window& window, Rect client) {
     RECT r{client.left, client.top, client.left + client.width, client.top + client.height};
-    AdjustWindowRectExForDpi(&r, static_cast<DWORD>(GetWindowLongW(window.hwnd, GWL_STYLE)), FALSE,
-                             static_cast<DWORD>(GetWindowLongW(window.hwnd, GWL_EXSTYLE)),
-                             window.dpi);
+    window.app->density.adjust(r, window.hwnd, window.dpi);
     SetWindowPos(window.hwnd, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     // The frame drawn may keep another density than the one asked for (Wine's does): set the

@@ -39,9 +39,24 @@ inline constexpr std::pair<Key, WPARAM> kShortcutKeys[] = {
     {Key::Menu, VK_APPS},
 };
 
+// The per-monitor density functions of Windows 10, looked up at run time so that the program
+// still starts on Windows 7 and 8.1; each falls back to the system's one density there.
+struct Density {
+    UINT(WINAPI* forWindow)(HWND) = nullptr;
+    BOOL(WINAPI* adjustWindowRect)(LPRECT, DWORD, BOOL, DWORD, UINT) = nullptr;
+    BOOL(WINAPI* setAwareness)(DPI_AWARENESS_CONTEXT) = nullptr;
+
+    void lookUp();
+    void declareAwareness() const;
+    UINT of(HWND hwnd) const;
+    void adjust(RECT& rect, HWND hwnd, UINT dpi) const;  // the frame around a client rect
+};
+
 struct App {
     Application* application = nullptr;
     HINSTANCE instance = nullptr;
+    Density density;
+    std::wstring face;  // the designed face, or the scalable one that stands for it here
     // The library's own records: a window handle the system hands back is ours only if it
     // stands here.
     std::unordered_map<HWND, Window*> windows;
@@ -89,7 +104,8 @@ struct Widget {
     Control* control = nullptr;
     HWND hwnd = nullptr;
     COLORREF textColor = 0;
-    int fontPixels = 0;
+    int fontPixels = 0;   // asked by the core
+    int shownPixels = 0;  // given to the window: less for a box whose text would not fit
 };
 
 std::wstring toWide(std::string_view text);
