@@ -13,6 +13,13 @@ manager=$!
 trap 'kill "$manager" 2>/dev/null || true' EXIT
 wineboot --init >/dev/null 2>&1 || true
 status=0
+# The program starts on Windows 7 and later: no function of a newer system is imported, the
+# per-monitor density ones being looked up at run time.
+newer='GetDpiForWindow|GetDpiForSystem|AdjustWindowRectExForDpi|SetProcessDpiAwarenessContext|SetThreadDpiAwarenessContext|GetSystemMetricsForDpi|SystemParametersInfoForDpi|EnableNonClientDpiScaling|api-ms-win|shcore'
+if x86_64-w64-mingw32-objdump -p "$dir/cruce.exe" | grep -iE "$newer"; then
+    echo "cruce.exe imports functions newer than Windows 7"
+    status=1
+fi
 run() {
     echo "== wine $*"
     wine "$@" || status=1

@@ -1,35 +1,15 @@
-// What a screen reader finds in the main window: every control, by the name a person reads.
-#include <QAccessible>
-#include <QAccessibleInterface>
-
+// What a screen reader finds in the windows, asked through the platform's own accessibility
+// interface: every control by the name a person reads beside it, the children's bits with what
+// their colour says, and every window by its caption.
 #include <map>
+#include <string>
 
-#include "MainWindowFixture.h"
+#include "DriverFixture.h"
 
 namespace {
 
-// Every accessible object below the window, by its object name: its name and description.
-void walk(QAccessibleInterface* node,
-          std::map<std::string, std::pair<std::string, std::string>>& found) {
-    for (int i = 0; i < node->childCount(); ++i) {
-        QAccessibleInterface* childNode = node->child(i);
-        if (childNode == nullptr) {
-            continue;
-        }
-        if (QObject* object = childNode->object(); object != nullptr) {
-            found[object->objectName().toStdString()] = {
-                childNode->text(QAccessible::Name).toStdString(),
-                childNode->text(QAccessible::Description).toStdString()};
-        }
-        walk(childNode, found);
-    }
-}
-
-TEST_F(MainWindowTest, EveryControlHasTheNameOfItsCaption) {
+TEST_F(DriverTest, EveryControlHasTheNameOfItsCaption) {
     press();
-    std::map<std::string, std::pair<std::string, std::string>> found;
-    walk(QAccessible::queryAccessibleInterface(window), found);
-
     const std::map<std::string, std::string> spoken = {
         {"No_ind", "Número de individuos"},
         {"Tam_cad", "Tamaño cadena"},
@@ -51,7 +31,8 @@ TEST_F(MainWindowTest, EveryControlHasTheNameOfItsCaption) {
     for (const auto& control : ventana->controls()) {
         const std::string& name = control->name();
         SCOPED_TRACE(name);
-        ASSERT_EQ(found.count(name), 1u);
+        const std::optional<driver::Spoken> found = driver::spokenOf(*control);
+        ASSERT_TRUE(found.has_value());
         std::string expected;
         if (name.rfind("Hijo", 0) == 0) {
             expected = "Hijo " + name.substr(4, 1) + ", bit " + name.substr(5, 1);
@@ -60,12 +41,15 @@ TEST_F(MainWindowTest, EveryControlHasTheNameOfItsCaption) {
         } else {
             expected = spoken.at(name);
         }
-        EXPECT_EQ(found[name].first, expected);
+        EXPECT_EQ(found->name, expected);
     }
     // The first press: child 1 is 1 1 0 1 in red, then 0 0 in blue.
-    EXPECT_EQ(found["Hijo11"].second, "1, en rojo, del padre 1");
-    EXPECT_EQ(found["Hijo15"].second, "0, en azul, del padre 2");
-    EXPECT_EQ(found["Hijo21"].second, "1, en azul, del padre 2");
+    EXPECT_EQ(driver::spokenOf(ventana->Hijo11)->description, "1, en rojo, del padre 1");
+    EXPECT_EQ(driver::spokenOf(ventana->Hijo15)->description, "0, en azul, del padre 2");
+    EXPECT_EQ(driver::spokenOf(ventana->Hijo21)->description, "1, en azul, del padre 2");
+    EXPECT_EQ(driver::spokenOf(*ventana)->name, "Visualización del Cruce");
+    EXPECT_EQ(driver::spokenOf(*aboutBox)->name, "Acerca De");
+    EXPECT_EQ(driver::spokenOf(aboutBox->ProgramIcon)->name, "Icono del programa");
 }
 
 }  // namespace

@@ -42,6 +42,15 @@ void rightClick(Form& form, const Control* control);
 std::optional<std::vector<std::string>> shownMenu(Application& app);
 void chooseMenuEntry(Application& app, int index);
 
+// What the platform's accessibility interface tells a screen reader of a control or a window:
+// its name and description; none where the driver cannot ask it.
+struct Spoken {
+    std::string name, description;
+    bool operator==(const Spoken&) const = default;
+};
+std::optional<Spoken> spokenOf(const Control& control);
+std::optional<Spoken> spokenOf(const Form& form);
+
 // The plain text on the system's clipboard.
 std::string clipboardText(Application& app);
 // Another program opens the clipboard and keeps it, or lets it go; whether the back end can

@@ -29,6 +29,9 @@ struct Control::Impl {
     native::Own<native::Widget> native;
 
     void apply();  // gives the widget what is pending
+    // What a screen reader calls the control, on every back end: the layout's name for it, or
+    // none where the control's own caption speaks.
+    std::string_view accessibleName() const { return row.accessibleName; }
 };
 
 struct Form::Impl {

@@ -127,8 +127,8 @@ Own<Widget> createWidget(Control& control, Window& window, Widget* parent) {
     }
     made->setPalette(palette);
     made->setFocusPolicy(Qt::NoFocus);  // until it is made a tab stop
-    if (!row.accessibleName.empty()) {
-        made->setAccessibleName(toQt(row.accessibleName));
+    if (!c.accessibleName().empty()) {
+        made->setAccessibleName(toQt(c.accessibleName()));
     }
     Own<Widget> widget(new Widget);
     widget->control = &control;

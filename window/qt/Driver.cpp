@@ -1,5 +1,7 @@
 // The driver on Qt, built on Qt Test: its key and mouse events enter where the window
 // system's do.
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QAction>
 #include <QClipboard>
 #include <QDialog>
@@ -199,6 +201,27 @@ void chooseMenuEntry(Application&, int index) {
         actions[index]->trigger();
     }
     menu->hide();
+}
+
+namespace {
+
+std::optional<Spoken> spokenOf(QWidget* widget) {
+    QAccessibleInterface* object = QAccessible::queryAccessibleInterface(widget);
+    if (object == nullptr) {
+        return std::nullopt;
+    }
+    return Spoken{fromQt(object->text(QAccessible::Name)),
+                  fromQt(object->text(QAccessible::Description))};
+}
+
+}  // namespace
+
+std::optional<Spoken> spokenOf(const Control& control) {
+    return spokenOf(widgetOf(control));
+}
+
+std::optional<Spoken> spokenOf(const Form& form) {
+    return spokenOf(widgetOf(form));
 }
 
 // Qt's clipboard is never held by another program for long enough to refuse.

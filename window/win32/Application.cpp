@@ -288,6 +288,9 @@ void Delete::operator()(App* app) const {
     if (app->poster != nullptr) {
         DestroyWindow(app->poster);
     }
+    if (app->com) {
+        CoUninitialize();
+    }
     delete app;
 }
 
@@ -299,6 +302,8 @@ Own<App> createApp(Application& application, const std::string&) {
     app->density.lookUp();
     app->density.declareAwareness();
     app->face = designedFace();
+    // Accessible objects reach screen readers through COM.
+    app->com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
     return app;

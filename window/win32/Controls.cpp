@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "window/core/State.h"
+#include "window/win32/Accessible.h"
 #include "window/win32/Platform.h"
 
 namespace win::native {
@@ -10,6 +11,27 @@ namespace win::native {
 const wchar_t* panelClassName();
 
 namespace {
+
+// A screen reader asks the control's window for its accessible object: ours, with the name and
+// description the core gives it.
+LRESULT CALLBACK accessibleProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                DWORD_PTR data) {
+    if (message == WM_GETOBJECT && static_cast<DWORD>(lParam) == static_cast<DWORD>(OBJID_CLIENT)) {
+        auto& widget = *reinterpret_cast<Widget*>(data);
+        if (widget.accessible == nullptr) {
+            widget.accessible =
+                Accessible::create(hwnd, toWide(widget.control->impl().accessibleName()));
+            if (widget.accessible != nullptr) {
+                widget.accessible->setDescription(widget.description);
+            }
+        }
+        if (widget.accessible != nullptr) {
+            return LresultFromObject(IID_IAccessible, wParam, widget.accessible);
+        }
+    }
+    return DefSubclassProc(hwnd, message, wParam, lParam);
+}
+constexpr UINT_PTR kAccessibleId = 2;
 
 // Tab leaves a memo as it leaves any other control: the memo does not ask for it.
 LRESULT CALLBACK memoProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
@@ -103,6 +125,10 @@ std::wstring withBreaks(std::string_view text, const wchar_t* lineBreak) {
 
 void Delete::operator()(Widget* widget) const {
     widget->app->widgets.erase(widget->hwnd);
+    RemoveWindowSubclass(widget->hwnd, accessibleProc, kAccessibleId);  // its window goes later
+    if (widget->accessible != nullptr) {
+        widget->accessible->Release();  // a screen reader may hold it a while yet
+    }
     delete widget;
 }
 
@@ -122,6 +148,8 @@ Own<Widget> createWidget(Control& control, Window& window, Widget* parent) {
                         0, 0, 0, parent != nullptr ? parent->hwnd : window.hwnd,
                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), app.instance, nullptr);
     app.widgets[widget->hwnd] = widget.get();
+    SetWindowSubclass(widget->hwnd, accessibleProc, kAccessibleId,
+                      reinterpret_cast<DWORD_PTR>(widget.get()));
     if (row.kind == ControlKind::Edit) {
         SendMessageW(widget->hwnd, EM_SETLIMITTEXT, 0, 0);  // no limit but memory's
     } else if (row.kind == ControlKind::Memo) {
@@ -162,8 +190,13 @@ void setFontColor(Widget& widget, Color color) {
     InvalidateRect(widget.hwnd, nullptr, TRUE);
 }
 
-// Windows' controls have no plain description to set; screen readers read the caption.
-void setAccessibleDescription(Widget&, std::string_view) {}
+void setAccessibleDescription(Widget& widget, std::string_view description) {
+    widget.description = toWide(description);
+    if (widget.accessible != nullptr) {
+        widget.accessible->setDescription(widget.description);
+    }
+    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, widget.hwnd, OBJID_CLIENT, CHILDID_SELF);
+}
 
 Size measureLine(const Widget& widget, std::string_view text) {
     HDC dc = GetDC(widget.hwnd);

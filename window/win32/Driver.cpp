@@ -8,6 +8,8 @@
 #include "window/core/State.h"
 #include "window/win32/Platform.h"
 
+#include <oleacc.h>  // after windows.h, which it needs
+
 namespace win::driver {
 namespace {
 
@@ -246,6 +248,47 @@ void chooseMenuEntry(Application& app, int index) {
         a.menuChoice = index;
     }
     EndMenu();  // ours, or a control's own
+}
+
+namespace {
+
+// Asked as a screen reader asks: Active Accessibility's object for the window.
+std::optional<Spoken> spokenOf(HWND hwnd) {
+    IAccessible* accessible = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(hwnd, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                          reinterpret_cast<void**>(&accessible))) ||
+        accessible == nullptr) {
+        return std::nullopt;
+    }
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    const auto read = [](HRESULT result, BSTR text) {
+        std::string read;
+        if (SUCCEEDED(result) && text != nullptr) {
+            read = native::fromWide(text);
+        }
+        SysFreeString(text);
+        return read;
+    };
+    BSTR name = nullptr, description = nullptr;
+    const HRESULT named = accessible->get_accName(self, &name);
+    const HRESULT described = accessible->get_accDescription(self, &description);
+    Spoken spoken{read(named, name), read(described, description)};
+    accessible->Release();
+    return spoken;
+}
+
+}  // namespace
+
+std::optional<Spoken> spokenOf(const Control& control) {
+    return spokenOf(control.impl().native->hwnd);
+}
+
+// The window's client area, named by its caption, as a screen reader announces the window.
+std::optional<Spoken> spokenOf(const Form& form) {
+    return spokenOf(form.impl().native->hwnd);
 }
 
 // Open by a window of another owner, the clipboard refuses everyone else until it is closed.

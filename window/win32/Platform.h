@@ -57,6 +57,7 @@ struct App {
     HINSTANCE instance = nullptr;
     Density density;
     std::wstring face;  // the designed face, or the scalable one that stands for it here
+    bool com = false;   // COM started here, to be ended here
     // The library's own records: a window handle the system hands back is ours only if it
     // stands here.
     std::unordered_map<HWND, Window*> windows;
@@ -99,10 +100,14 @@ struct Window {
     UINT dpi = USER_DEFAULT_SCREEN_DPI;  // of the monitor it stands on
 };
 
+class Accessible;
+
 struct Widget {
     App* app = nullptr;
     Control* control = nullptr;
     HWND hwnd = nullptr;
+    Accessible* accessible = nullptr;  // made when a screen reader first asks
+    std::wstring description;          // what it adds after the name
     COLORREF textColor = 0;
     int fontPixels = 0;   // asked by the core
     int shownPixels = 0;  // given to the window: less for a box whose text would not fit
