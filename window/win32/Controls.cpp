@@ -77,19 +77,25 @@ Kind kindOf(const ControlLayout& row) {
 }
 
 // Windows' edit control shows a text too wide for it from its first character and cuts its
-// end, where a parent's row loses its last bit: a single-line box keeps margins of about a
-// pixel, as the designed bitmap face had them, and takes its font a pixel or two smaller where
+// end, where a parent's row loses its last bit: a single-line box keeps margins of a pixel or
+// two, as the designed bitmap face had them, and takes its font a pixel or two smaller where
 // its text would not fit otherwise (the outline faces run a little wider at the zoom steps).
 void fitEdit(Widget& widget) {
     App& app = *widget.app;
-    const int margin = std::max(1, widget.fontPixels / 16);
+    // Two pixels inside a box's edge, as Qt's line edit has them; one where no edge is drawn.
+    const int margin =
+        std::max(1, widget.fontPixels / 16) * (widget.control->impl().row.border ? 2 : 1);
     RECT client;
     GetClientRect(widget.hwnd, &client);
     const std::wstring text = windowText(widget.hwnd);
     HDC dc = GetDC(widget.hwnd);
     HGDIOBJ old = SelectObject(dc, app.font(widget.fontPixels));
     int pixels = widget.fontPixels;
-    for (; pixels > widget.fontPixels * 3 / 4; --pixels) {
+    // No character is narrower than a fifth of the em: a text longer than that would fill the
+    // box even at the smallest size tried, and it is not measured (a long one takes a while).
+    const bool mayFit =
+        static_cast<long long>(text.size()) * widget.fontPixels * 3 <= 20LL * client.right;
+    for (; mayFit && pixels > widget.fontPixels * 3 / 4; --pixels) {
         SelectObject(dc, app.font(pixels));
         SIZE extent{};
         GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
@@ -103,9 +109,11 @@ void fitEdit(Widget& widget) {
         widget.shownPixels = pixels;
         SendMessageW(widget.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(app.font(pixels)), TRUE);
     }
-    SendMessageW(widget.hwnd, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
-                 MAKELPARAM(margin, margin));
-    SendMessageW(widget.hwnd, EM_SCROLLCARET, 0, 0);  // the caret's end in view, if need be
+    // Set only when they change: the control lays its whole text out again for new ones.
+    if (SendMessageW(widget.hwnd, EM_GETMARGINS, 0, 0) != MAKELRESULT(margin, margin)) {
+        SendMessageW(widget.hwnd, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
+                     MAKELPARAM(margin, margin));
+    }
 }
 
 // A memo's line breaks are the platform's pair.
@@ -172,9 +180,6 @@ void setText(Widget& widget, std::string_view text) {
     }
     SetWindowTextW(widget.hwnd, withBreaks(text, L"\r\n").c_str());
     if (kind == ControlKind::Edit) {
-        // The caret after the text, as Qt's line edit has it.
-        const auto end = static_cast<WPARAM>(GetWindowTextLengthW(widget.hwnd));
-        SendMessageW(widget.hwnd, EM_SETSEL, end, static_cast<LPARAM>(end));
         fitEdit(widget);
     }
 }
