@@ -329,6 +329,27 @@ TEST_F(Classroom, TheContextMenuRunsEachCommand) {
     EXPECT_EQ(driver::clipboardText(*app), before);
 }
 
+// Escape closes the text windows, the focus on their text or on their button, as "Cerrar"
+// does; the main window's focus record and typed probability stay as they were.
+TEST_F(Classroom, EscapeClosesTheDetailAndHelpWindows) {
+    type("Pro_cruce", decimal("0", "9"));
+    for (TVentanaDeTexto* window : {static_cast<TVentanaDeTexto*>(detalle.get()),
+                                    static_cast<TVentanaDeTexto*>(ayuda.get())}) {
+        for (win::Control* focused : {static_cast<win::Control*>(&window->Texto),
+                                      static_cast<win::Control*>(&window->Cerrar)}) {
+            SCOPED_TRACE(window->name() + " " + focused->name());
+            steps::showAndWait(*window);
+            focused->setFocus();
+            driver::processMessages(*app);
+            driver::pressKey(*window, driver::Key::Escape);
+            driver::processMessages(*app);
+            EXPECT_FALSE(window->isVisible());
+        }
+    }
+    EXPECT_EQ(app->focusedForm(), ventana.get());
+    EXPECT_EQ(ventana->Pro_cruce.text(), decimal("0", "9"));
+}
+
 TEST_F(Classroom, EachShortcutRunsItsCommand) {
     driver::pressShortcut(*ventana, kCopiar);
     EXPECT_EQ(driver::clipboardText(*app), "Aún no se ha pulsado «Correr».\n");

@@ -23,7 +23,8 @@ constexpr std::string_view kTexto =
     "Ctrl+0: Tamaño normal.\n"
     "Menú o Mayús+F10: el menú de la ventana.\n"
     "Tab y Mayús+Tab: de un control al siguiente o al anterior.\n"
-    "Espacio: pulsa el botón que tiene el foco.\n";
+    "Espacio: pulsa el botón que tiene el foco.\n"
+    "Esc: cierra esta ventana y la del detalle.\n";
 
 constexpr std::array kControls = [] {
     auto rows = textoYCerrar(404, 280, "Ayuda", true);

@@ -1,6 +1,6 @@
 // A window beside the main one that shows a text: a read-only memo that scrolls, and a
-// "Cerrar" button under it that Enter presses; with the rows and the layout such windows are
-// built from.
+// "Cerrar" button under it that Enter and Escape press; with the rows and the layout such
+// windows are built from.
 #pragma once
 
 #include <array>
@@ -33,7 +33,8 @@ constexpr std::array<win::ControlLayout, 2> textoYCerrar(int width, int height,
                                .height = 25,
                                .text = "Cerrar",
                                .tabOrder = 1,
-                               .isDefault = true}};
+                               .isDefault = true,
+                               .isCancel = true}};
 }
 
 constexpr win::FormLayout ventanaDeTexto(std::string_view name, std::string_view caption,

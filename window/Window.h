@@ -104,6 +104,7 @@ struct ControlLayout {
     Bevel bevelOuter = Bevel::None;
     bool stretch = false;
     bool isDefault = false;  // a button pressed by Enter anywhere on the form
+    bool isCancel = false;   // a button pressed by Escape anywhere on the form
     int modalResult = 0;     // a button that closes a modal form with this result
     std::span<const std::uint8_t> picture = {};  // a picture's image, as an icon file
     // What a screen reader announces; none: the control's own caption.

@@ -63,8 +63,14 @@ Form::Form(Application& app, const FormLayout& layout) : impl_(std::make_unique<
         impl_->place(control);
         impl_->controls.push_back(std::move(made));
         impl_->controls.back()->impl().apply();
-        if (row.isDefault && row.kind == ControlKind::Button) {
-            impl_->defaultButton = static_cast<Button*>(impl_->controls.back().get());
+        if (row.kind == ControlKind::Button) {
+            auto* button = static_cast<Button*>(impl_->controls.back().get());
+            if (row.isDefault) {
+                impl_->defaultButton = button;
+            }
+            if (row.isCancel) {
+                impl_->cancelButton = button;
+            }
         }
     }
 
@@ -199,6 +205,14 @@ bool enterPressed(Form& form) {
         return false;
     }
     form.impl().defaultButton->click();
+    return true;
+}
+
+bool escapePressed(Form& form) {
+    if (form.impl().cancelButton == nullptr) {
+        return false;
+    }
+    form.impl().cancelButton->click();
     return true;
 }
 

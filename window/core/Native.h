@@ -101,8 +101,9 @@ namespace win::report {
 
 void focusEntered(Application& app, Form* form);  // keyboard focus is now inside the form
 void clicked(Control& button);
-bool enterPressed(Form& form);  // whether the form's default button took it
-void closing(Form& form);       // the window is closing, hidden by the platform or not
+bool enterPressed(Form& form);   // whether the form's default button took it
+bool escapePressed(Form& form);  // whether the form's cancel button took it
+void closing(Form& form);        // the window is closing, hidden by the platform or not
 bool mayMinimize(const Form& form);
 void localeChanged(Application& app);
 // The window's device scale is another now; the window stands where the system put it.

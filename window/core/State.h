@@ -41,6 +41,7 @@ struct Form::Impl {
     std::vector<std::unique_ptr<Control>> controls;
     std::vector<Control*> tabStops;  // in the keyboard's order
     Button* defaultButton = nullptr;
+    Button* cancelButton = nullptr;
     std::function<void()> onActivate;
     std::vector<Command> contextMenu;
     int zoom = 100;

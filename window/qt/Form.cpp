@@ -42,7 +42,10 @@ void FormWidget::keyPressEvent(QKeyEvent* event) {
     if (enter && event->modifiers() == Qt::NoModifier && report::enterPressed(form_)) {
         return;
     }
-    // Escape closes nothing: no control is a cancel button.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
+        report::escapePressed(form_)) {
+        return;
+    }
     QWidget::keyPressEvent(event);
 }
 

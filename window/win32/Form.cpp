@@ -52,7 +52,11 @@ bool commonMessage(Window& window, UINT message, WPARAM wParam, LPARAM lParam, L
                 report::enterPressed(*window.form);  // Enter
                 return true;
             }
-            return lParam == 0;  // Escape (IDCANCEL) closes nothing: no cancel button
+            if (lParam == 0 && LOWORD(wParam) == IDCANCEL) {
+                report::escapePressed(*window.form);  // Escape
+                return true;
+            }
+            return lParam == 0;
     }
     return false;
 }
