@@ -278,9 +278,11 @@ TEST(Handlers, EditsInsideAModalFormShowWhenTheirOwnHandlerReturns) {
     EXPECT_FALSE(modal.isVisible());
 }
 
+// Past the 32,767 characters that both toolkits' boxes hold by default (a text much longer
+// takes Wine's edit control most of a minute).
 TEST(Edit, NoLengthLimit) {
     Prueba form(*app);
-    const std::string big(200000, '7');
+    const std::string big(50000, '7');
     form.Caja.setText(big);
     EXPECT_EQ(form.Caja.text(), big);
     EXPECT_EQ(driver::shownText(form.Caja), big);
