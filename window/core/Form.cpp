@@ -200,20 +200,24 @@ void clicked(Control& button) {
     }
 }
 
-bool enterPressed(Form& form) {
-    if (form.impl().defaultButton == nullptr) {
+namespace {
+
+bool pressIfAny(Button* button) {
+    if (button == nullptr) {
         return false;
     }
-    form.impl().defaultButton->click();
+    button->click();
     return true;
 }
 
+}  // namespace
+
+bool enterPressed(Form& form) {
+    return pressIfAny(form.impl().defaultButton);
+}
+
 bool escapePressed(Form& form) {
-    if (form.impl().cancelButton == nullptr) {
-        return false;
-    }
-    form.impl().cancelButton->click();
-    return true;
+    return pressIfAny(form.impl().cancelButton);
 }
 
 void closing(Form& form) {

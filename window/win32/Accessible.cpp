@@ -21,18 +21,18 @@ bool isSelf(const VARIANT& child) {
 
 }  // namespace
 
-Accessible* Accessible::create(HWND hwnd, std::wstring name) {
+Accessible* Accessible::create(HWND hwnd, std::wstring name, std::wstring description) {
     IAccessible* system = nullptr;
     if (FAILED(CreateStdAccessibleObject(hwnd, OBJID_CLIENT, IID_IAccessible,
                                          reinterpret_cast<void**>(&system))) ||
         system == nullptr) {
         return nullptr;
     }
-    return new Accessible(system, std::move(name));
+    return new Accessible(system, std::move(name), std::move(description));
 }
 
-Accessible::Accessible(IAccessible* system, std::wstring name)
-    : system_(system), name_(std::move(name)) {}
+Accessible::Accessible(IAccessible* system, std::wstring name, std::wstring description)
+    : system_(system), name_(std::move(name)), description_(std::move(description)) {}
 
 Accessible::~Accessible() {
     system_->Release();

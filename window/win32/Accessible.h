@@ -14,7 +14,7 @@ namespace win::native {
 class Accessible final : public IAccessible {
   public:
     // The system's object for the window's client area, or none if it has none to give.
-    static Accessible* create(HWND hwnd, std::wstring name);
+    static Accessible* create(HWND hwnd, std::wstring name, std::wstring description);
 
     void setDescription(std::wstring description) { description_ = std::move(description); }
 
@@ -55,7 +55,7 @@ class Accessible final : public IAccessible {
     HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override;
 
   private:
-    Accessible(IAccessible* system, std::wstring name);
+    Accessible(IAccessible* system, std::wstring name, std::wstring description);
     ~Accessible();
 
     LONG references_ = 1;

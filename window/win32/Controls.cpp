@@ -19,11 +19,9 @@ LRESULT CALLBACK accessibleProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     if (message == WM_GETOBJECT && static_cast<DWORD>(lParam) == static_cast<DWORD>(OBJID_CLIENT)) {
         auto& widget = *reinterpret_cast<Widget*>(data);
         if (widget.accessible == nullptr) {
-            widget.accessible =
-                Accessible::create(hwnd, toWide(widget.control->impl().accessibleName()));
-            if (widget.accessible != nullptr) {
-                widget.accessible->setDescription(widget.description);
-            }
+            const Control::Impl& c = widget.control->impl();
+            widget.accessible = Accessible::create(hwnd, toWide(c.accessibleName()),
+                                                   toWide(c.accessibleDescription));
         }
         if (widget.accessible != nullptr) {
             return LresultFromObject(IID_IAccessible, wParam, widget.accessible);
@@ -195,10 +193,10 @@ void setFontColor(Widget& widget, Color color) {
     InvalidateRect(widget.hwnd, nullptr, TRUE);
 }
 
+// An accessible object made later takes the description from the core.
 void setAccessibleDescription(Widget& widget, std::string_view description) {
-    widget.description = toWide(description);
     if (widget.accessible != nullptr) {
-        widget.accessible->setDescription(widget.description);
+        widget.accessible->setDescription(toWide(description));
     }
     NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, widget.hwnd, OBJID_CLIENT, CHILDID_SELF);
 }

@@ -314,35 +314,57 @@ std::string clipboardText(Application&) {
 
 namespace {
 
-// The metrics of the font the control's window actually got, which may not be the one asked.
-TEXTMETRICW shownMetrics(const Control& control) {
-    const HWND hwnd = control.impl().native->hwnd;
-    HDC dc = GetDC(hwnd);
-    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)));
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, old);
-    ReleaseDC(hwnd, dc);
-    return metrics;
+// The control's window's device context with the font the window actually got, which may not
+// be the one asked.
+class ShownFont {
+  public:
+    explicit ShownFont(HWND hwnd)
+        : hwnd_(hwnd),
+          font_(reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0))),
+          dc_(GetDC(hwnd)),
+          old_(SelectObject(dc_, font_)) {}
+    ~ShownFont() {
+        SelectObject(dc_, old_);
+        ReleaseDC(hwnd_, dc_);
+    }
+    ShownFont(const ShownFont&) = delete;
+    ShownFont& operator=(const ShownFont&) = delete;
+
+    HFONT font() const { return font_; }
+    HDC dc() const { return dc_; }
+    TEXTMETRICW metrics() const {
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc_, &metrics);
+        return metrics;
+    }
+
+  private:
+    HWND hwnd_;
+    HFONT font_;
+    HDC dc_;
+    HGDIOBJ old_;
+};
+
+bool scalable(const TEXTMETRICW& metrics) {
+    return (metrics.tmPitchAndFamily & (TMPF_TRUETYPE | TMPF_VECTOR)) != 0;
 }
 
 }  // namespace
 
 bool drawnInAScalableFace(const Control& control) {
-    return (shownMetrics(control).tmPitchAndFamily & (TMPF_TRUETYPE | TMPF_VECTOR)) != 0;
+    return scalable(ShownFont(control.impl().native->hwnd).metrics());
 }
 
 // An outline face is drawn at the size the font asks; a bitmap one at the nearest size it has,
 // whose em its metrics tell.
 int fontPixels(const Control& control) {
-    if (!drawnInAScalableFace(control)) {
-        const TEXTMETRICW metrics = shownMetrics(control);
+    const ShownFont shown(control.impl().native->hwnd);
+    const TEXTMETRICW metrics = shown.metrics();
+    if (!scalable(metrics)) {
         return metrics.tmHeight - metrics.tmInternalLeading;
     }
-    const auto font =
-        reinterpret_cast<HFONT>(SendMessageW(control.impl().native->hwnd, WM_GETFONT, 0, 0));
     LOGFONTW asked{};
-    GetObjectW(font, sizeof asked, &asked);
+    GetObjectW(shown.font(), sizeof asked, &asked);
     return asked.lfHeight < 0 ? -asked.lfHeight : asked.lfHeight;
 }
 
@@ -358,20 +380,17 @@ std::optional<std::string> charactersInView(const Control& control) {
     GetClientRect(hwnd, &client);
     const auto margins = static_cast<DWORD>(SendMessageW(hwnd, EM_GETMARGINS, 0, 0));
     const int left = LOWORD(margins), right = client.right - HIWORD(margins);
-    HDC dc = GetDC(hwnd);
-    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)));
+    const ShownFont shown(hwnd);
     std::wstring seen;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto at = static_cast<DWORD>(SendMessageW(hwnd, EM_POSFROMCHAR, i, 0));
         const int x = static_cast<short>(LOWORD(at));
         SIZE glyph{};
-        GetTextExtentPoint32W(dc, &text[i], 1, &glyph);
+        GetTextExtentPoint32W(shown.dc(), &text[i], 1, &glyph);
         if (x >= left && x + glyph.cx <= right) {
             seen += text[i];
         }
     }
-    SelectObject(dc, old);
-    ReleaseDC(hwnd, dc);
     return native::fromWide(seen);
 }
 
@@ -389,9 +408,9 @@ int deviceScale(const Form& form) {
     return native::deviceScale(*form.impl().native);
 }
 
-// What the system sends when a window reaches a monitor of another density, with the window's
-// place as the system suggests it for a drag across the monitors' edge: the window a little further
-// on, its size scaled to the new density.
+// What the system sends when a window reaches a monitor of another density, with the place it
+// suggests for a drag across the monitors' edge: the window a little further on, its size
+// scaled to the new density.
 std::optional<Rect> moveToDensity(Form& form, int dotsPerInch) {
     const native::Window& window = *form.impl().native;
     RECT r;

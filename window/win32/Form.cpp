@@ -267,18 +267,26 @@ void runModalLoop(Window& window) {
     window.modalDone = true;
 }
 
-// The other windows are enabled again before the modal one is hidden: hidden first, it would
-// leave the system no enabled window of ours to activate, and another program's would come up.
-void quitModalLoop(Window& window) {
-    window.modalDone = true;
+namespace {
+
+void enableBlocked(Window& window) {
     for (HWND other : window.disabled) {
         EnableWindow(other, TRUE);
     }
     window.disabled.clear();
 }
 
+}  // namespace
+
+// The other windows are enabled again before the modal one is hidden: hidden first, it would
+// leave the system no enabled window of ours to activate, and another program's would come up.
+void quitModalLoop(Window& window) {
+    window.modalDone = true;
+    enableBlocked(window);
+}
+
 void endModal(Window& window) {
-    quitModalLoop(window);  // for a loop that the application's end left
+    enableBlocked(window);  // where the application's end, not a close, left the loop
     window.app->lastFocus = GetFocus();
 }
 

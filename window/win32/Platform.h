@@ -107,7 +107,6 @@ struct Widget {
     Control* control = nullptr;
     HWND hwnd = nullptr;
     Accessible* accessible = nullptr;  // made when a screen reader first asks
-    std::wstring description;          // what it adds after the name
     COLORREF textColor = 0;
     int fontPixels = 0;   // asked by the core
     int shownPixels = 0;  // given to the window: less for a box whose text would not fit
