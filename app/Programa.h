@@ -1,5 +1,5 @@
 // The program's start-up sequence: the engine's state, the application, the main window and
-// then the About box, the detail window and the help window, hidden; the message loop runs until
+// then the About box, the detail, step and help windows, hidden; the message loop runs until
 // the main window closes.
 #pragma once
 

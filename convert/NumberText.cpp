@@ -245,20 +245,45 @@ std::int32_t textToInt(std::string_view text) {
 
 namespace {
 
+std::string withSeparator(const char* digits, const char* end, char32_t separator) {
+    std::string text;
+    for (const char* c = digits; c != end; ++c) {
+        text += *c == '.' ? utf8(separator) : std::string(1, *c);
+    }
+    return text;
+}
+
 template <typename Real>
 std::string exactText(Real value, char32_t separator) {
     std::array<char, 400> digits{};  // the longest fixed form of a double is 327 characters
     const auto end =
         std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed)
             .ptr;
-    std::string text;
-    for (const char* c = digits.data(); c != end; ++c) {
-        text += *c == '.' ? utf8(separator) : std::string(1, *c);
-    }
-    return text;
+    return withSeparator(digits.data(), end, separator);
 }
 
 }  // namespace
+
+std::string realToRoundedText(double value, int decimals, char32_t separator) {
+    std::array<char, 400> digits{};
+    char* end = std::to_chars(digits.data(), digits.data() + digits.size(), value,
+                              std::chars_format::fixed, decimals)
+                    .ptr;
+    const char* point = std::find(digits.data(), end, '.');
+    if (point != end) {
+        while (end[-1] == '0') {
+            --end;
+        }
+        if (end[-1] == '.') {
+            --end;
+        }
+    }
+    // A value rounded to zero from below reads as zero, not as "-0".
+    if (end - digits.data() == 2 && digits[0] == '-' && digits[1] == '0') {
+        return "0";
+    }
+    return withSeparator(digits.data(), end, separator);
+}
 
 std::string realToExactText(double value, char32_t separator) {
     return exactText(value, separator);

@@ -23,6 +23,10 @@ std::string realToText(double value, char32_t separator);
 std::string realToExactText(double value, char32_t separator);
 std::string singleToExactText(float value, char32_t separator);
 
+// Rounded to at most this many decimals for reading, the trailing zeros dropped: 0.4953,
+// 1510.4677, 17586.
+std::string realToRoundedText(double value, int decimals, char32_t separator);
+
 // Fixed format, precision 7 and 4 decimals: rounded to 4 decimals or to 7 significant digits,
 // whichever is coarser, always written with exactly 4 decimals; beyond 7 integer digits the
 // general format.

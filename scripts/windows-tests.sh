@@ -33,6 +33,7 @@ decimal() {
 decimal .
 run "$tests/convert_test.exe"
 run "$tests/engine_test.exe"
+run "$tests/stages_test.exe"
 run "$tests/window_test.exe"
 run "$tests/behaviour_test.exe"
 decimal ,

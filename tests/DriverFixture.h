@@ -16,6 +16,7 @@
 #include "ui/AcercaDe.h"
 #include "ui/Ayuda.h"
 #include "ui/VentanaDetalle.h"
+#include "ui/VentanaPasos.h"
 #include "ui/Ventana_ppal.h"
 #include "window/Driver.h"
 #include "window/Window.h"
@@ -35,10 +36,13 @@ class DriverTest : public ::testing::Test {
         ventana->setDetalle(detalle.get());
         ayuda = std::make_unique<TVentanaAyuda>(*app);
         ventana->setAyuda(ayuda.get());
+        pasos = std::make_unique<TVentanaPasos>(*app);
+        ventana->setPasos(pasos.get());
         ventana->show();
         driver::processMessages(*app);
     }
     void TearDown() override {
+        pasos.reset();
         ayuda.reset();
         detalle.reset();
         aboutBox.reset();
@@ -129,4 +133,5 @@ class DriverTest : public ::testing::Test {
     std::unique_ptr<TAboutBox> aboutBox;
     std::unique_ptr<TVentanaDetalle> detalle;
     std::unique_ptr<TVentanaAyuda> ayuda;
+    std::unique_ptr<TVentanaPasos> pasos;
 };

@@ -3,9 +3,11 @@
 // looking at a modal form while it shows.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "window/Driver.h"
 #include "window/Window.h"
@@ -50,6 +52,21 @@ inline bool whileShown(win::Form& modal, const std::function<void()>& open,
     open();
     win::driver::processMessages(app);
     return shown;
+}
+
+// Lets the messages run, timers' included, until the condition holds or the time is up;
+// whether it holds.
+inline bool waitUntil(win::Application& app, const std::function<bool()>& holds,
+                      std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!holds()) {
+        if (std::chrono::steady_clock::now() > end) {
+            return false;
+        }
+        win::driver::processMessages(app);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
 }
 
 }  // namespace steps

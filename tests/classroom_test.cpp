@@ -266,6 +266,7 @@ const std::vector<std::string> kMenuEntries = {"Ampliar\tCtrl++",
                                                "Reducir\tCtrl+-",
                                                "Tamaño normal\tCtrl+0",
                                                "Detalle de la pulsación\tF2",
+                                               "Paso a paso\tF3",
                                                "Copiar resultados\tCtrl+Mayús+C",
                                                "Ayuda\tF1"};
 
@@ -289,10 +290,14 @@ TEST_F(Classroom, TheContextMenuRunsEachCommand) {
     EXPECT_TRUE(detalle->isVisible());
     EXPECT_EQ(lines(detail()).front(), "Pulsación 1 desde el arranque.");
 
-    EXPECT_EQ(choose(4, [&] { driver::rightClick(*ventana, &ventana->Label3); }), kMenuEntries);
+    EXPECT_EQ(choose(4, [&] { driver::rightClick(*ventana, &ventana->Label2); }), kMenuEntries);
+    EXPECT_TRUE(pasos->isVisible());
+    EXPECT_EQ(pasos->etapa(), 1);
+
+    EXPECT_EQ(choose(5, [&] { driver::rightClick(*ventana, &ventana->Label3); }), kMenuEntries);
     EXPECT_EQ(driver::clipboardText(*app), copiedFirstPress(conv::utf8(separator())));
 
-    EXPECT_EQ(choose(5, [&] { driver::rightClick(*ventana, &ventana->Todo_boton); }), kMenuEntries);
+    EXPECT_EQ(choose(6, [&] { driver::rightClick(*ventana, &ventana->Todo_boton); }), kMenuEntries);
     EXPECT_TRUE(ayuda->isVisible());
     EXPECT_NE(ayuda->Texto.text().find("F2: Detalle de la pulsación"), std::string::npos);
 

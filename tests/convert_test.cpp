@@ -69,6 +69,24 @@ TEST(RealToFixedText, SevenDigitsFourDecimals) {
     }
 }
 
+TEST(RealToRoundedText, FourDecimalsForReading) {
+    const RealCase cases[] = {
+        {0.4952781170140952, U',', "0,4953"},
+        {1510.4676979989745, U'.', "1510.4677"},
+        {17586.0, U'.', "17586"},
+        {0.6000000238418579, U',', "0,6"},
+        {0.0, U'.', "0"},
+        {0.99999, U'.', "1"},
+        {0.00004, U'.', "0"},
+        {-0.00004, U'.', "0"},
+        {-2.5, U',', "-2,5"},
+        {0.08589035016484559, U'.', "0.0859"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(conv::realToRoundedText(c.value, 4, c.separator), c.text) << c.value;
+    }
+}
+
 struct ParseCase {
     const char* text;
     char32_t separator;

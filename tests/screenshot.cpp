@@ -1,6 +1,7 @@
 // Renders the main window after the first press of "Correr" to a PNG, for the README.
-// Usage: screenshot FILE.png [ABOUT.png [ZOOMED.png DETAIL.png]]  (run on the offscreen
-// platform): the About box, the main window at 150 % and the detail of that first press.
+// Usage: screenshot FILE.png [ABOUT.png [ZOOMED.png DETAIL.png [WHEEL.png SITE.png]]] (run on
+// the offscreen platform): the About box, the main window at 150 %, the detail of that first
+// press, and the step window at its first throw on the wheel and at the site.
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
@@ -12,11 +13,14 @@
 #include "engine/Motor.h"
 #include "ui/AcercaDe.h"
 #include "ui/VentanaDetalle.h"
+#include "ui/VentanaPasos.h"
 #include "ui/Ventana_ppal.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2 && argc != 3 && argc != 5) {
-        std::fprintf(stderr, "usage: %s FILE.png [ABOUT.png [ZOOMED.png DETAIL.png]]\n", argv[0]);
+    if (argc != 2 && argc != 3 && argc != 5 && argc != 7) {
+        std::fprintf(
+            stderr, "usage: %s FILE.png [ABOUT.png [ZOOMED.png DETAIL.png [WHEEL.png SITE.png]]]\n",
+            argv[0]);
         return 2;
     }
     TMotor motor;
@@ -24,6 +28,8 @@ int main(int argc, char** argv) {
     TVentana_ppal ventana(app, motor);
     TVentanaDetalle detalle(app);
     ventana.setDetalle(&detalle);
+    TVentanaPasos pasos(app);
+    ventana.setPasos(&pasos);
     steps::showAndWait(ventana);
     QWidget* window = topLevel("Ventana_ppal");
     win::driver::clickWithMouse(ventana, ventana.Todo_boton);
@@ -40,7 +46,7 @@ int main(int argc, char** argv) {
         }
         about.close();
     }
-    if (argc == 5) {
+    if (argc >= 5) {
         ventana.zoomIn();
         ventana.zoomIn();
         QApplication::processEvents();
@@ -52,6 +58,18 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
         if (!topLevel("VentanaDetalle")->grab().save(QString::fromLocal8Bit(argv[4]))) {
             return 1;
+        }
+    }
+    if (argc == 7) {
+        ventana.PasosClick();
+        for (const auto& [etapa, file] : {std::pair{3, argv[5]}, std::pair{6, argv[6]}}) {
+            while (pasos.etapa() < etapa) {
+                pasos.SiguienteClick();
+            }
+            QApplication::processEvents();
+            if (!topLevel("VentanaPasos")->grab().save(QString::fromLocal8Bit(file))) {
+                return 1;
+            }
         }
     }
     return 0;

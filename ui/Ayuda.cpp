@@ -17,6 +17,7 @@ constexpr std::string_view kTexto =
     "Teclas:\n"
     "F1: esta ayuda.\n"
     "F2: Detalle de la pulsación, cada tiro de azar de la última pulsación.\n"
+    "F3: Paso a paso, la última pulsación en diez dibujos.\n"
     "Ctrl+Mayús+C: Copiar resultados, para pegarlos en una hoja de cálculo.\n"
     "Ctrl++: Ampliar la ventana.\n"
     "Ctrl+-: Reducir la ventana.\n"
@@ -24,7 +25,14 @@ constexpr std::string_view kTexto =
     "Menú o Mayús+F10: el menú de la ventana.\n"
     "Tab y Mayús+Tab: de un control al siguiente o al anterior.\n"
     "Espacio: pulsa el botón que tiene el foco.\n"
-    "Esc: cierra esta ventana y la del detalle.\n";
+    "Esc: cierra esta ventana, la del detalle y la de los pasos.\n"
+    "\n"
+    "En Paso a paso:\n"
+    "Flecha derecha o AvPág: el paso siguiente.\n"
+    "Flecha izquierda o RePág: el paso anterior.\n"
+    "Inicio y Fin: el primer paso y el último.\n"
+    "P: reproduce los pasos uno tras otro, o los detiene.\n"
+    "Ctrl+C: copia el dibujo como imagen.\n";
 
 constexpr std::array kControls = [] {
     auto rows = textoYCerrar(404, 280, "Ayuda", true);

@@ -5,6 +5,7 @@
 #include "convert/NumberText.h"
 #include "ui/Resultados.h"
 #include "ui/VentanaDetalle.h"
+#include "ui/VentanaPasos.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ constexpr std::array kMenu{
     Orden{"Reducir", {Key::Minus, true}, &TVentana_ppal::ReducirClick},
     Orden{"Tamaño normal", {Key::Zero, true}, &TVentana_ppal::Tamano_normalClick},
     Orden{"Detalle de la pulsación", {Key::F2}, &TVentana_ppal::DetalleClick},
+    Orden{"Paso a paso", {Key::F3}, &TVentana_ppal::PasosClick},
     Orden{"Copiar resultados", {Key::C, true, true}, &TVentana_ppal::CopiarClick},
     Orden{"Ayuda", {Key::F1}, &TVentana_ppal::AyudaClick},
 };
@@ -104,6 +106,9 @@ void TVentana_ppal::RegistrarPulsacion() {
     if (detalle_ != nullptr && detalle_->isVisible()) {
         detalle_->Mostrar(ultima_);
     }
+    if (pasos_ != nullptr && pasos_->isVisible()) {
+        pasos_->Mostrar(ultima_);
+    }
 }
 
 void TVentana_ppal::FormActivate() {
@@ -146,6 +151,13 @@ void TVentana_ppal::DetalleClick() {
         if (!detalle_->isVisible()) {
             detalle_->show();
         }
+    }
+}
+
+// Opened at the first stage of the latest press; already open, it stays where it is.
+void TVentana_ppal::PasosClick() {
+    if (pasos_ != nullptr && !pasos_->isVisible()) {
+        pasos_->Abrir(ultima_);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "window/Window.h"
 
 class TVentanaDetalle;
+class TVentanaPasos;
 
 class TVentana_ppal : public win::Form, private IVistaCruce {
   public:
@@ -75,6 +76,7 @@ class TVentana_ppal : public win::Form, private IVistaCruce {
     void ReducirClick();
     void Tamano_normalClick();
     void DetalleClick();
+    void PasosClick();
     void CopiarClick();
     void AyudaClick();
 
@@ -82,6 +84,8 @@ class TVentana_ppal : public win::Form, private IVistaCruce {
     void setAboutBox(win::Form* aboutBox) { aboutBox_ = aboutBox; }
     // Shown by DetalleClick and AyudaClick; set once they exist.
     void setDetalle(TVentanaDetalle* detalle);
+    // Shown by PasosClick; set once it exists.
+    void setPasos(TVentanaPasos* pasos) { pasos_ = pasos; }
     void setAyuda(win::Form* ayuda) { ayuda_ = ayuda; }
 
     // The latest press, as the engine reported it.
@@ -106,6 +110,7 @@ class TVentana_ppal : public win::Form, private IVistaCruce {
     TMotor& motor_;
     win::Form* aboutBox_ = nullptr;
     TVentanaDetalle* detalle_ = nullptr;
+    TVentanaPasos* pasos_ = nullptr;
     win::Form* ayuda_ = nullptr;
     TPulsacion ultima_;  // its draws filled while the mating step runs
 };

@@ -53,6 +53,12 @@ std::optional<Spoken> spokenOf(const Form& form);
 
 // The plain text on the system's clipboard.
 std::string clipboardText(Application& app);
+// The size of the image on the system's clipboard, if one is there.
+std::optional<Size> clipboardImageSize(Application& app);
+
+// The colour a canvas's window shows at a point of its drawing, in designed pixels scaled as
+// the canvas scales them; none where the driver cannot read it.
+std::optional<Color> paintedColor(const Control& canvas, PointF at);
 // Another program opens the clipboard and keeps it, or lets it go; whether the back end can
 // make it so.
 bool holdClipboard(Application& app, bool hold);

@@ -65,6 +65,7 @@ inline constexpr Color kBlue = Color::rgb(0, 0, 255);
 inline constexpr Color kWindowText = Color::system(Color::System::WindowText);
 inline constexpr Color kButtonFace = Color::system(Color::System::ButtonFace);
 inline constexpr Color kWindowColor = Color::system(Color::System::Window);
+inline constexpr Color kWhite = Color::rgb(255, 255, 255);
 
 // The designed face, "MS Sans Serif", at a size in points (96 pixels per inch: 8, 10 and 12
 // points are 11, 13 and 16 pixels high). A back end without that face substitutes its nearest.
@@ -79,7 +80,58 @@ constexpr int pixelHeight(int points) {
     return (points * 96 + 36) / 72;
 }
 
-enum class ControlKind { Label, Edit, Memo, Button, Panel, Picture };
+// A point of a drawing, in designed pixels; it may fall between two of them.
+struct PointF {
+    double x = 0.0;
+    double y = 0.0;
+    bool operator==(const PointF&) const = default;
+};
+
+enum class Align : std::uint8_t { Left, Center, Right };
+
+// One shape of a drawing, in designed pixels. Angles are in degrees, clockwise from the top.
+struct Shape {
+    enum class Kind : std::uint8_t { Rectangle, Line, Polygon, Sector, Circle, Text };
+    Kind kind = Kind::Rectangle;
+    // Rectangle: two opposite corners; Line: its two ends; Polygon: its corners; Sector and
+    // Circle: the centre; Text: the point its alignment refers to, at the middle of its line.
+    std::vector<PointF> points = {};
+    double radius = 0.0;
+    double start = 0.0;                 // a sector's first edge
+    double sweep = 0.0;                 // and its width
+    std::optional<Color> fill = {};     // a text's colour
+    std::optional<Color> outline = {};  // a line's colour
+    double lineWidth = 1.0;
+    std::string text = {};
+    double textSize = 16.0;  // a text's height in pixels
+    bool bold = false;
+    Align align = Align::Left;
+
+    static Shape rectangle(PointF corner, PointF opposite, std::optional<Color> fill,
+                           std::optional<Color> outline = {}, double lineWidth = 1.0);
+    static Shape line(PointF from, PointF to, Color color, double width = 1.0);
+    static Shape polygon(std::vector<PointF> corners, std::optional<Color> fill,
+                         std::optional<Color> outline = {}, double lineWidth = 1.0);
+    static Shape sector(PointF centre, double radius, double start, double sweep,
+                        std::optional<Color> fill, std::optional<Color> outline = {},
+                        double lineWidth = 1.0);
+    static Shape circle(PointF centre, double radius, std::optional<Color> fill,
+                        std::optional<Color> outline = {}, double lineWidth = 1.0);
+    static Shape label(PointF at, std::string_view text, double size, Color color,
+                       Align align = Align::Left, bool bold = false);
+    bool operator==(const Shape&) const = default;
+};
+
+// A picture as data: its shapes, painted in order over the background, in designed pixels;
+// the canvas that shows it scales it with the zoom and the screen's density.
+struct Drawing {
+    Size size;
+    Color background = kWhite;
+    std::vector<Shape> shapes;
+    bool operator==(const Drawing&) const = default;
+};
+
+enum class ControlKind { Label, Edit, Memo, Button, Panel, Picture, Canvas };
 enum class Bevel { None, Lowered, Raised };
 
 // One row of a form's layout table. Places are relative to the parent control, or to the
@@ -133,8 +185,26 @@ struct FormLayout {
 inline constexpr std::array<int, 7> kZoomSteps{100, 125, 150, 175, 200, 250, 300};
 
 // The keys a shortcut is made of. Plus is also "=" and the keypad's plus, Minus the keypad's
-// minus, Zero the keypad's 0; Menu is the keyboard's menu key.
-enum class Key : std::uint8_t { None, Plus, Minus, Zero, C, F1, F2, F10, Menu };
+// minus, Zero the keypad's 0; Menu is the keyboard's menu key; Left and Right are the arrows.
+enum class Key : std::uint8_t {
+    None,
+    Plus,
+    Minus,
+    Zero,
+    C,
+    P,
+    F1,
+    F2,
+    F3,
+    F10,
+    Menu,
+    Left,
+    Right,
+    PageUp,
+    PageDown,
+    Home,
+    End
+};
 
 struct Shortcut {
     Key key = Key::None;
@@ -173,6 +243,9 @@ class Control {
     Size size() const;
     bool hasFocus() const;
     void setFocus();
+    // A disabled control takes neither the focus nor clicks, and shows greyed.
+    bool isEnabled() const;
+    void setEnabled(bool enabled);
     // What a screen reader adds after the control's name; nothing visible changes.
     void setAccessibleDescription(std::string_view description);
 
@@ -224,6 +297,7 @@ class Button : public Control {
   public:
     Button(Form& form, const ControlLayout& layout);
     std::string caption() const;
+    void setCaption(std::string_view caption);
     void setOnClick(std::function<void()> handler);
     // Presses the button as a click would, its handler run through the application.
     void click();
@@ -237,6 +311,17 @@ class Panel : public Control {
 class Picture : public Control {
   public:
     Picture(Form& form, const ControlLayout& layout);
+};
+
+// Shows a drawing, smoothed, at the form's zoom and the screen's density.
+class Canvas : public Control {
+  public:
+    Canvas(Form& form, const ControlLayout& layout);
+    const Drawing& drawing() const;
+    void setDrawing(Drawing drawing);
+    // Puts the drawing on the system's clipboard as an image of the canvas's size on the
+    // screen. A clipboard that refuses it raises an error, as copyToClipboard does.
+    void copyToClipboard();
 };
 
 class Form {
@@ -279,6 +364,9 @@ class Form {
     // The form's context menu, shown by a right click on its background or on a label, and
     // by the menu key or Shift and F10 where the focused control has no menu of its own.
     void setContextMenu(std::vector<Command> commands);
+    // Commands that their keys alone run while the form has the focus, in no menu; a key that
+    // also runs one of the context menu's commands runs that one.
+    void setShortcuts(std::vector<Command> commands);
 
     struct Impl;
     Impl& impl() const { return *impl_; }
@@ -323,6 +411,30 @@ template <>
 constexpr ControlKind Form::kindOf<Picture>() {
     return ControlKind::Picture;
 }
+template <>
+constexpr ControlKind Form::kindOf<Canvas>() {
+    return ControlKind::Canvas;
+}
+
+// Runs its handler through the application every interval while it runs; the handler may stop
+// it or start it again.
+class Timer {
+  public:
+    Timer(Application& app, std::function<void()> onTick);
+    Timer(const Timer&) = delete;
+    Timer& operator=(const Timer&) = delete;
+    ~Timer();
+
+    void start(int milliseconds);
+    void stop();
+    bool isRunning() const;
+
+    struct Impl;
+    Impl& impl() const { return *impl_; }
+
+  private:
+    std::unique_ptr<Impl> impl_;
+};
 
 class Application {
   public:

@@ -1,6 +1,7 @@
 // Draws the Windows build's main window after the first press of "Correr" into a BMP file, for
-// the README. Usage (under Wine): screenshot.exe FILE.bmp [ZOOMED.bmp DETAIL.bmp], the others
-// the main window at 150 % and the detail of that press.
+// the README. Usage (under Wine): screenshot.exe FILE.bmp [ZOOMED.bmp DETAIL.bmp [WHEEL.bmp
+// SITE.bmp]], the others the main window at 150 %, the detail of that press, and the step
+// window at its first throw on the wheel and at the site.
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
@@ -12,6 +13,7 @@
 #include "engine/Motor.h"
 #include "ui/AcercaDe.h"
 #include "ui/VentanaDetalle.h"
+#include "ui/VentanaPasos.h"
 #include "ui/Ventana_ppal.h"
 #include "window/Driver.h"
 #include "window/Window.h"
@@ -69,8 +71,9 @@ void settle(win::Application& app) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2 && argc != 4) {
-        std::fprintf(stderr, "usage: %s FILE.bmp [ZOOMED.bmp DETAIL.bmp]\n", argv[0]);
+    if (argc != 2 && argc != 4 && argc != 6) {
+        std::fprintf(stderr, "usage: %s FILE.bmp [ZOOMED.bmp DETAIL.bmp [WHEEL.bmp SITE.bmp]]\n",
+                     argv[0]);
         return 2;
     }
     TMotor motor;
@@ -80,6 +83,8 @@ int main(int argc, char** argv) {
     TVentanaDetalle detalle(app);
     ventana.setAboutBox(&about);
     ventana.setDetalle(&detalle);
+    TVentanaPasos pasos(app);
+    ventana.setPasos(&pasos);
     ventana.show();
     win::driver::processMessages(app);
     ventana.Todo_boton.click();
@@ -88,7 +93,7 @@ int main(int argc, char** argv) {
     if (!saveBitmap(main, argv[1])) {
         return 1;
     }
-    if (argc == 4) {
+    if (argc >= 4) {
         ventana.zoomIn();
         ventana.zoomIn();
         settle(app);
@@ -100,6 +105,19 @@ int main(int argc, char** argv) {
         settle(app);
         if (!saveBitmap(FindWindowW(L"CruceForm", L"Detalle de la pulsación"), argv[3])) {
             return 1;
+        }
+        detalle.close();
+    }
+    if (argc == 6) {
+        ventana.PasosClick();
+        for (const auto& [etapa, file] : {std::pair{3, argv[4]}, std::pair{6, argv[5]}}) {
+            while (pasos.etapa() < etapa) {
+                pasos.SiguienteClick();
+            }
+            settle(app);
+            if (!saveBitmap(FindWindowW(L"CruceForm", L"Paso a paso"), file)) {
+                return 1;
+            }
         }
     }
     return 0;

@@ -20,14 +20,30 @@ std::string keyName(Key key) {
             return "0";
         case Key::C:
             return "C";
+        case Key::P:
+            return "P";
         case Key::F1:
             return "F1";
         case Key::F2:
             return "F2";
+        case Key::F3:
+            return "F3";
         case Key::F10:
             return "F10";
         case Key::Menu:
             return "Menú";
+        case Key::Left:
+            return "Izquierda";
+        case Key::Right:
+            return "Derecha";
+        case Key::PageUp:
+            return "RePág";
+        case Key::PageDown:
+            return "AvPág";
+        case Key::Home:
+            return "Inicio";
+        case Key::End:
+            return "Fin";
     }
     return "";
 }
@@ -60,14 +76,20 @@ void Form::setContextMenu(std::vector<Command> commands) {
     impl_->contextMenu = std::move(commands);
 }
 
+void Form::setShortcuts(std::vector<Command> commands) {
+    impl_->shortcuts = std::move(commands);
+}
+
 namespace report {
 
 bool keyPressed(Form& form, Shortcut key) {
-    for (const Command& command : form.impl().contextMenu) {
-        if (command.shortcut.key != Key::None && rules::matches(command.shortcut, key)) {
-            const std::function<void()> run = command.run;  // it may replace the menu
-            form.application().handle(run);
-            return true;
+    for (const auto* commands : {&form.impl().contextMenu, &form.impl().shortcuts}) {
+        for (const Command& command : *commands) {
+            if (command.shortcut.key != Key::None && rules::matches(command.shortcut, key)) {
+                const std::function<void()> run = command.run;  // it may replace the menu
+                form.application().handle(run);
+                return true;
+            }
         }
     }
     if (key.ctrl && (key.key == Key::Plus || key.key == Key::Minus || key.key == Key::Zero)) {

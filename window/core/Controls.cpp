@@ -48,6 +48,12 @@ void Control::Impl::apply() {
     if (what & kDescription) {
         native::setAccessibleDescription(*native, accessibleDescription);
     }
+    if (what & kEnabled) {
+        native::setEnabled(*native, enabled);
+    }
+    if (what & kDrawing) {
+        native::setDrawing(*native, rules::scaled(drawing, form->impl().scale()));
+    }
 }
 
 Control::Control(Form& form, const ControlLayout& layout) : impl_(std::make_unique<Impl>()) {
@@ -94,6 +100,15 @@ bool Control::hasFocus() const {
 
 void Control::setFocus() {
     native::focus(*impl_->native);
+}
+
+bool Control::isEnabled() const {
+    return impl_->enabled;
+}
+
+void Control::setEnabled(bool enabled) {
+    impl_->enabled = enabled;
+    appOf(*impl_).changed(*impl_, Impl::kEnabled);
 }
 
 void Control::setAccessibleDescription(std::string_view description) {
@@ -165,6 +180,11 @@ Button::Button(Form& form, const ControlLayout& layout) : Control(form, layout) 
 
 std::string Button::caption() const {
     return impl().text;
+}
+
+void Button::setCaption(std::string_view caption) {
+    impl().text = std::string(caption);
+    appOf(impl()).changed(impl(), Impl::kText);
 }
 
 void Button::setOnClick(std::function<void()> handler) {

@@ -27,6 +27,8 @@ std::unique_ptr<Control> makeControl(Form& form, const ControlLayout& row) {
             return std::make_unique<Panel>(form, row);
         case ControlKind::Picture:
             return std::make_unique<Picture>(form, row);
+        case ControlKind::Canvas:
+            return std::make_unique<Canvas>(form, row);
     }
     std::abort();
 }
@@ -144,9 +146,21 @@ void Form::setOnActivate(std::function<void()> handler) {
 }
 
 void Form::show() {
-    // The first tab stop takes the focus when the form shows.
-    if (!impl_->tabStops.empty()) {
-        native::focus(*impl_->tabStops.front()->impl().native);
+    // A form shown inside a handler shows what the handler has done to it so far, and its
+    // focus can go to a control the handler has just enabled.
+    std::vector<Control::Impl*>& pending = impl_->app->impl().pending;
+    const auto mine = std::stable_partition(
+        pending.begin(), pending.end(), [this](const Control::Impl* c) { return c->form != this; });
+    std::vector<Control::Impl*> now(mine, pending.end());
+    pending.erase(mine, pending.end());
+    for (Control::Impl* control : now) {
+        control->apply();
+    }
+    // The first tab stop that is enabled takes the focus when the form shows.
+    const auto first = std::find_if(impl_->tabStops.begin(), impl_->tabStops.end(),
+                                    [](const Control* stop) { return stop->isEnabled(); });
+    if (first != impl_->tabStops.end()) {
+        native::focus(*(*first)->impl().native);
     }
     native::showWindow(*impl_->native);
 }
@@ -212,7 +226,14 @@ bool pressIfAny(Button* button) {
 
 }  // namespace
 
+// Enter presses the button that has the focus, as it does on every desktop, else the default.
 bool enterPressed(Form& form) {
+    for (const auto& control : form.controls()) {
+        if (control->kind() == ControlKind::Button &&
+            native::isFocusOfItsWindow(*control->impl().native)) {
+            return pressIfAny(static_cast<Button*>(control.get()));
+        }
+    }
     return pressIfAny(form.impl().defaultButton);
 }
 

@@ -1,7 +1,7 @@
 // The line between the window library's core and a platform back end. The core keeps every
 // form's and control's state and every rule; a back end does only what its platform does, in
 // the functions of namespace native, and reports what the window system tells it through the
-// functions of namespace report, which the core implements. Each back end defines the three
+// functions of namespace report, which the core implements. Each back end defines the four
 // native types.
 #pragma once
 
@@ -19,11 +19,13 @@ namespace win::native {
 struct App;     // the toolkit, its caches and its message loop
 struct Window;  // a form's top-level window
 struct Widget;  // a control's widget
+struct Ticker;  // a timer's
 
 struct Delete {
     void operator()(App* app) const;
     void operator()(Window* window) const;
     void operator()(Widget* widget) const;
+    void operator()(Ticker* ticker) const;
 };
 template <typename T>
 using Own = std::unique_ptr<T, Delete>;
@@ -36,6 +38,14 @@ std::u32string decimalSymbol(const App& app);  // the locale's, perhaps empty
 int runLoop(App& app);                         // until quitLoop; the exit code
 void quitLoop(App& app);
 bool setClipboardText(App& app, std::string_view text);  // whether the system took it
+// The drawing, already at its scale, painted as the canvas paints it onto an image of its size;
+// whether the system took it.
+bool setClipboardImage(App& app, const Drawing& drawing);
+
+// A timer: stopped until started; each interval it reports that it fired.
+Own<Ticker> createTicker(App& app, Timer& timer);
+void startTicker(Ticker& ticker, int milliseconds);
+void stopTicker(Ticker& ticker);
 
 // The default error box, modal, shown until it is dismissed: the system's box for a message
 // that fits, a box of the same look with a scrolling area for one that does not.
@@ -80,6 +90,9 @@ void setText(Widget& widget, std::string_view text);  // caption, text or a memo
 std::string text(const Widget& widget);               // what the widget holds now
 void setFontColor(Widget& widget, Color color);
 void setAccessibleDescription(Widget& widget, std::string_view description);
+void setEnabled(Widget& widget, bool enabled);
+// A canvas's drawing, already at the scale it shows at, painted smoothed.
+void setDrawing(Widget& widget, const Drawing& drawing);
 // One line in the control's font at its designed size, whatever the zoom.
 Size measureLine(const Widget& widget, std::string_view text);
 int wrappedHeight(const Widget& widget, int width);  // its text wrapped at width, as it shows
@@ -113,5 +126,7 @@ bool keyPressed(Form& form, Shortcut key);
 // A right click at a point of the screen, or the keyboard's request (none): shows the form's
 // context menu, if it has one; whether it had one.
 bool contextMenu(Form& form, std::optional<Point> at);
+// A timer's interval has passed.
+void timerFired(Timer& timer);
 
 }  // namespace win::report

@@ -75,6 +75,22 @@ int scaledFont(int pixels, int scale) {
     return std::max(1, static_cast<int>(static_cast<long long>(pixels) * scale / 10000));
 }
 
+Drawing scaled(const Drawing& drawing, int scale) {
+    const double factor = scale / 10000.0;
+    Drawing out = drawing;
+    out.size = {rules::scaled(drawing.size.width, scale),
+                rules::scaled(drawing.size.height, scale)};
+    for (Shape& shape : out.shapes) {
+        for (PointF& point : shape.points) {
+            point = {point.x * factor, point.y * factor};
+        }
+        shape.radius *= factor;
+        shape.lineWidth *= factor;
+        shape.textSize *= factor;
+    }
+    return out;
+}
+
 bool matches(Shortcut shortcut, Shortcut pressed) {
     const bool zoomKey =
         shortcut.key == Key::Plus || shortcut.key == Key::Minus || shortcut.key == Key::Zero;

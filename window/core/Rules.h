@@ -44,6 +44,9 @@ int scaled(int length, int scale);
 // A font's height at a scale, rounded down: its text stays inside its control's scaled size.
 int scaledFont(int pixels, int scale);
 
+// A drawing at a scale: every place, length and text size, not rounded, so that it stays sharp.
+Drawing scaled(const Drawing& drawing, int scale);
+
 // Whether a pressed key is the shortcut's: the same key and Ctrl; Shift too, except for the
 // zoom keys, which some keyboards reach only with Shift.
 bool matches(Shortcut shortcut, Shortcut pressed);

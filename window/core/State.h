@@ -22,9 +22,11 @@ struct Control::Impl {
     Font font;                       // its colour is the current font colour
     std::string accessibleDescription;
     std::function<void()> onClick;
+    bool enabled = true;
+    Drawing drawing;    // a canvas's, at the designed size
     Size designedSize;  // at 100 %: the row's, or for a label what its caption measures
     // What changed while a handler ran, given to the widget when the outermost one returns.
-    enum Change : unsigned { kText = 1, kColor = 2, kDescription = 4 };
+    enum Change : unsigned { kText = 1, kColor = 2, kDescription = 4, kEnabled = 8, kDrawing = 16 };
     unsigned pending = 0;
     native::Own<native::Widget> native;
 
@@ -44,6 +46,7 @@ struct Form::Impl {
     Button* cancelButton = nullptr;
     std::function<void()> onActivate;
     std::vector<Command> contextMenu;
+    std::vector<Command> shortcuts;
     int zoom = 100;
     Size designedClient;  // the client area at 100 %, in the library's pixels
     // While shown modally (on the application's modal stack): its result, the record it set
@@ -60,6 +63,13 @@ struct Form::Impl {
     void layOut(bool keepCentre);
     int scale() const;  // the zoom times the device scale, in ten-thousandths
     void setZoom(int percent);
+};
+
+struct Timer::Impl {
+    Application* app = nullptr;
+    std::function<void()> onTick;
+    bool running = false;
+    native::Own<native::Ticker> native;
 };
 
 struct Application::Impl {

@@ -19,6 +19,9 @@ void Form::Impl::place(Control::Impl& c) const {
                   {rules::scaled(c.row.left, s), rules::scaled(c.row.top, s),
                    rules::scaled(c.designedSize.width, s), rules::scaled(c.designedSize.height, s)},
                   rules::scaledFont(pixelHeight(c.font.points), s));
+    if (c.row.kind == ControlKind::Canvas) {
+        native::setDrawing(*c.native, rules::scaled(c.drawing, s));  // sharp at the new scale
+    }
 }
 
 void Form::Impl::sizeClient(bool keepCentre) {

@@ -3,9 +3,12 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPainter>
+#include <QTimer>
 #include <QTranslator>
 
 #include <cstdlib>
@@ -114,6 +117,10 @@ std::optional<std::string> Application::missingDisplay() {
 
 namespace native {
 
+void Delete::operator()(Ticker* ticker) const {
+    delete ticker;
+}
+
 void Delete::operator()(App* app) const {
     app->qt->removeEventFilter(app->localeWatcher.get());
     delete app;
@@ -179,6 +186,32 @@ void quitLoop(App&) {
 bool setClipboardText(App&, std::string_view text) {
     QGuiApplication::clipboard()->setText(toQt(text));
     return true;
+}
+
+bool setClipboardImage(App&, const Drawing& drawing) {
+    QImage image(std::max(1, drawing.size.width), std::max(1, drawing.size.height),
+                 QImage::Format_RGB32);
+    QPainter painter(&image);
+    paint(painter, drawing);
+    painter.end();
+    QGuiApplication::clipboard()->setImage(image);
+    return true;
+}
+
+Own<Ticker> createTicker(App&, Timer& timer) {
+    Own<Ticker> ticker(new Ticker);
+    ticker->timer = std::make_unique<QTimer>();
+    QObject::connect(ticker->timer.get(), &QTimer::timeout,
+                     [&timer] { report::timerFired(timer); });
+    return ticker;
+}
+
+void startTicker(Ticker& ticker, int milliseconds) {
+    ticker.timer->start(milliseconds);
+}
+
+void stopTicker(Ticker& ticker) {
+    ticker.timer->stop();
 }
 
 }  // namespace native

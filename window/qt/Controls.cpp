@@ -1,5 +1,5 @@
 // The controls' widgets on Qt: labels, line edits, plain text edits for memos, push buttons, a
-// bevelled panel and a picture.
+// bevelled panel, a picture and a canvas.
 #include <qdrawutil.h>
 #include <QFrame>
 #include <QLabel>
@@ -34,6 +34,19 @@ class PanelWidget : public QWidget {
                 edge.adjust(1, 1, -1, -1);
             }
         }
+    }
+};
+
+// A drawing, already at the scale it shows at.
+class CanvasWidget : public QWidget {
+  public:
+    using QWidget::QWidget;
+    Drawing drawing;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        paint(painter, drawing);
     }
 };
 
@@ -92,6 +105,11 @@ QWidget* makeWidget(Control& control, QWidget* parent) {
             picture->setScaledContents(row.stretch);
             picture->setPixmap(control.form().application().impl().native->picture(row.picture));
             return picture;
+        }
+        case ControlKind::Canvas: {
+            auto* canvas = new CanvasWidget(parent);
+            canvas->setAttribute(Qt::WA_OpaquePaintEvent);
+            return canvas;
         }
     }
     return nullptr;
@@ -174,6 +192,17 @@ void setFontColor(Widget& widget, Color color) {
 
 void setAccessibleDescription(Widget& widget, std::string_view description) {
     widget.widget->setAccessibleDescription(toQt(description));
+}
+
+void setEnabled(Widget& widget, bool enabled) {
+    widget.widget->setEnabled(enabled);
+}
+
+void setDrawing(Widget& widget, const Drawing& drawing) {
+    if (auto* canvas = dynamic_cast<CanvasWidget*>(widget.widget)) {
+        canvas->drawing = drawing;
+        canvas->update();
+    }
 }
 
 Size measureLine(const Widget& widget, std::string_view text) {

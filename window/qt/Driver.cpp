@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -231,6 +232,27 @@ bool holdClipboard(Application&, bool) {
 
 std::string clipboardText(Application&) {
     return fromQt(QGuiApplication::clipboard()->text());
+}
+
+std::optional<Size> clipboardImageSize(Application&) {
+    const QImage image = QGuiApplication::clipboard()->image();
+    if (image.isNull()) {
+        return std::nullopt;
+    }
+    return Size{image.width(), image.height()};
+}
+
+// What the widget paints, rendered again as it is on the screen.
+std::optional<Color> paintedColor(const Control& canvas, PointF at) {
+    const double factor = canvas.form().impl().scale() / 10000.0;
+    const QImage shown = widgetOf(canvas)->grab().toImage();
+    const QPoint pixel(static_cast<int>(at.x * factor), static_cast<int>(at.y * factor));
+    if (!shown.rect().contains(pixel)) {
+        return std::nullopt;
+    }
+    const QColor c = shown.pixelColor(pixel);
+    return Color::rgb(static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+                      static_cast<std::uint8_t>(c.blue()));
 }
 
 int fontPixels(const Control& control) {

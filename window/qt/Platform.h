@@ -21,6 +21,8 @@
 #include "window/core/Native.h"
 
 class QEventLoop;
+class QPainter;
+class QTimer;
 class QTranslator;
 
 namespace win {
@@ -43,9 +45,12 @@ class FormWidget : public QWidget {
 // The keys shortcuts are made of, as Qt names them; a key's first row is the one the driver
 // presses.
 inline constexpr std::pair<Key, Qt::Key> kShortcutKeys[] = {
-    {Key::Plus, Qt::Key_Plus}, {Key::Plus, Qt::Key_Equal}, {Key::Minus, Qt::Key_Minus},
-    {Key::Zero, Qt::Key_0},    {Key::C, Qt::Key_C},        {Key::F1, Qt::Key_F1},
-    {Key::F2, Qt::Key_F2},     {Key::F10, Qt::Key_F10},    {Key::Menu, Qt::Key_Menu},
+    {Key::Plus, Qt::Key_Plus},   {Key::Plus, Qt::Key_Equal},    {Key::Minus, Qt::Key_Minus},
+    {Key::Zero, Qt::Key_0},      {Key::C, Qt::Key_C},           {Key::P, Qt::Key_P},
+    {Key::F1, Qt::Key_F1},       {Key::F2, Qt::Key_F2},         {Key::F3, Qt::Key_F3},
+    {Key::F10, Qt::Key_F10},     {Key::Menu, Qt::Key_Menu},     {Key::Left, Qt::Key_Left},
+    {Key::Right, Qt::Key_Right}, {Key::PageUp, Qt::Key_PageUp}, {Key::PageDown, Qt::Key_PageDown},
+    {Key::Home, Qt::Key_Home},   {Key::End, Qt::Key_End},
 };
 
 namespace native {
@@ -77,6 +82,10 @@ struct Widget {
     QWidget* widget = nullptr;  // owned by its parent widget
 };
 
+struct Ticker {
+    std::unique_ptr<QTimer> timer;
+};
+
 }  // namespace native
 
 QString toQt(std::string_view text);
@@ -87,5 +96,7 @@ QColor toQt(Color color, const QPalette& palette);
 Form* formOf(const Application& app, const QWidget* widget);
 QWidget* widgetOf(const Control& control);
 QWidget* widgetOf(const Form& form);
+// A drawing at its scale, smoothed, onto a device of at least its size.
+void paint(QPainter& painter, const Drawing& drawing);
 
 }  // namespace win

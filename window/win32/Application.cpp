@@ -288,6 +288,9 @@ void Delete::operator()(App* app) const {
     if (app->poster != nullptr) {
         DestroyWindow(app->poster);
     }
+    if (app->gdiplus != 0) {
+        Gdiplus::GdiplusShutdown(app->gdiplus);
+    }
     if (app->com) {
         CoUninitialize();
     }
@@ -306,6 +309,11 @@ Own<App> createApp(Application& application, const std::string&) {
     app->com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
+    // Drawings are painted smoothed through GDI+, which every Windows since XP has.
+    const Gdiplus::GdiplusStartupInput gdiplus;
+    if (Gdiplus::GdiplusStartup(&app->gdiplus, &gdiplus, nullptr) != Gdiplus::Ok) {
+        app->gdiplus = 0;
+    }
     return app;
 }
 
@@ -359,14 +367,7 @@ void quitLoop(App&) {
     PostQuitMessage(0);
 }
 
-bool setClipboardText(App& app, std::string_view text) {
-    std::wstring wide;
-    for (const wchar_t c : toWide(text)) {
-        if (c == L'\n') {
-            wide += L'\r';  // the platform's line break
-        }
-        wide += c;
-    }
+bool putOnClipboard(App& app, UINT format, const void* data, std::size_t bytes) {
     // Emptied without an owner, the clipboard refuses what is put on it: it is opened by one
     // of the program's windows. Another program may hold it a moment.
     const HWND owner = app.windows.empty() ? nullptr : app.windows.begin()->first;
@@ -379,12 +380,11 @@ bool setClipboardText(App& app, std::string_view text) {
         return false;
     }
     bool done = false;
-    const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
     if (EmptyClipboard()) {
         if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
-            std::memcpy(GlobalLock(memory), wide.c_str(), bytes);
+            std::memcpy(GlobalLock(memory), data, bytes);
             GlobalUnlock(memory);
-            done = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+            done = SetClipboardData(format, memory) != nullptr;
             if (!done) {
                 GlobalFree(memory);
             }
@@ -392,6 +392,17 @@ bool setClipboardText(App& app, std::string_view text) {
     }
     CloseClipboard();
     return done;
+}
+
+bool setClipboardText(App& app, std::string_view text) {
+    std::wstring wide;
+    for (const wchar_t c : toWide(text)) {
+        if (c == L'\n') {
+            wide += L'\r';  // the platform's line break
+        }
+        wide += c;
+    }
+    return putOnClipboard(app, CF_UNICODETEXT, wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));
 }
 
 }  // namespace native

@@ -70,6 +70,8 @@ Kind kindOf(const ControlLayout& row) {
             return {panelClassName(), WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT};
         case ControlKind::Picture:
             return {L"STATIC", SS_ICON | SS_REALSIZECONTROL, 0};
+        case ControlKind::Canvas:
+            return {nullptr, 0, 0};  // our own class
     }
     return {L"STATIC", 0, 0};
 }
@@ -142,7 +144,10 @@ Own<Widget> createWidget(Control& control, Window& window, Widget* parent) {
     App& app = *window.app;
     const Control::Impl& c = control.impl();
     const ControlLayout& row = c.row;
-    const Kind kind = kindOf(row);
+    Kind kind = kindOf(row);
+    if (row.kind == ControlKind::Canvas) {
+        kind.windowClass = canvasClassName(app.instance);
+    }
     Own<Widget> widget(new Widget);
     widget->app = &app;
     widget->control = &control;
@@ -164,6 +169,8 @@ Own<Widget> createWidget(Control& control, Window& window, Widget* parent) {
         // units that follow the font.
         int tabStop = 52;
         SendMessageW(widget->hwnd, EM_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(&tabStop));
+    } else if (row.kind == ControlKind::Canvas) {
+        SetWindowLongPtrW(widget->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(widget.get()));
     } else if (row.kind == ControlKind::Picture) {
         SendMessageW(widget->hwnd, STM_SETICON, reinterpret_cast<WPARAM>(app.icon(row.picture, 32)),
                      0);
@@ -173,7 +180,7 @@ Own<Widget> createWidget(Control& control, Window& window, Widget* parent) {
 
 void setText(Widget& widget, std::string_view text) {
     const ControlKind kind = widget.control->impl().row.kind;
-    if (kind == ControlKind::Panel || kind == ControlKind::Picture) {
+    if (kind == ControlKind::Panel || kind == ControlKind::Picture || kind == ControlKind::Canvas) {
         return;
     }
     SetWindowTextW(widget.hwnd, withBreaks(text, L"\r\n").c_str());
@@ -199,6 +206,10 @@ void setAccessibleDescription(Widget& widget, std::string_view description) {
         widget.accessible->setDescription(toWide(description));
     }
     NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, widget.hwnd, OBJID_CLIENT, CHILDID_SELF);
+}
+
+void setEnabled(Widget& widget, bool enabled) {
+    EnableWindow(widget.hwnd, enabled ? TRUE : FALSE);
 }
 
 Size measureLine(const Widget& widget, std::string_view text) {

@@ -2,6 +2,7 @@
 // actions on timers, which the system hands out only when no other message waits, so that an
 // action posted before some input runs after it.
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 
 #include "window/Driver.h"
@@ -310,6 +311,34 @@ std::string clipboardText(Application&) {
     }
     std::erase(text, L'\r');
     return native::fromWide(text);
+}
+
+std::optional<Size> clipboardImageSize(Application&) {
+    std::optional<Size> size;
+    if (OpenClipboard(nullptr)) {
+        if (HANDLE data = GetClipboardData(CF_DIB)) {
+            const auto* header = static_cast<const BITMAPINFOHEADER*>(GlobalLock(data));
+            size = Size{header->biWidth, std::abs(header->biHeight)};
+            GlobalUnlock(data);
+        }
+        CloseClipboard();
+    }
+    return size;
+}
+
+// Read back from the window's device context once it has painted.
+std::optional<Color> paintedColor(const Control& canvas, PointF at) {
+    const HWND hwnd = canvas.impl().native->hwnd;
+    UpdateWindow(hwnd);
+    const double factor = canvas.form().impl().scale() / 10000.0;
+    HDC dc = GetDC(hwnd);
+    const COLORREF c =
+        GetPixel(dc, static_cast<int>(at.x * factor), static_cast<int>(at.y * factor));
+    ReleaseDC(hwnd, dc);
+    if (c == CLR_INVALID) {
+        return std::nullopt;
+    }
+    return Color::rgb(GetRValue(c), GetGValue(c), GetBValue(c));
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <commctrl.h>  // after windows.h, which it needs
+#include <gdiplus.h>
 
 #include <cstdint>
 #include <functional>
@@ -33,10 +34,18 @@ inline constexpr std::pair<Key, WPARAM> kShortcutKeys[] = {
     {Key::Zero, '0'},
     {Key::Zero, VK_NUMPAD0},
     {Key::C, 'C'},
+    {Key::P, 'P'},
     {Key::F1, VK_F1},
     {Key::F2, VK_F2},
+    {Key::F3, VK_F3},
     {Key::F10, VK_F10},
     {Key::Menu, VK_APPS},
+    {Key::Left, VK_LEFT},
+    {Key::Right, VK_RIGHT},
+    {Key::PageUp, VK_PRIOR},
+    {Key::PageDown, VK_NEXT},
+    {Key::Home, VK_HOME},
+    {Key::End, VK_END},
 };
 
 // The per-monitor density functions of Windows 10, looked up at run time so that the program
@@ -56,8 +65,9 @@ struct App {
     Application* application = nullptr;
     HINSTANCE instance = nullptr;
     Density density;
-    std::wstring face;  // the designed face, or the scalable one that stands for it here
-    bool com = false;   // COM started here, to be ended here
+    std::wstring face;      // the designed face, or the scalable one that stands for it here
+    bool com = false;       // COM started here, to be ended here
+    ULONG_PTR gdiplus = 0;  // GDI+ started here: its token
     // The library's own records: a window handle the system hands back is ours only if it
     // stands here.
     std::unordered_map<HWND, Window*> windows;
@@ -110,6 +120,11 @@ struct Widget {
     COLORREF textColor = 0;
     int fontPixels = 0;   // asked by the core
     int shownPixels = 0;  // given to the window: less for a box whose text would not fit
+    Drawing drawing;      // a canvas's, at the scale it shows at
+};
+
+struct Ticker {
+    HWND hwnd = nullptr;  // a message-only window that takes the timer's messages
 };
 
 std::wstring toWide(std::string_view text);
@@ -118,6 +133,12 @@ COLORREF toColorRef(Color color);
 std::wstring windowText(HWND hwnd);
 // A window class of ours, with the button face behind it, registered once.
 void registerClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure);
+// Puts the bytes on the clipboard in the format; whether it took them.
+bool putOnClipboard(App& app, UINT format, const void* data, std::size_t bytes);
+// A drawing at its scale, smoothed, in the face that stands for the designed one.
+void paint(Gdiplus::Graphics& graphics, const Drawing& drawing, const std::wstring& face);
+// The canvas's window class, registered once.
+const wchar_t* canvasClassName(HINSTANCE instance);
 // A nested loop: dispatches until the flag is set or the application quits; the dialog, if
 // given, takes its dialog keys first.
 void runLoopUntil(App& app, const bool& done, HWND dialog);

@@ -1,0 +1,206 @@
+#include "VentanaPasos.h"
+
+#include <array>
+
+#include "convert/NumberText.h"
+#include "ui/IconoPrograma.h"
+#include "ui/Texto.h"
+
+namespace {
+
+using win::ControlKind;
+using win::Key;
+
+constexpr win::Font kLetraGrande{.points = 12};
+
+constexpr std::array kControls{
+    win::ControlLayout{.kind = ControlKind::Canvas,
+                       .name = "Dibujo",
+                       .left = 8,
+                       .top = 8,
+                       .width = kTamDibujo.width,
+                       .height = kTamDibujo.height,
+                       .accessibleName = "Dibujo del paso"},
+    win::ControlLayout{.kind = ControlKind::Label,
+                       .name = "Explicacion",
+                       .left = 8,
+                       .top = 306,
+                       .width = 480,
+                       .height = 92,
+                       .font = kLetraGrande,
+                       .wordWrap = true},
+    win::ControlLayout{.kind = ControlKind::Label,
+                       .name = "Paso",
+                       .left = 8,
+                       .top = 411,
+                       .width = 120,
+                       .height = 16,
+                       .text = "Paso 1 de 10",
+                       .font = win::Font{.points = 10}},
+    win::ControlLayout{.kind = ControlKind::Button,
+                       .name = "Anterior",
+                       .left = 150,
+                       .top = 406,
+                       .width = 80,
+                       .height = 25,
+                       .text = "« Anterior",
+                       .tabOrder = 0},
+    win::ControlLayout{.kind = ControlKind::Button,
+                       .name = "Siguiente",
+                       .left = 236,
+                       .top = 406,
+                       .width = 80,
+                       .height = 25,
+                       .text = "Siguiente »",
+                       .tabOrder = 1},
+    win::ControlLayout{.kind = ControlKind::Button,
+                       .name = "Reproducir",
+                       .left = 322,
+                       .top = 406,
+                       .width = 80,
+                       .height = 25,
+                       .text = "Reproducir",
+                       .tabOrder = 2},
+    win::ControlLayout{.kind = ControlKind::Button,
+                       .name = "Cerrar",
+                       .left = 408,
+                       .top = 406,
+                       .width = 80,
+                       .height = 25,
+                       .text = "Cerrar",
+                       .tabOrder = 3,
+                       .isCancel = true},
+};
+
+struct Tecla {
+    win::Shortcut atajo;
+    void (TVentanaPasos::*accion)();
+};
+
+constexpr std::array kTeclas{
+    Tecla{{Key::Right}, &TVentanaPasos::SiguienteClick},
+    Tecla{{Key::PageDown}, &TVentanaPasos::SiguienteClick},
+    Tecla{{Key::Left}, &TVentanaPasos::AnteriorClick},
+    Tecla{{Key::PageUp}, &TVentanaPasos::AnteriorClick},
+    Tecla{{Key::Home}, &TVentanaPasos::PrimeroClick},
+    Tecla{{Key::End}, &TVentanaPasos::UltimoClick},
+    Tecla{{Key::P}, &TVentanaPasos::ReproducirClick},
+    Tecla{{Key::C, true}, &TVentanaPasos::CopiarClick},
+};
+
+}  // namespace
+
+constinit const win::FormLayout kVentanaPasosLayout{.name = "VentanaPasos",
+                                                    .caption = "Paso a paso",
+                                                    .border = win::BorderStyle::Sizeable,
+                                                    .clientSize = {496, 439},
+                                                    .controls = kControls,
+                                                    .icon = kIconoPrograma,
+                                                    .outsideRecord = true};
+
+TVentanaPasos::TVentanaPasos(win::Application& app)
+    : Form(app, kVentanaPasosLayout), reloj_(app, [this] { RelojTimer(); }) {
+    Anterior.setOnClick([this] { AnteriorClick(); });
+    Siguiente.setOnClick([this] { SiguienteClick(); });
+    Reproducir.setOnClick([this] { ReproducirClick(); });
+    Cerrar.setOnClick([this] { CerrarClick(); });
+    std::vector<win::Command> teclas;
+    for (const Tecla& tecla : kTeclas) {
+        teclas.push_back({"", tecla.atajo, [this, accion = tecla.accion] { (this->*accion)(); }});
+    }
+    setShortcuts(std::move(teclas));
+    Mostrar(TPulsacion{});
+}
+
+void TVentanaPasos::Mostrar(const TPulsacion& pulsacion) {
+    Parar();
+    pulsacion_ = pulsacion;
+    const bool hay = pulsacion_.numero != 0;
+    for (win::Button* boton : {&Anterior, &Siguiente, &Reproducir}) {
+        boton->setEnabled(hay);
+    }
+    IrA(1);
+}
+
+void TVentanaPasos::Abrir(const TPulsacion& pulsacion) {
+    Mostrar(pulsacion);
+    show();
+    (pulsacion_.numero != 0 ? Siguiente : Cerrar).setFocus();
+}
+
+void TVentanaPasos::IrA(int etapa) {
+    etapa_ = std::clamp(etapa, 1, kNumEtapas);
+    TEtapa e = Etapa(pulsacion_, etapa_, application().decimalSeparator());
+    Explicacion.setCaption(e.frase);
+    Dibujo.setAccessibleDescription(e.titulo);
+    Dibujo.setDrawing(std::move(e.dibujo));
+    Paso.setCaption(pulsacion_.numero == 0 ? ""
+                                           : unir({"Paso ", conv::intToText(etapa_), " de ",
+                                                   conv::intToText(kNumEtapas)}));
+}
+
+void TVentanaPasos::Parar() {
+    reloj_.stop();
+    Reproducir.setCaption("Reproducir");
+}
+
+void TVentanaPasos::AnteriorClick() {
+    if (pulsacion_.numero != 0 && etapa_ > 1) {
+        IrA(etapa_ - 1);
+    }
+}
+
+void TVentanaPasos::SiguienteClick() {
+    if (pulsacion_.numero != 0 && etapa_ < kNumEtapas) {
+        IrA(etapa_ + 1);
+    }
+}
+
+void TVentanaPasos::PrimeroClick() {
+    if (pulsacion_.numero != 0) {
+        IrA(1);
+    }
+}
+
+void TVentanaPasos::UltimoClick() {
+    if (pulsacion_.numero != 0) {
+        IrA(kNumEtapas);
+    }
+}
+
+// Plays from where it stands, or from the first stage when it stands at the last; pauses
+// while it plays.
+void TVentanaPasos::ReproducirClick() {
+    if (pulsacion_.numero == 0) {
+        return;
+    }
+    if (reloj_.isRunning()) {
+        Parar();
+        return;
+    }
+    if (etapa_ == kNumEtapas) {
+        IrA(1);
+    }
+    reloj_.start(kIntervalo);
+    Reproducir.setCaption("Pausa");
+}
+
+void TVentanaPasos::RelojTimer() {
+    if (!isVisible()) {
+        Parar();
+        return;
+    }
+    SiguienteClick();
+    if (etapa_ == kNumEtapas) {
+        Parar();
+    }
+}
+
+void TVentanaPasos::CopiarClick() {
+    Dibujo.copyToClipboard();
+}
+
+void TVentanaPasos::CerrarClick() {
+    Parar();
+    close();
+}

@@ -1,0 +1,86 @@
+// The shapes of a drawing, and the canvas that shows one at its form's scale.
+#include "window/Window.h"
+#include "window/core/Native.h"
+#include "window/core/Rules.h"
+#include "window/core/State.h"
+
+#include "base/Error.h"
+
+namespace win {
+
+Shape Shape::rectangle(PointF corner, PointF opposite, std::optional<Color> fill,
+                       std::optional<Color> outline, double lineWidth) {
+    return {.kind = Kind::Rectangle,
+            .points = {corner, opposite},
+            .fill = fill,
+            .outline = outline,
+            .lineWidth = lineWidth};
+}
+
+Shape Shape::line(PointF from, PointF to, Color color, double width) {
+    return {.kind = Kind::Line, .points = {from, to}, .outline = color, .lineWidth = width};
+}
+
+Shape Shape::polygon(std::vector<PointF> corners, std::optional<Color> fill,
+                     std::optional<Color> outline, double lineWidth) {
+    return {.kind = Kind::Polygon,
+            .points = std::move(corners),
+            .fill = fill,
+            .outline = outline,
+            .lineWidth = lineWidth};
+}
+
+Shape Shape::sector(PointF centre, double radius, double start, double sweep,
+                    std::optional<Color> fill, std::optional<Color> outline, double lineWidth) {
+    return {.kind = Kind::Sector,
+            .points = {centre},
+            .radius = radius,
+            .start = start,
+            .sweep = sweep,
+            .fill = fill,
+            .outline = outline,
+            .lineWidth = lineWidth};
+}
+
+Shape Shape::circle(PointF centre, double radius, std::optional<Color> fill,
+                    std::optional<Color> outline, double lineWidth) {
+    return {.kind = Kind::Circle,
+            .points = {centre},
+            .radius = radius,
+            .fill = fill,
+            .outline = outline,
+            .lineWidth = lineWidth};
+}
+
+Shape Shape::label(PointF at, std::string_view text, double size, Color color, Align align,
+                   bool bold) {
+    return {.kind = Kind::Text,
+            .points = {at},
+            .fill = color,
+            .text = std::string(text),
+            .textSize = size,
+            .bold = bold,
+            .align = align};
+}
+
+Canvas::Canvas(Form& form, const ControlLayout& layout) : Control(form, layout) {
+    impl().drawing.size = {layout.width, layout.height};
+}
+
+const Drawing& Canvas::drawing() const {
+    return impl().drawing;
+}
+
+void Canvas::setDrawing(Drawing drawing) {
+    impl().drawing = std::move(drawing);
+    form().application().impl().changed(impl(), Impl::kDrawing);
+}
+
+void Canvas::copyToClipboard() {
+    const Drawing shown = rules::scaled(impl().drawing, form().impl().scale());
+    if (!native::setClipboardImage(*form().application().impl().native, shown)) {
+        throw base::Error("No se pudo poner la imagen en el portapapeles");
+    }
+}
+
+}  // namespace win

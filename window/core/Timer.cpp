@@ -1,0 +1,42 @@
+// A timer: its handler run through the application at each interval while it runs.
+#include "window/Window.h"
+#include "window/core/Native.h"
+#include "window/core/State.h"
+
+namespace win {
+
+Timer::Timer(Application& app, std::function<void()> onTick) : impl_(std::make_unique<Impl>()) {
+    impl_->app = &app;
+    impl_->onTick = std::move(onTick);
+    impl_->native = native::createTicker(*app.impl().native, *this);
+}
+
+Timer::~Timer() = default;
+
+void Timer::start(int milliseconds) {
+    impl_->running = true;
+    native::startTicker(*impl_->native, milliseconds);
+}
+
+void Timer::stop() {
+    impl_->running = false;
+    native::stopTicker(*impl_->native);
+}
+
+bool Timer::isRunning() const {
+    return impl_->running;
+}
+
+namespace report {
+
+// A tick already on its way when the timer stopped is dropped.
+void timerFired(Timer& timer) {
+    if (timer.impl().running && timer.impl().onTick) {
+        const std::function<void()> tick = timer.impl().onTick;
+        timer.impl().app->handle(tick);
+    }
+}
+
+}  // namespace report
+
+}  // namespace win
