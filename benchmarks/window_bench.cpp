@@ -1,21 +1,28 @@
 // One press of "Correr" through the real main window on the offscreen platform, handler and
-// repaint, with the detail window closed and open, beside its floor: the same final texts and
-// colours set once each, directly on the same widgets, and the same repaint.
+// repaint, with the detail or the step window closed and open, beside its floor: the same final
+// texts and colours set once each, directly on the same widgets, and the same repaint. And a
+// step of the step window, from the key to the picture painted, beside its floor: the same
+// shapes painted once straight onto an image with QPainter.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QTest>
 
 #include <array>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Motor.h"
 #include "ui/VentanaDetalle.h"
+#include "ui/VentanaPasos.h"
 #include "ui/Ventana_ppal.h"
 #include "window/Window.h"
 
@@ -23,22 +30,84 @@ namespace {
 
 win::Application* app = nullptr;
 
-QWidget* mainWidget() {
+QWidget* topLevel(const char* name) {
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == QLatin1String("Ventana_ppal")) {
+        if (w->objectName() == QLatin1String(name)) {
             return w;
         }
     }
     return nullptr;
 }
 
+QWidget* mainWidget() {
+    return topLevel("Ventana_ppal");
+}
+
 QWidget* detailWidget() {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == QLatin1String("VentanaDetalle")) {
-            return w;
+    return topLevel("VentanaDetalle");
+}
+
+// Counts the paints a widget gets, to show that each step was painted.
+class PaintCounter : public QObject {
+  public:
+    int paints = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+QColor qcolor(win::Color c) {
+    return {c.red(), c.green(), c.blue()};
+}
+
+// The floor's painting: the shapes straight through QPainter, smoothed, onto an image.
+void paintStraight(QImage& image, const win::Drawing& d) {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.fillRect(image.rect(), qcolor(d.background));
+    QFont font(QStringLiteral("Liberation Sans"));
+    for (const win::Shape& s : d.shapes) {
+        painter.setPen(s.outline ? QPen(qcolor(*s.outline), s.lineWidth) : QPen(Qt::NoPen));
+        painter.setBrush(s.fill ? QBrush(qcolor(*s.fill)) : QBrush(Qt::NoBrush));
+        const QPointF a(s.points[0].x, s.points[0].y);
+        switch (s.kind) {
+            case win::Shape::Kind::Rectangle:
+                painter.drawRect(QRectF(a, QPointF(s.points[1].x, s.points[1].y)).normalized());
+                break;
+            case win::Shape::Kind::Line:
+                painter.drawLine(a, QPointF(s.points[1].x, s.points[1].y));
+                break;
+            case win::Shape::Kind::Polygon: {
+                QPolygonF corners;
+                for (const win::PointF& p : s.points) {
+                    corners << QPointF(p.x, p.y);
+                }
+                painter.drawPolygon(corners);
+                break;
+            }
+            case win::Shape::Kind::Sector:
+                painter.drawPie(
+                    QRectF(a.x() - s.radius, a.y() - s.radius, 2 * s.radius, 2 * s.radius),
+                    static_cast<int>((90.0 - s.start) * 16), static_cast<int>(-s.sweep * 16));
+                break;
+            case win::Shape::Kind::Circle:
+                painter.drawEllipse(a, s.radius, s.radius);
+                break;
+            case win::Shape::Kind::Text:
+                font.setPixelSize(static_cast<int>(s.textSize + 0.5));
+                font.setBold(s.bold);
+                painter.setFont(font);
+                painter.setPen(qcolor(s.fill.value_or(win::kBlack)));
+                painter.drawText(QRectF(a.x() - 2048, a.y() - 2 * s.textSize, 4096, 4 * s.textSize),
+                                 Qt::AlignHCenter | Qt::AlignVCenter,
+                                 QString::fromStdString(s.text));
+                break;
         }
     }
-    return nullptr;
 }
 
 // What one press leaves on the screen, widget by widget.
@@ -69,6 +138,22 @@ Screen record(QWidget* window) {
     return s;
 }
 
+// Sets what the screen shows straight on its widgets, each once.
+void setDirectly(const Screen& s) {
+    for (const auto& [memo, text] : s.memos) {
+        memo->setPlainText(text);
+    }
+    for (const auto& [box, text] : s.boxes) {
+        box->setText(text);
+    }
+    for (const auto& [label, look] : s.labels) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, look.second);
+        label->setPalette(palette);
+        label->setText(look.first);
+    }
+}
+
 void BM_PressThroughWindow(benchmark::State& state) {
     TMotor motor;
     TVentana_ppal ventana(*app, motor);
@@ -81,20 +166,26 @@ void BM_PressThroughWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_PressThroughWindow)->Unit(benchmark::kMicrosecond);
 
-// The same press while "Detalle de la pulsación" shows and follows it.
-void BM_PressWithDetailOpen(benchmark::State& state) {
+// The same press while "Detalle de la pulsación" or "Paso a paso" shows and follows it.
+void pressWithOpen(benchmark::State& state, const char* beside) {
     TMotor motor;
     TVentana_ppal ventana(*app, motor);
     TVentanaDetalle detalle(*app);
+    TVentanaPasos pasos(*app);
     ventana.setDetalle(&detalle);
+    ventana.setPasos(&pasos);
     ventana.show();
     (void)QTest::qWaitForWindowExposed(mainWidget());
-    ventana.DetalleClick();
-    QApplication::processEvents();
+    std::string_view(beside) == "VentanaPasos" ? ventana.PasosClick() : ventana.DetalleClick();
+    (void)QTest::qWaitForWindowExposed(topLevel(beside));
     for (auto _ : state) {
         ventana.Todo_boton.click();
         QApplication::processEvents();
     }
+}
+
+void BM_PressWithDetailOpen(benchmark::State& state) {
+    pressWithOpen(state, "VentanaDetalle");
 }
 BENCHMARK(BM_PressWithDetailOpen)->Unit(benchmark::kMicrosecond);
 
@@ -125,18 +216,7 @@ void pressFloor(benchmark::State& state, bool withDetail) {
     for (auto _ : state) {
         const Screen& s = screens[turn];
         turn = 1 - turn;
-        for (const auto& [memo, text] : s.memos) {
-            memo->setPlainText(text);
-        }
-        for (const auto& [box, text] : s.boxes) {
-            box->setText(text);
-        }
-        for (const auto& [label, look] : s.labels) {
-            QPalette palette = label->palette();
-            palette.setColor(QPalette::WindowText, look.second);
-            label->setPalette(palette);
-            label->setText(look.first);
-        }
+        setDirectly(s);
         QApplication::processEvents();
     }
 }
@@ -151,10 +231,126 @@ void BM_PressFloorWithDetailOpen(benchmark::State& state) {
 }
 BENCHMARK(BM_PressFloorWithDetailOpen)->Unit(benchmark::kMicrosecond);
 
+// The press with "Paso a paso" open, which starts again at its first stage.
+void BM_PressWithStepsOpen(benchmark::State& state) {
+    pressWithOpen(state, "VentanaPasos");
+}
+BENCHMARK(BM_PressWithStepsOpen)->Unit(benchmark::kMicrosecond);
+
+// Its floor: the main window's as above, and the step window's sentence, counter and first
+// picture set once each, the picture painted straight onto an image of the canvas's size.
+void BM_PressFloorWithStepsOpen(benchmark::State& state) {
+    TMotor motor;
+    TVentana_ppal ventana(*app, motor);
+    TVentanaPasos pasos(*app);
+    ventana.setPasos(&pasos);
+    ventana.show();
+    QWidget* window = mainWidget();
+    (void)QTest::qWaitForWindowExposed(window);
+    ventana.PasosClick();
+    QWidget* steps = topLevel("VentanaPasos");
+    (void)QTest::qWaitForWindowExposed(steps);
+    auto* sentence = steps->findChild<QLabel*>("Explicacion");
+    auto* counter = steps->findChild<QLabel*>("Paso");
+    struct Turn {
+        Screen screen;
+        QString sentence;
+        win::Drawing picture;
+    };
+    std::array<Turn, 2> turns;
+    for (Turn& t : turns) {
+        ventana.Todo_boton.click();
+        t.screen = record(window);
+        t.sentence = sentence->text();
+        t.picture = pasos.Dibujo.drawing();
+    }
+    QImage image(pasos.Dibujo.size().width, pasos.Dibujo.size().height, QImage::Format_RGB32);
+    int turn = 0;
+    for (auto _ : state) {
+        const Turn& t = turns[turn];
+        turn = 1 - turn;
+        setDirectly(t.screen);
+        sentence->setText(t.sentence);
+        counter->setText(QStringLiteral("Paso 1 de 10"));
+        paintStraight(image, t.picture);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_PressFloorWithStepsOpen)->Unit(benchmark::kMicrosecond);
+
+// The step window at a zoom, on the first press, at its first throw.
+struct StepWindow {
+    explicit StepWindow(int zoom) : ventana(*app, motor), pasos(*app) {
+        ventana.setPasos(&pasos);
+        ventana.show();
+        ventana.Todo_boton.click();
+        ventana.PasosClick();
+        while (pasos.zoom() < zoom) {
+            pasos.zoomIn();
+        }
+        widget = topLevel("VentanaPasos");
+        (void)QTest::qWaitForWindowExposed(widget);
+        pasos.SiguienteClick();
+        pasos.SiguienteClick();
+        QApplication::processEvents();
+    }
+    TMotor motor;
+    TVentana_ppal ventana;
+    TVentanaPasos pasos;
+    QWidget* widget = nullptr;
+};
+
+// A step from the first throw to the second and back, a key each, to the picture painted.
+void BM_StepToPainted(benchmark::State& state) {
+    StepWindow w(static_cast<int>(state.range(0)));
+    if (w.pasos.zoom() != state.range(0)) {
+        state.SkipWithError("the screen does not hold the zoom");
+        return;
+    }
+    PaintCounter counter;
+    w.widget->findChild<QWidget*>(QStringLiteral("Dibujo"))->installEventFilter(&counter);
+    bool forward = true;
+    for (auto _ : state) {
+        QTest::keyClick(w.widget->windowHandle(), forward ? Qt::Key_Right : Qt::Key_Left);
+        forward = !forward;
+        QApplication::processEvents();
+    }
+    state.counters["paints_per_step"] =
+        benchmark::Counter(counter.paints, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_StepToPainted)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+// Its floor: the same two pictures, at the same scale, painted in turn straight onto an image.
+void BM_StepFloor(benchmark::State& state) {
+    StepWindow w(static_cast<int>(state.range(0)));
+    const double scale = w.pasos.zoom() / 100.0;
+    std::array<win::Drawing, 2> pictures;
+    for (int i = 0; i < 2; ++i) {
+        win::Drawing d = Etapa(w.ventana.ultimaPulsacion(), 3 + i, U'.').dibujo;
+        for (win::Shape& s : d.shapes) {
+            for (win::PointF& p : s.points) {
+                p = {p.x * scale, p.y * scale};
+            }
+            s.radius *= scale;
+            s.lineWidth *= scale;
+            s.textSize *= scale;
+        }
+        pictures[i] = d;
+    }
+    QImage image(w.pasos.Dibujo.size().width, w.pasos.Dibujo.size().height, QImage::Format_RGB32);
+    int turn = 0;
+    for (auto _ : state) {
+        paintStraight(image, pictures[turn]);
+        turn = 1 - turn;
+    }
+}
+BENCHMARK(BM_StepFloor)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A screen large enough for the step window at 300 %.
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" CRUCE_LARGE_SCREEN);
     win::Application application(argv[0]);
     app = &application;
     benchmark::Initialize(&argc, argv);

@@ -52,4 +52,21 @@ TEST_F(DriverTest, EveryControlHasTheNameOfItsCaption) {
     EXPECT_EQ(driver::spokenOf(aboutBox->ProgramIcon)->name, "Icono del programa");
 }
 
+TEST_F(DriverTest, TheStepWindowsControlsAreNamedAndItsPictureSaysItsStage) {
+    press();
+    driver::pressShortcut(*ventana, {win::Key::F3});
+    driver::processMessages(*app);
+    ASSERT_TRUE(pasos->isVisible());
+    EXPECT_EQ(driver::spokenOf(*pasos)->name, "Paso a paso");
+    EXPECT_EQ(driver::spokenOf(pasos->Dibujo), (driver::Spoken{"Dibujo del paso", "La población"}));
+    for (const win::Button* button :
+         {&pasos->Anterior, &pasos->Siguiente, &pasos->Reproducir, &pasos->Cerrar}) {
+        EXPECT_EQ(driver::spokenOf(*button)->name, button->caption());
+    }
+    EXPECT_EQ(driver::spokenOf(pasos->Paso)->name, "Paso 1 de 10");
+    driver::pressShortcut(*pasos, {win::Key::End});
+    driver::processMessages(*app);
+    EXPECT_EQ(driver::spokenOf(pasos->Dibujo)->description, "Resultado");
+}
+
 }  // namespace

@@ -300,6 +300,8 @@ TEST_F(Classroom, TheContextMenuRunsEachCommand) {
     EXPECT_EQ(choose(6, [&] { driver::rightClick(*ventana, &ventana->Todo_boton); }), kMenuEntries);
     EXPECT_TRUE(ayuda->isVisible());
     EXPECT_NE(ayuda->Texto.text().find("F2: Detalle de la pulsación"), std::string::npos);
+    EXPECT_NE(ayuda->Texto.text().find("F3: Paso a paso"), std::string::npos);
+    EXPECT_NE(ayuda->Texto.text().find("P: reproduce los pasos"), std::string::npos);
 
     ventana->Todo_boton.setFocus();
     EXPECT_EQ(choose(0,

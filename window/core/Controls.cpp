@@ -1,5 +1,7 @@
 // The controls: what each holds, how a label sizes itself, a memo's lines, and the edits that
 // wait for the end of a handler.
+#include <algorithm>
+
 #include "window/Window.h"
 #include "window/core/Native.h"
 #include "window/core/Rules.h"
@@ -9,18 +11,24 @@ namespace win {
 namespace {
 
 // A label's size follows its caption; an empty caption measures as one space. A word-wrapped
-// label keeps its designed width and grows downwards, except that one designed to hold a
-// single line keeps to one line: the substitute face runs a little wider than the designed.
+// label keeps its designed width and height and grows downwards where its caption needs more,
+// except that one designed to hold a single line keeps to one line: the substitute face runs a
+// little wider than the designed.
 // At a zoom the label takes its size at 100 % scaled, as every other control does.
 void sizeLabel(Control::Impl& label) {
     const int scale = label.form->impl().scale();
-    const Size line = native::measureLine(*label.native, label.text.empty() ? " " : label.text);
-    if (label.row.wordWrap && label.row.height >= 2 * line.height) {
+    const std::string_view caption = label.text.empty() ? " " : std::string_view(label.text);
+    // A label wrapped over several lines needs only the height of one: its caption is not
+    // measured whole.
+    if (label.row.wordWrap &&
+        label.row.height >= 2 * native::measureLine(*label.native, " ").height) {
         const int width = rules::scaled(label.row.width, scale);
-        const int height = native::wrappedHeight(*label.native, width);
+        const int height = std::max(rules::scaled(label.row.height, scale),
+                                    native::wrappedHeight(*label.native, width));
         label.designedSize = {label.row.width, height * 10000 / scale};
         native::resize(*label.native, {width, height});
     } else {
+        const Size line = native::measureLine(*label.native, caption);
         label.designedSize = line;
         native::resize(*label.native,
                        {rules::scaled(line.width, scale), rules::scaled(line.height, scale)});

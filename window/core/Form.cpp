@@ -226,15 +226,19 @@ bool pressIfAny(Button* button) {
 
 }  // namespace
 
-// Enter presses the button that has the focus, as it does on every desktop, else the default.
+// Enter presses the form's default button; on a form without one, the button that has the
+// focus, as the desktops' dialogs do.
 bool enterPressed(Form& form) {
+    if (form.impl().defaultButton != nullptr) {
+        return pressIfAny(form.impl().defaultButton);
+    }
     for (const auto& control : form.controls()) {
         if (control->kind() == ControlKind::Button &&
             native::isFocusOfItsWindow(*control->impl().native)) {
             return pressIfAny(static_cast<Button*>(control.get()));
         }
     }
-    return pressIfAny(form.impl().defaultButton);
+    return false;
 }
 
 bool escapePressed(Form& form) {

@@ -92,7 +92,7 @@ void setFontColor(Widget& widget, Color color);
 void setAccessibleDescription(Widget& widget, std::string_view description);
 void setEnabled(Widget& widget, bool enabled);
 // A canvas's drawing, already at the scale it shows at, painted smoothed.
-void setDrawing(Widget& widget, const Drawing& drawing);
+void setDrawing(Widget& widget, Drawing drawing);
 // One line in the control's font at its designed size, whatever the zoom.
 Size measureLine(const Widget& widget, std::string_view text);
 int wrappedHeight(const Widget& widget, int width);  // its text wrapped at width, as it shows
@@ -114,7 +114,7 @@ namespace win::report {
 
 void focusEntered(Application& app, Form* form);  // keyboard focus is now inside the form
 void clicked(Control& button);
-bool enterPressed(Form& form);   // whether the form's default button took it
+bool enterPressed(Form& form);   // whether its default button, or the focused one, took it
 bool escapePressed(Form& form);  // whether the form's cancel button took it
 void closing(Form& form);        // the window is closing, hidden by the platform or not
 bool mayMinimize(const Form& form);

@@ -192,7 +192,8 @@ bool setClipboardImage(App&, const Drawing& drawing) {
     QImage image(std::max(1, drawing.size.width), std::max(1, drawing.size.height),
                  QImage::Format_RGB32);
     QPainter painter(&image);
-    paint(painter, drawing);
+    TextCache texts;
+    paint(painter, drawing, texts);
     painter.end();
     QGuiApplication::clipboard()->setImage(image);
     return true;

@@ -46,8 +46,11 @@ class CanvasWidget : public QWidget {
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        paint(painter, drawing);
+        paint(painter, drawing, texts_);
     }
+
+  private:
+    TextCache texts_;
 };
 
 QWidget* makeWidget(Control& control, QWidget* parent) {
@@ -148,9 +151,7 @@ Own<Widget> createWidget(Control& control, Window& window, Widget* parent) {
     if (!c.accessibleName().empty()) {
         made->setAccessibleName(toQt(c.accessibleName()));
     }
-    Own<Widget> widget(new Widget);
-    widget->control = &control;
-    widget->widget = made;
+    Own<Widget> widget(new Widget{&control, made, QFontMetrics(toQt(c.font))});
     return widget;
 }
 
@@ -198,16 +199,15 @@ void setEnabled(Widget& widget, bool enabled) {
     widget.widget->setEnabled(enabled);
 }
 
-void setDrawing(Widget& widget, const Drawing& drawing) {
+void setDrawing(Widget& widget, Drawing drawing) {
     if (auto* canvas = dynamic_cast<CanvasWidget*>(widget.widget)) {
-        canvas->drawing = drawing;
+        canvas->drawing = std::move(drawing);
         canvas->update();
     }
 }
 
 Size measureLine(const Widget& widget, std::string_view text) {
-    const QFontMetrics metrics(toQt(widget.control->impl().font));
-    return {metrics.horizontalAdvance(toQt(text)), metrics.height()};
+    return {widget.designed.horizontalAdvance(toQt(text)), widget.designed.height()};
 }
 
 int wrappedHeight(const Widget& widget, int width) {

@@ -1,6 +1,7 @@
 // Drawings on Qt: each shape through QPainter, smoothed, on a canvas or onto an image.
 #include <QPainter>
 #include <QPainterPath>
+#include <QStaticText>
 
 #include "window/qt/Platform.h"
 
@@ -12,8 +13,7 @@ QPointF qpoint(PointF point) {
 }
 
 // The shape's outline and fill, either perhaps none.
-void setPenAndBrush(QPainter& painter, const Shape& shape) {
-    const QPalette& palette = QGuiApplication::palette();
+void setPenAndBrush(QPainter& painter, const Shape& shape, const QPalette& palette) {
     if (shape.outline) {
         QPen pen(toQt(*shape.outline, palette), shape.lineWidth);
         pen.setJoinStyle(Qt::MiterJoin);
@@ -35,55 +35,65 @@ QPainterPath sectorPath(const Shape& shape) {
     return path;
 }
 
-void paintText(QPainter& painter, const Shape& shape) {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(std::max(1, static_cast<int>(shape.textSize + 0.5)));
+// A text laid out once and kept: the same numbers and titles come back from one picture to the
+// next, and laying a text out costs more than drawing it. Placed so that the anchor is its left
+// end, middle or right end, and the middle of its line.
+void paintText(QPainter& painter, const Shape& shape, QFont& font, const QPalette& palette,
+               TextCache& cache) {
+    const int pixels = std::max(1, static_cast<int>(shape.textSize + 0.5));
+    font.setPixelSize(pixels);
     font.setBold(shape.bold);
     painter.setFont(font);
-    painter.setPen(toQt(shape.fill.value_or(kBlack), QGuiApplication::palette()));
-    // A box wide enough for any line, placed so that the anchor is its left end, middle or
-    // right end, and its vertical middle.
-    const double wide = 4096.0;
-    const double high = 4 * shape.textSize;
+    painter.setPen(toQt(shape.fill.value_or(kBlack), palette));
+    if (cache.texts.size() > TextCache::kMostTexts) {
+        cache.texts.clear();
+    }
+    auto [entry, added] = cache.texts.try_emplace({shape.text, pixels, shape.bold});
+    QStaticText& laid = entry->second;
+    if (added) {
+        laid.setText(toQt(shape.text));
+        laid.setTextFormat(Qt::PlainText);
+        laid.setPerformanceHint(QStaticText::AggressiveCaching);
+        laid.prepare(QTransform(), font);
+    }
+    const QSizeF size = laid.size();
     const QPointF at = qpoint(shape.points.front());
     const double left = shape.align == Align::Left     ? at.x()
-                        : shape.align == Align::Center ? at.x() - wide / 2
-                                                       : at.x() - wide;
-    const Qt::Alignment horizontal = shape.align == Align::Left     ? Qt::AlignLeft
-                                     : shape.align == Align::Center ? Qt::AlignHCenter
-                                                                    : Qt::AlignRight;
-    painter.drawText(QRectF(left, at.y() - high / 2, wide, high),
-                     static_cast<int>(horizontal | Qt::AlignVCenter), toQt(shape.text));
+                        : shape.align == Align::Center ? at.x() - size.width() / 2
+                                                       : at.x() - size.width();
+    painter.drawStaticText(QPointF(left, at.y() - size.height() / 2), laid);
 }
 
 }  // namespace
 
-void paint(QPainter& painter, const Drawing& drawing) {
+void paint(QPainter& painter, const Drawing& drawing, TextCache& cache) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    const QPalette palette = QGuiApplication::palette();
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
     painter.fillRect(QRect(0, 0, drawing.size.width, drawing.size.height),
-                     toQt(drawing.background, QGuiApplication::palette()));
+                     toQt(drawing.background, palette));
     for (const Shape& shape : drawing.shapes) {
         if (shape.points.empty()) {
             continue;
         }
         switch (shape.kind) {
             case Shape::Kind::Rectangle:
-                setPenAndBrush(painter, shape);
+                setPenAndBrush(painter, shape, palette);
                 if (shape.points.size() >= 2) {
                     painter.drawRect(
                         QRectF(qpoint(shape.points[0]), qpoint(shape.points[1])).normalized());
                 }
                 break;
             case Shape::Kind::Line:
-                setPenAndBrush(painter, shape);
+                setPenAndBrush(painter, shape, palette);
                 if (shape.points.size() >= 2) {
                     painter.drawLine(qpoint(shape.points[0]), qpoint(shape.points[1]));
                 }
                 break;
             case Shape::Kind::Polygon: {
-                setPenAndBrush(painter, shape);
+                setPenAndBrush(painter, shape, palette);
                 QPolygonF corners;
                 for (const PointF& point : shape.points) {
                     corners << qpoint(point);
@@ -92,15 +102,15 @@ void paint(QPainter& painter, const Drawing& drawing) {
                 break;
             }
             case Shape::Kind::Sector:
-                setPenAndBrush(painter, shape);
+                setPenAndBrush(painter, shape, palette);
                 painter.drawPath(sectorPath(shape));
                 break;
             case Shape::Kind::Circle:
-                setPenAndBrush(painter, shape);
+                setPenAndBrush(painter, shape, palette);
                 painter.drawEllipse(qpoint(shape.points.front()), shape.radius, shape.radius);
                 break;
             case Shape::Kind::Text:
-                paintText(painter, shape);
+                paintText(painter, shape, font, palette, cache);
                 break;
         }
     }

@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QPixmap>
+#include <QStaticText>
 #include <QString>
 #include <QWidget>
 
@@ -14,6 +16,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -80,6 +83,7 @@ struct Window {
 struct Widget {
     Control* control = nullptr;
     QWidget* widget = nullptr;  // owned by its parent widget
+    QFontMetrics designed;      // of the control's font at its designed size, for measuring
 };
 
 struct Ticker {
@@ -96,7 +100,12 @@ QColor toQt(Color color, const QPalette& palette);
 Form* formOf(const Application& app, const QWidget* widget);
 QWidget* widgetOf(const Control& control);
 QWidget* widgetOf(const Form& form);
+// The texts a canvas has laid out, by text, pixel size and weight.
+struct TextCache {
+    static constexpr std::size_t kMostTexts = 512;
+    std::map<std::tuple<std::string, int, bool>, QStaticText> texts;
+};
 // A drawing at its scale, smoothed, onto a device of at least its size.
-void paint(QPainter& painter, const Drawing& drawing);
+void paint(QPainter& painter, const Drawing& drawing, TextCache& cache);
 
 }  // namespace win

@@ -171,8 +171,8 @@ const wchar_t* canvasClassName(HINSTANCE instance) {
     return kCanvasClass;
 }
 
-void setDrawing(Widget& widget, const Drawing& drawing) {
-    widget.drawing = drawing;
+void setDrawing(Widget& widget, Drawing drawing) {
+    widget.drawing = std::move(drawing);
     InvalidateRect(widget.hwnd, nullptr, FALSE);
 }
 
