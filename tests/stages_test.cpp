@@ -253,7 +253,7 @@ TEST(StagesOfTheFirstPress, Sentences) {
               "¿Se cruzan? Se cruzan si el azar no pasa de Pro Cruce: azar 0,4953 ≤ Pro Cruce "
               "0,6: se cruzan.");
     EXPECT_EQ(frase(7),
-              "Los hijos: el hijo 1 toma los bits 1 a 4 del padre 1 y los bits 5 a 6 del padre "
+              "Los hijos: el hijo 1 toma los bits 1 a 4 del padre 1 y los bits 5 y 6 del padre "
               "2; el hijo 2, al revés. Cada bit lleva el color y la forma del padre del que "
               "viene.");
     EXPECT_EQ(frase(10),

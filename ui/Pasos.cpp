@@ -127,10 +127,13 @@ const TIndividuo& hijoDe(const TPulsacion& p, int hijo) {
     return hijo == 1 ? p.hijo1 : p.hijo2;
 }
 
-// "el bit 5", "los bits 5 a 6".
+// "el bit 5", "los bits 5 y 6", "los bits 1 a 4".
 std::string bits(int desde, int hasta) {
-    return desde == hasta ? unir({"el bit ", intToText(desde)})
-                          : unir({"los bits ", intToText(desde), " a ", intToText(hasta)});
+    if (desde == hasta) {
+        return unir({"el bit ", intToText(desde)});
+    }
+    return unir({"los bits ", intToText(desde), hasta == desde + 1 ? " y " : " a ",
+                 intToText(hasta)});
 }
 
 // "4", "4 y 8", "4, 8, 9 y 10".
