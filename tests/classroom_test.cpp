@@ -1,5 +1,6 @@
 // What the classroom reaches beside the designed window: the detail of a press, the results
 // on the clipboard, the context menu and its keys, the help window, the zoom.
+#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -447,7 +448,10 @@ void expectZoomSteps(win::Form& form) {
         }
         ASSERT_EQ(form.zoom(), step);
         expectScaled(designed, layoutOf(form), step);
-        EXPECT_TRUE(inside(driver::windowRect(form), work)) << step;
+        // A window manager may place the resized window a moment later: it settles inside.
+        EXPECT_TRUE(steps::waitUntil(
+            *app, [&] { return inside(driver::windowRect(form), work); }, std::chrono::seconds(2)))
+            << step;
         const win::Rect after = driver::clientRect(form);
         const int centreX = before.left + before.width / 2,
                   centreY = before.top + before.height / 2;

@@ -1,8 +1,10 @@
 // The line between the window library's core and a platform back end. The core keeps every
 // form's and control's state and every rule; a back end does only what its platform does, in
 // the functions of namespace native, and reports what the window system tells it through the
-// functions of namespace report, which the core implements. Each back end defines the four
-// native types.
+// functions of namespace report, which the core implements; what it needs to know of the
+// core's forms and controls it reads through the functions of namespace state, which the core
+// implements too. This header is the whole of what a back end sees of the core. Each back end
+// defines the four native types.
 #pragma once
 
 #include <memory>
@@ -108,6 +110,24 @@ void focus(Widget& widget);
 void click(Widget& widget);  // as a click would: the platform reports it
 
 }  // namespace win::native
+
+// What a back end reads of the core's state.
+namespace win::state {
+
+native::App& nativeOf(const Application& app);
+native::Window& nativeOf(const Form& form);
+native::Widget& nativeOf(const Control& control);
+// The application's forms, in creation order; the first is the main form.
+const std::vector<Form*>& forms(const Application& app);
+const FormLayout& layoutOf(const Form& form);
+const ControlLayout& layoutOf(const Control& control);  // the control's row
+Font fontOf(const Control& control);                    // its colour the current one
+// What a screen reader calls the control, or empty where its own caption speaks; and what it
+// adds after the name.
+std::string_view accessibleNameOf(const Control& control);
+std::string_view accessibleDescriptionOf(const Control& control);
+
+}  // namespace win::state
 
 // What a back end reports, as the window system tells it.
 namespace win::report {

@@ -13,7 +13,6 @@
 
 #include <cstdlib>
 
-#include "window/core/State.h"
 #include "window/qt/Platform.h"
 
 namespace win {
@@ -99,7 +98,7 @@ QColor toQt(Color color, const QPalette& palette) {
 
 Form* formOf(const Application& app, const QWidget* widget) {
     const QWidget* window = widget != nullptr ? widget->window() : nullptr;
-    for (Form* form : app.impl().forms) {
+    for (Form* form : state::forms(app)) {
         if (widgetOf(*form) == window) {
             return form;
         }

@@ -11,7 +11,6 @@
 
 #include <limits>
 
-#include "window/core/State.h"
 #include "window/qt/Platform.h"
 
 namespace win {
@@ -54,7 +53,7 @@ class CanvasWidget : public QWidget {
 };
 
 QWidget* makeWidget(Control& control, QWidget* parent) {
-    const ControlLayout& row = control.impl().row;
+    const ControlLayout& row = state::layoutOf(control);
     switch (row.kind) {
         case ControlKind::Label: {
             auto* label = new QLabel(parent);
@@ -106,7 +105,7 @@ QWidget* makeWidget(Control& control, QWidget* parent) {
         case ControlKind::Picture: {
             auto* picture = new QLabel(parent);
             picture->setScaledContents(row.stretch);
-            picture->setPixmap(control.form().application().impl().native->picture(row.picture));
+            picture->setPixmap(state::nativeOf(control.form().application()).picture(row.picture));
             return picture;
         }
         case ControlKind::Canvas: {
@@ -121,7 +120,7 @@ QWidget* makeWidget(Control& control, QWidget* parent) {
 }  // namespace
 
 QWidget* widgetOf(const Control& control) {
-    return control.impl().native->widget;
+    return state::nativeOf(control).widget;
 }
 
 namespace native {
@@ -132,13 +131,13 @@ void Delete::operator()(Widget* widget) const {
 }
 
 Own<Widget> createWidget(Control& control, Window& window, Widget* parent) {
-    const Control::Impl& c = control.impl();
-    const ControlLayout& row = c.row;
+    const ControlLayout& row = state::layoutOf(control);
+    const Font font = state::fontOf(control);
     QWidget* made = makeWidget(control, parent != nullptr ? parent->widget : window.widget.get());
     made->setObjectName(toQt(row.name));
-    made->setFont(toQt(c.font));
+    made->setFont(toQt(font));
     QPalette palette = made->palette();
-    const QColor text = toQt(c.font.color, palette);
+    const QColor text = toQt(font.color, palette);
     palette.setColor(QPalette::WindowText, text);
     palette.setColor(QPalette::Text, text);
     palette.setColor(QPalette::ButtonText, text);
@@ -148,10 +147,10 @@ Own<Widget> createWidget(Control& control, Window& window, Widget* parent) {
     }
     made->setPalette(palette);
     made->setFocusPolicy(Qt::NoFocus);  // until it is made a tab stop
-    if (!c.accessibleName().empty()) {
-        made->setAccessibleName(toQt(c.accessibleName()));
+    if (const std::string_view spoken = state::accessibleNameOf(control); !spoken.empty()) {
+        made->setAccessibleName(toQt(spoken));
     }
-    Own<Widget> widget(new Widget{&control, made, QFontMetrics(toQt(c.font))});
+    Own<Widget> widget(new Widget{&control, made, QFontMetrics(toQt(font))});
     return widget;
 }
 
@@ -230,7 +229,7 @@ void place(Widget& widget, Rect rect, int fontPixels) {
     if (auto* memo = qobject_cast<QPlainTextEdit*>(&w)) {
         constexpr double kDesignedTabStop = 80.0;
         memo->setTabStopDistance(kDesignedTabStop * fontPixels /
-                                 pixelHeight(widget.control->impl().font.points));
+                                 pixelHeight(state::fontOf(*widget.control).points));
     }
 }
 

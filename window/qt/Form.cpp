@@ -13,7 +13,6 @@
 
 #include <algorithm>
 
-#include "window/core/State.h"
 #include "window/qt/Platform.h"
 
 namespace win {
@@ -70,7 +69,7 @@ void FormWidget::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 QWidget* widgetOf(const Form& form) {
-    return form.impl().native->widget.get();
+    return state::nativeOf(form).widget.get();
 }
 
 namespace native {
@@ -89,7 +88,7 @@ Size designedClientSize(const FormLayout& layout) {
 }
 
 Own<Window> createWindow(Form& form) {
-    const FormLayout& layout = form.impl().layout;
+    const FormLayout& layout = state::layoutOf(form);
     Own<Window> window(new Window);
     window->form = &form;
     window->widget = std::make_unique<FormWidget>(form);
@@ -103,7 +102,7 @@ Own<Window> createWindow(Form& form) {
     widget.setPalette(palette);
     widget.setAutoFillBackground(true);
     if (!layout.icon.empty()) {
-        widget.setWindowIcon(QIcon(form.application().impl().native->picture(layout.icon)));
+        widget.setWindowIcon(QIcon(state::nativeOf(form.application()).picture(layout.icon)));
     }
 
     if (layout.border == BorderStyle::Dialog) {
@@ -117,7 +116,7 @@ Own<Window> createWindow(Form& form) {
 void showWindow(Window& window) {
     QWidget& widget = *window.widget;
     // Centred by the outer size, never with the corner off the screen.
-    const Frame frame = classicFrame(window.form->impl().layout.border);
+    const Frame frame = classicFrame(state::layoutOf(*window.form).border);
     const int outerWidth = widget.width() + frame.left + frame.right;
     const int outerHeight = widget.height() + frame.top + frame.bottom;
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -183,7 +182,7 @@ Rect clientRect(const Window& window) {
 Margins frameWidths(const Window& window) {
     const QWidget& widget = *window.widget;
     if (!widget.isVisible()) {
-        const Frame f = classicFrame(window.form->impl().layout.border);
+        const Frame f = classicFrame(state::layoutOf(*window.form).border);
         return {f.left, f.top, f.right, f.bottom};
     }
     const QRect outer = widget.frameGeometry(), inner = widget.geometry();
@@ -200,7 +199,7 @@ Rect workArea(const Window& window) {
 
 void setClientRect(Window& window, Rect client) {
     QWidget& widget = *window.widget;
-    if (window.form->impl().layout.border == BorderStyle::Dialog) {
+    if (state::layoutOf(*window.form).border == BorderStyle::Dialog) {
         widget.setFixedSize(client.width, client.height);
     }
     if (client.left == widget.x() && client.top == widget.y()) {

@@ -5,7 +5,6 @@
 #include <memory>
 #include <type_traits>
 
-#include "window/core/State.h"
 #include "window/win32/Platform.h"
 
 namespace win {
@@ -348,7 +347,7 @@ int runLoop(App& app) {
         startup.cb = sizeof startup;
         GetStartupInfoW(&startup);
         const bool asked = startup.dwFlags & STARTF_USESHOWWINDOW;
-        const HWND hwnd = main->impl().native->hwnd;
+        const HWND hwnd = state::nativeOf(*main).hwnd;
         if (asked && startup.wShowWindow == SW_SHOWMAXIMIZED) {
             ShowWindow(hwnd, SW_SHOWMAXIMIZED);
         } else if (asked && startup.wShowWindow == SW_SHOWMINNOACTIVE) {

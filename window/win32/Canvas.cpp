@@ -6,7 +6,6 @@
 #include <optional>
 #include <vector>
 
-#include "window/core/State.h"
 #include "window/win32/Platform.h"
 
 namespace win::native {

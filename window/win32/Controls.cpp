@@ -2,7 +2,6 @@
 // a panel of our own class.
 #include <algorithm>
 
-#include "window/core/State.h"
 #include "window/win32/Accessible.h"
 #include "window/win32/Platform.h"
 
@@ -19,9 +18,9 @@ LRESULT CALLBACK accessibleProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     if (message == WM_GETOBJECT && static_cast<DWORD>(lParam) == static_cast<DWORD>(OBJID_CLIENT)) {
         auto& widget = *reinterpret_cast<Widget*>(data);
         if (widget.accessible == nullptr) {
-            const Control::Impl& c = widget.control->impl();
-            widget.accessible = Accessible::create(hwnd, toWide(c.accessibleName()),
-                                                   toWide(c.accessibleDescription));
+            const Control& c = *widget.control;
+            widget.accessible = Accessible::create(hwnd, toWide(state::accessibleNameOf(c)),
+                                                   toWide(state::accessibleDescriptionOf(c)));
         }
         if (widget.accessible != nullptr) {
             return LresultFromObject(IID_IAccessible, wParam, widget.accessible);
@@ -84,7 +83,7 @@ void fitEdit(Widget& widget) {
     App& app = *widget.app;
     // Two pixels inside a box's edge, as Qt's line edit has them; one where no edge is drawn.
     const int margin =
-        std::max(1, widget.fontPixels / 16) * (widget.control->impl().row.border ? 2 : 1);
+        std::max(1, widget.fontPixels / 16) * (state::layoutOf(*widget.control).border ? 2 : 1);
     RECT client;
     GetClientRect(widget.hwnd, &client);
     const std::wstring text = windowText(widget.hwnd);
@@ -142,8 +141,7 @@ void Delete::operator()(Widget* widget) const {
 
 Own<Widget> createWidget(Control& control, Window& window, Widget* parent) {
     App& app = *window.app;
-    const Control::Impl& c = control.impl();
-    const ControlLayout& row = c.row;
+    const ControlLayout& row = state::layoutOf(control);
     Kind kind = kindOf(row);
     if (row.kind == ControlKind::Canvas) {
         kind.windowClass = canvasClassName(app.instance);
@@ -151,7 +149,7 @@ Own<Widget> createWidget(Control& control, Window& window, Widget* parent) {
     Own<Widget> widget(new Widget);
     widget->app = &app;
     widget->control = &control;
-    widget->textColor = toColorRef(c.font.color);
+    widget->textColor = toColorRef(state::fontOf(control).color);
     const int id = 100 + static_cast<int>(app.widgets.size());
     // Placed, sized and given its font by the core, at the window's density.
     widget->hwnd =
@@ -179,7 +177,7 @@ Own<Widget> createWidget(Control& control, Window& window, Widget* parent) {
 }
 
 void setText(Widget& widget, std::string_view text) {
-    const ControlKind kind = widget.control->impl().row.kind;
+    const ControlKind kind = state::layoutOf(*widget.control).kind;
     if (kind == ControlKind::Panel || kind == ControlKind::Picture || kind == ControlKind::Canvas) {
         return;
     }
@@ -215,7 +213,7 @@ void setEnabled(Widget& widget, bool enabled) {
 Size measureLine(const Widget& widget, std::string_view text) {
     HDC dc = GetDC(widget.hwnd);
     HGDIOBJ old =
-        SelectObject(dc, widget.app->font(pixelHeight(widget.control->impl().font.points)));
+        SelectObject(dc, widget.app->font(pixelHeight(state::fontOf(*widget.control).points)));
     const std::wstring wide = toWide(text);
     TEXTMETRICW metrics;
     GetTextMetricsW(dc, &metrics);
@@ -244,7 +242,7 @@ void resize(Widget& widget, Size size) {
 }
 
 void place(Widget& widget, Rect rect, int fontPixels) {
-    const bool edit = widget.control->impl().row.kind == ControlKind::Edit;
+    const bool edit = state::layoutOf(*widget.control).kind == ControlKind::Edit;
     widget.fontPixels = fontPixels;
     if (!edit && fontPixels != widget.shownPixels) {
         widget.shownPixels = fontPixels;

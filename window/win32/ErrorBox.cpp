@@ -5,7 +5,6 @@
 #include <limits>
 #include <memory>
 
-#include "window/core/State.h"
 #include "window/win32/Platform.h"
 
 namespace win::native {
@@ -268,7 +267,7 @@ void showErrorBox(App& app, const std::string& caption, const std::string& text,
     }
     // A system message box: it disables the task's windows while it shows, and is no form.
     Form* main = app.application->mainForm();
-    const HWND owner = main != nullptr ? main->impl().native->hwnd : nullptr;
+    const HWND owner = main != nullptr ? state::nativeOf(*main).hwnd : nullptr;
     MessageBoxW(owner, toWide(text).c_str(), toWide(caption).c_str(),
                 MB_OK | MB_ICONSTOP | MB_TASKMODAL);
 }

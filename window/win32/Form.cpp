@@ -2,7 +2,6 @@
 // clicks, and modality by disabling the other windows around a nested loop.
 #include <algorithm>
 
-#include "window/core/State.h"
 #include "window/win32/Platform.h"
 
 #include <windowsx.h>  // after windows.h, which it needs
@@ -20,11 +19,11 @@ LRESULT paintColours(App& app, const Window& window, HDC dc, HWND child) {
     if (widget == nullptr) {
         return 0;
     }
-    const Control::Impl& c = widget->control->impl();
+    const ControlLayout& row = state::layoutOf(*widget->control);
     SetTextColor(dc, widget->textColor);
-    Color back = window.form->impl().layout.background;
-    if (c.row.kind == ControlKind::Edit || c.row.kind == ControlKind::Memo) {
-        back = c.row.background.value_or(kWindowColor);
+    Color back = state::layoutOf(*window.form).background;
+    if (row.kind == ControlKind::Edit || row.kind == ControlKind::Memo) {
+        back = row.background.value_or(kWindowColor);
     }
     const COLORREF colour = toColorRef(back);
     SetBkColor(dc, colour);
@@ -134,12 +133,13 @@ LRESULT CALLBACK panelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
         return result;
     }
     if (message == WM_PAINT) {
-        const ControlLayout& row = panel->control->impl().row;
+        const ControlLayout& row = state::layoutOf(*panel->control);
         PAINTSTRUCT paint;
         HDC dc = BeginPaint(hwnd, &paint);
         RECT edge;
         GetClientRect(hwnd, &edge);
-        FillRect(dc, &edge, window->app->brush(toColorRef(window->form->impl().layout.background)));
+        FillRect(dc, &edge,
+                 window->app->brush(toColorRef(state::layoutOf(*window->form).background)));
         const auto bevel = [](Bevel b, UINT sunken, UINT raised) -> UINT {
             return b == Bevel::Lowered ? sunken : b == Bevel::Raised ? raised : 0;
         };
@@ -194,8 +194,8 @@ Size designedClientSize(const FormLayout& layout) {
 }
 
 Own<Window> createWindow(Form& form) {
-    App& app = *form.application().impl().native;
-    const FormLayout& layout = form.impl().layout;
+    App& app = state::nativeOf(form.application());
+    const FormLayout& layout = state::layoutOf(form);
     registerClass(app.instance, kFormClass, formProc);
     registerClass(app.instance, kPanelClass, panelProc);
     const Styles styles = stylesOf(layout);

@@ -1,6 +1,5 @@
 // Timers on Win32: each a message-only window whose WM_TIMER reports that it fired, in
 // whatever loop runs, a modal one included.
-#include "window/core/State.h"
 #include "window/win32/Platform.h"
 
 namespace win::native {
