@@ -23,7 +23,7 @@ std::string tirada(const TTirada& t, std::string_view probabilidad, std::string_
 
 // The child's bits, those the mutation changed between brackets.
 std::string hijoMarcado(const TPulsacion& p, int hijo) {
-    const TIndividuo& h = hijo == 1 ? p.hijo1 : p.hijo2;
+    const TIndividuo& h = p.hijo(hijo);
     std::array<bool, kMaxCad + 1> cambiado{};
     for (const TMutacion& m : p.mutaciones) {
         if (m.hijo == hijo) {

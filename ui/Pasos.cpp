@@ -71,25 +71,20 @@ class Lienzo {
     void bit(PointF centro, double lado, bool valor, int padre, bool marcado = false) {
         const double m = lado / 2;
         const Color color = padre == 1 ? kRojoPadre1 : kAzulPadre2;
-        const Color fondo = padre == 1 ? kFondoRojo : kFondoAzul;
         if (marcado) {
             circulo(centro, m + 7, kMarca);
         }
-        if (padre == 1) {
-            caja({centro.x - m, centro.y - m}, {centro.x + m, centro.y + m}, fondo, color, 2.0);
-        } else {
-            circulo(centro, m, fondo, color, 2.0);
-        }
+        marcaPadre(centro, padre, m);
         texto(centro, valor ? "1" : "0", lado * 0.6, color, Align::Center, true);
     }
-    // The mark alone, small, for a legend.
-    void marcaPadre(PointF centro, int padre) {
+    // The parent's mark alone, small for a legend: a square for parent 1, a circle for 2.
+    void marcaPadre(PointF centro, int padre, double medio = 6) {
         const Color color = padre == 1 ? kRojoPadre1 : kAzulPadre2;
         if (padre == 1) {
-            caja({centro.x - 6, centro.y - 6}, {centro.x + 6, centro.y + 6}, kFondoRojo, color,
-                 2.0);
+            caja({centro.x - medio, centro.y - medio}, {centro.x + medio, centro.y + medio},
+                 kFondoRojo, color, 2.0);
         } else {
-            circulo(centro, 6, kFondoAzul, color, 2.0);
+            circulo(centro, medio, kFondoAzul, color, 2.0);
         }
     }
     void muestra(PointF centro, int individuo) {
@@ -113,18 +108,9 @@ bool cruzan(const TPulsacion& p) {
     return p.azarSitio.has_value();
 }
 
-// A child's bit before mutation, and the parent it came from: up to the site its own parent.
-int origen(const TPulsacion& p, int hijo, int k) {
-    const bool propio = k <= p.SitioCruce;
-    return propio == (hijo == 1) ? 1 : 2;
-}
-
+// A child's bit before mutation: its parent's.
 bool bitAntes(const TPulsacion& p, int hijo, int k) {
-    return padre(p, origen(p, hijo, k)).Cromosoma[k] != 0;
-}
-
-const TIndividuo& hijoDe(const TPulsacion& p, int hijo) {
-    return hijo == 1 ? p.hijo1 : p.hijo2;
+    return padre(p, p.padreDelBit(hijo, k)).Cromosoma[k] != 0;
 }
 
 // "el bit 5", "los bits 5 y 6", "los bits 1 a 4".
@@ -132,8 +118,8 @@ std::string bits(int desde, int hasta) {
     if (desde == hasta) {
         return unir({"el bit ", intToText(desde)});
     }
-    return unir({"los bits ", intToText(desde), hasta == desde + 1 ? " y " : " a ",
-                 intToText(hasta)});
+    return unir(
+        {"los bits ", intToText(desde), hasta == desde + 1 ? " y " : " a ", intToText(hasta)});
 }
 
 // "4", "4 y 8", "4, 8, 9 y 10".
@@ -169,8 +155,8 @@ void filaDePadre(Lienzo& l, const TPulsacion& p, int cual, double y, double paso
 void filaDeHijo(Lienzo& l, const TPulsacion& p, int hijo, double y, double paso, bool mutado) {
     l.texto({32, y}, unir({"Hijo ", intToText(hijo)}), 15, kTinta, Align::Left, true);
     for (int k = 1; k <= p.LongCad; ++k) {
-        const bool valor = mutado ? hijoDe(p, hijo).Cromosoma[k] != 0 : bitAntes(p, hijo, k);
-        l.bit({xBit(p, paso, k), y}, paso * 0.8, valor, origen(p, hijo, k));
+        const bool valor = mutado ? p.hijo(hijo).Cromosoma[k] != 0 : bitAntes(p, hijo, k);
+        l.bit({xBit(p, paso, k), y}, paso * 0.8, valor, p.padreDelBit(hijo, k));
     }
 }
 
@@ -205,63 +191,78 @@ PointF enRueda(double angulo, double radio) {
 
 constexpr double kTamNumero = 14.0;
 
-// Whether the slice's number fits inside it, on the arc where the numbers stand.
-bool cabeNumero(int individuo, double ancho) {
-    const double arco = kRadioRuleta * 0.7 * radianes(ancho);
-    const double numero = 0.6 * kTamNumero * (individuo >= 10 ? 2 : 1);
-    return arco >= numero * 1.6;
+// An individual's slice of the wheel, in degrees.
+struct Tramo {
+    int individuo;
+    double inicio, ancho;
+
+    // Whether its number fits inside it, on the arc where the numbers stand.
+    bool cabeNumero() const {
+        const double arco = kRadioRuleta * 0.7 * radianes(ancho);
+        const double numero = 0.6 * kTamNumero * (individuo >= 10 ? 2 : 1);
+        return arco >= numero * 1.6;
+    }
+};
+
+std::vector<Tramo> tramos(const TPulsacion& p) {
+    const std::vector<double> s = sumas(p);
+    std::vector<Tramo> t;
+    for (int i = 1; i <= p.NumInd; ++i) {
+        const double inicio = AnguloRuleta(p, s[i - 1]);
+        t.push_back({i, inicio, AnguloRuleta(p, s[i]) - inicio});
+    }
+    return t;
 }
 
 std::vector<int> tramosEstrechos(const TPulsacion& p) {
     std::vector<int> estrechos;
-    const std::vector<double> s = sumas(p);
-    for (int i = 1; i <= p.NumInd; ++i) {
-        if (!cabeNumero(i, AnguloRuleta(p, s[i]) - AnguloRuleta(p, s[i - 1]))) {
-            estrechos.push_back(i);
+    for (const Tramo& t : tramos(p)) {
+        if (!t.cabeNumero()) {
+            estrechos.push_back(t.individuo);
         }
     }
     return estrechos;
 }
 
-// The wheel, the slice of the individual chosen marked, if any.
+// The slice, outlined; its number, where it fits.
+void dibujarTramo(Lienzo& l, const Tramo& t, Color borde, double grosor) {
+    l.sector(t.inicio, t.ancho, ColorIndividuo(t.individuo), borde, grosor);
+}
+
+void numeroDelTramo(Lienzo& l, const Tramo& t) {
+    if (t.cabeNumero()) {
+        l.texto(enRueda(t.inicio + t.ancho / 2, kRadioRuleta * 0.7), intToText(t.individuo),
+                kTamNumero, kTinta, Align::Center, true);
+    }
+}
+
+// The wheel: the slices, then their numbers over them; the chosen individual's slice, if any,
+// drawn again on top, outlined thick.
 void ruleta(Lienzo& l, const TPulsacion& p, int elegido) {
-    const std::vector<double> s = sumas(p);
     if (!(p.SumaFitness > 0.0f)) {
         l.circulo(kCentroRuleta, kRadioRuleta, kGrisClaro, kGris);
         return;
     }
-    for (int i = 1; i <= p.NumInd; ++i) {
-        const double inicio = AnguloRuleta(p, s[i - 1]);
-        l.sector(inicio, AnguloRuleta(p, s[i]) - inicio, ColorIndividuo(i), win::kWhite, 1.0);
+    const std::vector<Tramo> t = tramos(p);
+    for (const Tramo& cada : t) {
+        dibujarTramo(l, cada, win::kWhite, 1.0);
     }
-    for (int i = 1; i <= p.NumInd; ++i) {
-        const double inicio = AnguloRuleta(p, s[i - 1]);
-        const double ancho = AnguloRuleta(p, s[i]) - inicio;
-        if (cabeNumero(i, ancho)) {
-            l.texto(enRueda(inicio + ancho / 2, kRadioRuleta * 0.7), intToText(i), kTamNumero,
-                    kTinta, Align::Center, true);
-        }
+    for (const Tramo& cada : t) {
+        numeroDelTramo(l, cada);
     }
-    if (elegido >= 1) {
-        const double inicio = AnguloRuleta(p, s[elegido - 1]);
-        l.sector(inicio, AnguloRuleta(p, s[elegido]) - inicio, ColorIndividuo(elegido), kTinta,
-                 3.0);
-        const double ancho = AnguloRuleta(p, s[elegido]) - inicio;
-        if (cabeNumero(elegido, ancho)) {
-            l.texto(enRueda(inicio + ancho / 2, kRadioRuleta * 0.7), intToText(elegido), kTamNumero,
-                    kTinta, Align::Center, true);
-        }
+    if (elegido >= 1 && elegido <= static_cast<int>(t.size())) {
+        dibujarTramo(l, t[elegido - 1], kTinta, 3.0);
+        numeroDelTramo(l, t[elegido - 1]);
     }
 }
 
 TEtapa sinPulsacion() {
     Lienzo l("Paso a paso");
     l.texto({240, 145}, kSinPulsacion, 18, kGris, Align::Center);
-    return {"Paso a paso",
-            unir({kSinPulsacion,
-                  " Pulse «Correr» en la ventana principal y sus pasos se "
-                  "verán aquí."}),
-            std::move(l).dibujo()};
+    return {
+        "Paso a paso",
+        unir({kSinPulsacion, " Pulse «Correr» en la ventana principal y sus pasos se verán aquí."}),
+        std::move(l).dibujo()};
 }
 
 TEtapa poblacion(const TPulsacion& p, char32_t sep) {
@@ -288,11 +289,9 @@ TEtapa poblacion(const TPulsacion& p, char32_t sep) {
     l.texto({470, 280}, unir({"Suma Fitness = ", suma}), 14, kTinta, Align::Right, true);
     return {"La población",
             unir({"La población: ", intToText(p.NumInd),
-                  " individuos al azar, cada uno con un "
-                  "cromosoma de ",
-                  intToText(p.LongCad),
-                  " bits. Su fitness es el cuadrado de "
-                  "su valor, y su barra es tan larga como él. Suma Fitness = ",
+                  " individuos al azar, cada uno con un cromosoma de ", intToText(p.LongCad),
+                  " bits. Su fitness es el cuadrado de su valor, y su barra es tan larga como "
+                  "él. Suma Fitness = ",
                   suma, "."}),
             std::move(l).dibujo()};
 }
@@ -461,9 +460,9 @@ TEtapa mutacion(const TPulsacion& p, int hijo, char32_t sep) {
         }
         const int k = m.bit;
         const double x = xBit(p, paso, k);
-        const int de = origen(p, hijo, k);
+        const int de = p.padreDelBit(hijo, k);
         const bool antes = bitAntes(p, hijo, k);
-        const bool despues = hijoDe(p, hijo).Cromosoma[k] != 0;
+        const bool despues = p.hijo(hijo).Cromosoma[k] != 0;
         l.bit({x, 70}, paso * 0.7, antes, de);
         // Staggered where the draws stand too close to sit side by side.
         const double y = paso >= 44 || k % 2 == 1 ? 122.0 : 140.0;
@@ -497,9 +496,9 @@ TEtapa resultado(const TPulsacion& p) {
         const double y = hijo == 1 ? 95.0 : 185.0;
         l.texto({32, y}, unir({"Hijo ", intToText(hijo)}), 16, kTinta, Align::Left, true);
         for (int k = 1; k <= p.LongCad; ++k) {
-            const int de = origen(p, hijo, k);
+            const int de = p.padreDelBit(hijo, k);
             const double x = xBit(p, paso, k);
-            l.texto({x, y}, hijoDe(p, hijo).Cromosoma[k] != 0 ? "1" : "0", 30,
+            l.texto({x, y}, p.hijo(hijo).Cromosoma[k] != 0 ? "1" : "0", 30,
                     de == 1 ? kRojoPadre1 : kAzulPadre2, Align::Center, true);
             l.marcaPadre({x, y + 30}, de);
         }

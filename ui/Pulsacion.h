@@ -41,4 +41,8 @@ struct TPulsacion {
     TIndividuo hijo1;
     TIndividuo hijo2;
     std::vector<TMutacion> mutaciones;  // one per child bit, in the order drawn
+
+    const TIndividuo& hijo(int cual) const { return cual == 1 ? hijo1 : hijo2; }
+    // The parent, 1 or 2, that a child's bit was copied from: up to the site the child's own.
+    int padreDelBit(int cual, int bit) const { return (bit <= SitioCruce) == (cual == 1) ? 1 : 2; }
 };

@@ -38,14 +38,12 @@ std::string TextoResultados(const TPulsacion& p, char32_t sep) {
     }
     t += "\n";
     for (int hijo = 1; hijo <= 2; ++hijo) {
-        const TIndividuo& h = hijo == 1 ? p.hijo1 : p.hijo2;
+        const TIndividuo& h = p.hijo(hijo);
         std::string valores = unir({"Hijo ", intToText(hijo)});
         std::string origen = "Del padre";
         for (int k = 1; k <= p.LongCad; ++k) {
-            // Up to the site a child takes its own parent's bits, after it the other's.
-            const bool propio = k <= p.SitioCruce;
             valores += h.Cromosoma[k] != 0 ? "\t1" : "\t0";
-            origen += propio == (hijo == 1) ? "\t1" : "\t2";
+            origen += p.padreDelBit(hijo, k) == 1 ? "\t1" : "\t2";
         }
         t += unir({valores, "\n", origen, "\n"});
     }

@@ -1,5 +1,6 @@
 #include "VentanaPasos.h"
 
+#include <algorithm>
 #include <array>
 
 #include "convert/NumberText.h"
@@ -12,6 +13,20 @@ using win::ControlKind;
 using win::Key;
 
 constexpr win::Font kLetraGrande{.points = 12};
+
+// The buttons' row, under the sentence.
+constexpr win::ControlLayout boton(std::string_view name, int left, std::string_view text,
+                                   int tabOrder, bool isCancel = false) {
+    return {.kind = ControlKind::Button,
+            .name = name,
+            .left = left,
+            .top = 406,
+            .width = 80,
+            .height = 25,
+            .text = text,
+            .tabOrder = tabOrder,
+            .isCancel = isCancel};
+}
 
 constexpr std::array kControls{
     win::ControlLayout{.kind = ControlKind::Canvas,
@@ -37,39 +52,10 @@ constexpr std::array kControls{
                        .height = 16,
                        .text = "Paso 1 de 10",
                        .font = win::Font{.points = 10}},
-    win::ControlLayout{.kind = ControlKind::Button,
-                       .name = "Anterior",
-                       .left = 150,
-                       .top = 406,
-                       .width = 80,
-                       .height = 25,
-                       .text = "« Anterior",
-                       .tabOrder = 0},
-    win::ControlLayout{.kind = ControlKind::Button,
-                       .name = "Siguiente",
-                       .left = 236,
-                       .top = 406,
-                       .width = 80,
-                       .height = 25,
-                       .text = "Siguiente »",
-                       .tabOrder = 1},
-    win::ControlLayout{.kind = ControlKind::Button,
-                       .name = "Reproducir",
-                       .left = 322,
-                       .top = 406,
-                       .width = 80,
-                       .height = 25,
-                       .text = "Reproducir",
-                       .tabOrder = 2},
-    win::ControlLayout{.kind = ControlKind::Button,
-                       .name = "Cerrar",
-                       .left = 408,
-                       .top = 406,
-                       .width = 80,
-                       .height = 25,
-                       .text = "Cerrar",
-                       .tabOrder = 3,
-                       .isCancel = true},
+    boton("Anterior", 150, "« Anterior", 0),
+    boton("Siguiente", 236, "Siguiente »", 1),
+    boton("Reproducir", 322, "Reproducir", 2),
+    boton("Cerrar", 408, "Cerrar", 3, true),
 };
 
 struct Tecla {

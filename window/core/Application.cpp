@@ -29,6 +29,17 @@ void Application::Impl::flush() {
     }
 }
 
+void Application::Impl::flush(const Form& form) {
+    const auto others =
+        std::stable_partition(pending.begin(), pending.end(),
+                              [&form](const Control::Impl* c) { return c->form != &form; });
+    std::vector<Control::Impl*> now(others, pending.end());
+    pending.erase(others, pending.end());
+    for (Control::Impl* control : now) {
+        control->apply();
+    }
+}
+
 void Application::Impl::readDecimalSeparator() {
     const std::u32string symbol = native::decimalSymbol(*native);
     decimalSeparator = symbol.empty() ? U'.' : symbol.front();

@@ -54,17 +54,6 @@ bool hasMenuOfItsOwn(const Control* control) {
            (control->kind() == ControlKind::Edit || control->kind() == ControlKind::Memo);
 }
 
-// Asked of the window, not of the application: a key may arrive while the activation that
-// gives the window its focus back is still on its way.
-const Control* focusedControl(const Form& form) {
-    for (const auto& control : form.controls()) {
-        if (native::isFocusOfItsWindow(*control->impl().native)) {
-            return control.get();
-        }
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 std::string shortcutText(Shortcut shortcut) {
@@ -101,7 +90,7 @@ bool keyPressed(Form& form, Shortcut key) {
         return true;
     }
     const bool menuKey = key == Shortcut{Key::Menu} || key == Shortcut{Key::F10, false, true};
-    if (menuKey && !hasMenuOfItsOwn(focusedControl(form))) {
+    if (menuKey && !hasMenuOfItsOwn(form.impl().focusedControl())) {
         return contextMenu(form, std::nullopt);
     }
     return false;

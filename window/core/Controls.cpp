@@ -60,7 +60,7 @@ void Control::Impl::apply() {
         native::setEnabled(*native, enabled);
     }
     if (what & kDrawing) {
-        native::setDrawing(*native, rules::scaled(drawing, form->impl().scale()));
+        native::setDrawing(*native, shownDrawing());
     }
 }
 

@@ -1,10 +1,9 @@
 // The shapes of a drawing, and the canvas that shows one at its form's scale.
+#include "base/Error.h"
 #include "window/Window.h"
 #include "window/core/Native.h"
 #include "window/core/Rules.h"
 #include "window/core/State.h"
-
-#include "base/Error.h"
 
 namespace win {
 
@@ -63,6 +62,10 @@ Shape Shape::label(PointF at, std::string_view text, double size, Color color, A
             .align = align};
 }
 
+Drawing Control::Impl::shownDrawing() const {
+    return rules::scaled(drawing, form->impl().scale());
+}
+
 Canvas::Canvas(Form& form, const ControlLayout& layout) : Control(form, layout) {
     impl().drawing.size = {layout.width, layout.height};
 }
@@ -77,8 +80,7 @@ void Canvas::setDrawing(Drawing drawing) {
 }
 
 void Canvas::copyToClipboard() {
-    const Drawing shown = rules::scaled(impl().drawing, form().impl().scale());
-    if (!native::setClipboardImage(*form().application().impl().native, shown)) {
+    if (!native::setClipboardImage(*form().application().impl().native, impl().shownDrawing())) {
         throw base::Error("No se pudo poner la imagen en el portapapeles");
     }
 }

@@ -126,6 +126,17 @@ Control* Form::findComponent(std::string_view name) const {
     return nullptr;
 }
 
+// Asked of the window, not of the application: a key may arrive while the activation that
+// gives the window its focus back is still on its way.
+Control* Form::Impl::focusedControl() const {
+    for (const auto& control : controls) {
+        if (native::isFocusOfItsWindow(*control->impl().native)) {
+            return control.get();
+        }
+    }
+    return nullptr;
+}
+
 const std::vector<std::unique_ptr<Control>>& Form::controls() const {
     return impl_->controls;
 }
@@ -148,14 +159,7 @@ void Form::setOnActivate(std::function<void()> handler) {
 void Form::show() {
     // A form shown inside a handler shows what the handler has done to it so far, and its
     // focus can go to a control the handler has just enabled.
-    std::vector<Control::Impl*>& pending = impl_->app->impl().pending;
-    const auto mine = std::stable_partition(
-        pending.begin(), pending.end(), [this](const Control::Impl* c) { return c->form != this; });
-    std::vector<Control::Impl*> now(mine, pending.end());
-    pending.erase(mine, pending.end());
-    for (Control::Impl* control : now) {
-        control->apply();
-    }
+    impl_->app->impl().flush(*this);
     // The first tab stop that is enabled takes the focus when the form shows.
     const auto first = std::find_if(impl_->tabStops.begin(), impl_->tabStops.end(),
                                     [](const Control* stop) { return stop->isEnabled(); });
@@ -232,13 +236,9 @@ bool enterPressed(Form& form) {
     if (form.impl().defaultButton != nullptr) {
         return pressIfAny(form.impl().defaultButton);
     }
-    for (const auto& control : form.controls()) {
-        if (control->kind() == ControlKind::Button &&
-            native::isFocusOfItsWindow(*control->impl().native)) {
-            return pressIfAny(static_cast<Button*>(control.get()));
-        }
-    }
-    return false;
+    Control* focused = form.impl().focusedControl();
+    return focused != nullptr && focused->kind() == ControlKind::Button &&
+           pressIfAny(static_cast<Button*>(focused));
 }
 
 bool escapePressed(Form& form) {

@@ -30,7 +30,8 @@ struct Control::Impl {
     unsigned pending = 0;
     native::Own<native::Widget> native;
 
-    void apply();  // gives the widget what is pending
+    void apply();                  // gives the widget what is pending
+    Drawing shownDrawing() const;  // a canvas's drawing at its form's scale
     // What a screen reader calls the control, on every back end: the layout's name for it, or
     // none where the control's own caption speaks.
     std::string_view accessibleName() const { return row.accessibleName; }
@@ -62,6 +63,9 @@ struct Form::Impl {
     void sizeClient(bool keepCentre);
     void layOut(bool keepCentre);
     int scale() const;  // the zoom times the device scale, in ten-thousandths
+    // The control that has its window's keyboard focus, or would have it when the window is
+    // active again; none.
+    Control* focusedControl() const;
     void setZoom(int percent);
 };
 
@@ -87,6 +91,7 @@ struct Application::Impl {
     // is done inside one.
     void changed(Control::Impl& control, unsigned what);
     void flush();
+    void flush(const Form& form);  // only the edits to that form's controls
     void readDecimalSeparator();
 };
 

@@ -20,7 +20,7 @@ void Form::Impl::place(Control::Impl& c) const {
                    rules::scaled(c.designedSize.width, s), rules::scaled(c.designedSize.height, s)},
                   rules::scaledFont(pixelHeight(c.font.points), s));
     if (c.row.kind == ControlKind::Canvas) {
-        native::setDrawing(*c.native, rules::scaled(c.drawing, s));  // sharp at the new scale
+        native::setDrawing(*c.native, c.shownDrawing());  // sharp at the new scale
     }
 }
 

@@ -70,8 +70,7 @@ void paint(QPainter& painter, const Drawing& drawing, TextCache& cache) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     const QPalette palette = QGuiApplication::palette();
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
+    QFont font = toQt(Font{});  // the designed face's stand-in, sized for each text
     painter.fillRect(QRect(0, 0, drawing.size.width, drawing.size.height),
                      toQt(drawing.background, palette));
     for (const Shape& shape : drawing.shapes) {

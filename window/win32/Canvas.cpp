@@ -31,7 +31,7 @@ std::vector<Gdiplus::PointF> corners(const Shape& shape) {
 }
 
 // GDI+ counts angles from three o'clock, clockwise; a drawing from the top.
-void paintShape(Gdiplus::Graphics& g, const Shape& shape, const std::wstring& face) {
+void paintShape(Gdiplus::Graphics& g, const Shape& shape, const Gdiplus::FontFamily& face) {
     const auto real = [](double v) { return static_cast<Gdiplus::REAL>(v); };
     const Gdiplus::PointF at = toGdiplus(shape.points.front());
     const Gdiplus::RectF box(real(at.X - shape.radius), real(at.Y - shape.radius),
@@ -92,14 +92,10 @@ void paintShape(Gdiplus::Graphics& g, const Shape& shape, const std::wstring& fa
             }
             break;
         case Shape::Kind::Text: {
-            Gdiplus::FontFamily family(face.c_str());
-            const Gdiplus::FontFamily* chosen = family.GetLastStatus() == Gdiplus::Ok
-                                                    ? &family
-                                                    : Gdiplus::FontFamily::GenericSansSerif();
-            // A text's size is the height of its line, as Qt's pixel size is: the em is less.
-            const double em = shape.textSize;
+            // The size is the em in pixels, as Qt's pixel size is.
             const Gdiplus::Font font(
-                chosen, real(em), shape.bold ? Gdiplus::FontStyleBold : Gdiplus::FontStyleRegular,
+                &face, real(shape.textSize),
+                shape.bold ? Gdiplus::FontStyleBold : Gdiplus::FontStyleRegular,
                 Gdiplus::UnitPixel);
             Gdiplus::StringFormat format;
             format.SetAlignment(shape.align == Align::Left     ? Gdiplus::StringAlignmentNear
@@ -158,9 +154,13 @@ void paint(Gdiplus::Graphics& graphics, const Drawing& drawing, const std::wstri
     graphics.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
     graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
     graphics.Clear(toGdiplus(drawing.background));
+    // The face looked up once for every text of the drawing.
+    const Gdiplus::FontFamily family(face.c_str());
+    const Gdiplus::FontFamily& chosen =
+        family.GetLastStatus() == Gdiplus::Ok ? family : *Gdiplus::FontFamily::GenericSansSerif();
     for (const Shape& shape : drawing.shapes) {
         if (!shape.points.empty()) {
-            paintShape(graphics, shape, face);
+            paintShape(graphics, shape, chosen);
         }
     }
 }
