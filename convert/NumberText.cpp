@@ -1,5 +1,8 @@
 #include "NumberText.h"
 
+#include <fast_float/fast_float.h>
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -20,29 +23,63 @@ struct Decimal {
     int exponent = 0;
 };
 
-Decimal toDecimal(double value, int significantDigits) {
+// The digits and decimal exponent of a number written by fmt, in scientific form
+// ("-1.25e+02") or plain ("0.001", "125").
+Decimal fromWritten(std::string_view text) {
     Decimal d;
-    if (value == 0.0) {
-        return d;
-    }
-    std::array<char, 64> buffer{};
-    auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                   std::chars_format::scientific, significantDigits - 1);
-    std::string_view text(buffer.data(), end - buffer.data());
     if (text.front() == '-') {
         d.negative = true;
         text.remove_prefix(1);
     }
-    const auto e = text.find('e');
-    for (char c : text.substr(0, e)) {
+    const auto e = std::min(text.find('e'), text.size());
+    const std::string_view mantissa = text.substr(0, e);
+    const auto point = std::min(mantissa.find('.'), mantissa.size());
+    for (char c : mantissa) {
         if (c != '.') {
             d.digits += c;
         }
     }
+    int exponent = 0;
+    if (e < text.size()) {
+        std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(),
+                        exponent);
+    }
+    d.exponent = exponent + static_cast<int>(point) - 1;
+    const auto first = std::min(d.digits.find_first_not_of('0'), d.digits.size());
+    d.digits.erase(0, first);
+    d.exponent -= static_cast<int>(first);
     d.digits.erase(d.digits.find_last_not_of('0') + 1);
-    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(),
-                    d.exponent);
+    if (d.digits.empty()) {
+        d.exponent = 0;
+    }
     return d;
+}
+
+// Reals are written through fmt and read through fast_float, correctly rounded on every
+// platform, also where the C++ library has no floating-point to_chars or from_chars.
+Decimal toDecimal(double value, int significantDigits) {
+    if (value == 0.0) {
+        return {};
+    }
+    return fromWritten(fmt::format("{:.{}e}", value, significantDigits - 1));
+}
+
+// Plain digits, at least one before the point: the decimal's value written out in full.
+std::string plainDigits(const Decimal& d) {
+    std::string out = d.negative ? "-" : "";
+    if (d.digits.empty()) {
+        return "0";
+    }
+    const int length = static_cast<int>(d.digits.size());
+    const int point = d.exponent + 1;
+    if (point <= 0) {
+        out.append("0.").append(-point, '0').append(d.digits);
+    } else if (length <= point) {
+        out.append(d.digits).append(point - length, '0');
+    } else {
+        out.append(d.digits, 0, point).append(".").append(d.digits, point);
+    }
+    return out;
 }
 
 std::string nonFinite(double value) {
@@ -129,10 +166,7 @@ std::string realToFixedText(double value, char32_t separator) {
         return realToText(value, separator);
     }
     const int decimals = sevenDigits.exponent >= 0 ? std::min(4, 6 - sevenDigits.exponent) : 4;
-    std::array<char, 64> buffer{};
-    auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                   std::chars_format::fixed, decimals);
-    std::string digits(buffer.data(), end);
+    std::string digits = fmt::format("{:.{}f}", value, decimals);
     if (decimals == 0) {
         digits += '.';
     }
@@ -215,15 +249,11 @@ float textToReal(std::string_view text, char32_t separator) {
     const std::string normalised =
         (negative ? "-0." : "0.") + significant + "e" + std::to_string(order);
     float value = 0.0f;
-    const auto [end, ec] =
-        std::from_chars(normalised.data(), normalised.data() + normalised.size(), value);
-    if (ec == std::errc::result_out_of_range) {
-        if (order > 0) {
-            throw EOverflow();
-        }
-        return zero;
+    fast_float::from_chars(normalised.data(), normalised.data() + normalised.size(), value);
+    if (std::isinf(value)) {
+        throw EOverflow();
     }
-    return value;
+    return value == 0.0f ? zero : value;
 }
 
 std::int32_t textToInt(std::string_view text) {
@@ -245,44 +275,40 @@ std::int32_t textToInt(std::string_view text) {
 
 namespace {
 
-std::string withSeparator(const char* digits, const char* end, char32_t separator) {
+std::string withSeparator(std::string_view digits, char32_t separator) {
     std::string text;
-    for (const char* c = digits; c != end; ++c) {
-        text += *c == '.' ? utf8(separator) : std::string(1, *c);
+    for (const char c : digits) {
+        text += c == '.' ? utf8(separator) : std::string(1, c);
     }
     return text;
 }
 
+// fmt's shortest form, the fewest digits that read back as this value, written out plainly.
 template <typename Real>
 std::string exactText(Real value, char32_t separator) {
-    std::array<char, 400> digits{};  // the longest fixed form of a double is 327 characters
-    const auto end =
-        std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed)
-            .ptr;
-    return withSeparator(digits.data(), end, separator);
+    if (!std::isfinite(value)) {
+        return fmt::format("{}", value);  // "inf", "-inf", "nan", as the C++ library writes them
+    }
+    Decimal d = fromWritten(fmt::format("{}", value));
+    d.negative = std::signbit(value);
+    return withSeparator(plainDigits(d), separator);
 }
 
 }  // namespace
 
 std::string realToRoundedText(double value, int decimals, char32_t separator) {
-    std::array<char, 400> digits{};
-    char* end = std::to_chars(digits.data(), digits.data() + digits.size(), value,
-                              std::chars_format::fixed, decimals)
-                    .ptr;
-    const char* point = std::find(digits.data(), end, '.');
-    if (point != end) {
-        while (end[-1] == '0') {
-            --end;
-        }
-        if (end[-1] == '.') {
-            --end;
+    std::string digits = fmt::format("{:.{}f}", value, decimals);
+    if (digits.find('.') != std::string::npos) {
+        digits.erase(digits.find_last_not_of('0') + 1);
+        if (digits.back() == '.') {
+            digits.pop_back();
         }
     }
     // A value rounded to zero from below reads as zero, not as "-0".
-    if (end - digits.data() == 2 && digits[0] == '-' && digits[1] == '0') {
+    if (digits == "-0") {
         return "0";
     }
-    return withSeparator(digits.data(), end, separator);
+    return withSeparator(digits, separator);
 }
 
 std::string realToExactText(double value, char32_t separator) {

@@ -106,10 +106,23 @@ void Application::showError(std::string_view message) {
     native::showErrorBox(app, impl_->title, text, fits);
 }
 
-void Application::copyToClipboard(std::string_view text) {
-    if (!native::setClipboardText(*impl_->native, text)) {
-        throw base::Error("No se pudo poner el texto en el portapapeles");
+namespace {
+
+std::string refusal(native::Copied what) {
+    return what == native::Copied::Text ? "No se pudo poner el texto en el portapapeles"
+                                        : "No se pudo poner la imagen en el portapapeles";
+}
+
+}  // namespace
+
+void Application::Impl::copied(native::Copied what, native::Copy outcome) {
+    if (outcome == native::Copy::Refused) {
+        throw base::Error(refusal(what));
     }
+}
+
+void Application::copyToClipboard(std::string_view text) {
+    impl_->copied(native::Copied::Text, native::setClipboardText(*impl_->native, text));
 }
 
 namespace report {
@@ -135,6 +148,13 @@ void focusEntered(Application& application, Form* form) {
 
 void localeChanged(Application& app) {
     app.impl().readDecimalSeparator();
+}
+
+// The handler that copied has long returned: the refusal is shown as its error would have been.
+void copyFinished(Application& app, native::Copied what, bool taken) {
+    if (!taken) {
+        app.showError(refusal(what));
+    }
 }
 
 }  // namespace report

@@ -71,29 +71,51 @@ void Form::setShortcuts(std::vector<Command> commands) {
 
 namespace report {
 
-bool keyPressed(Form& form, Shortcut key) {
+namespace {
+
+// What a key runs on the form, or nothing: a command of its context menu or its shortcuts, a
+// zoom key, or the menu key where the focused control has no menu of its own.
+std::function<void()> actionFor(Form& form, Shortcut key) {
     for (const auto* commands : {&form.impl().contextMenu, &form.impl().shortcuts}) {
         for (const Command& command : *commands) {
             if (command.shortcut.key != Key::None && rules::matches(command.shortcut, key)) {
-                const std::function<void()> run = command.run;  // it may replace the menu
-                form.application().handle(run);
-                return true;
+                return [&form, run = command.run] { form.application().handle(run); };
             }
         }
     }
     if (key.ctrl && (key.key == Key::Plus || key.key == Key::Minus || key.key == Key::Zero)) {
-        form.application().handle([&form, key] {
-            key.key == Key::Plus    ? form.zoomIn()
-            : key.key == Key::Minus ? form.zoomOut()
-                                    : form.zoomReset();
-        });
-        return true;
+        return [&form, key] {
+            form.application().handle([&form, key] {
+                key.key == Key::Plus    ? form.zoomIn()
+                : key.key == Key::Minus ? form.zoomOut()
+                                        : form.zoomReset();
+            });
+        };
     }
     const bool menuKey = key == Shortcut{Key::Menu} || key == Shortcut{Key::F10, false, true};
-    if (menuKey && !hasMenuOfItsOwn(form.impl().focusedControl())) {
-        return contextMenu(form, std::nullopt);
+    if (menuKey && !hasMenuOfItsOwn(form.impl().focusedControl()) &&
+        !form.impl().contextMenu.empty()) {
+        return [&form] { contextMenu(form, std::nullopt); };
     }
-    return false;
+    return {};
+}
+
+}  // namespace
+
+bool keyPressed(Form& form, Shortcut key) {
+    const std::function<void()> action = actionFor(form, key);  // it may replace the menu
+    if (action) {
+        action();
+    }
+    return static_cast<bool>(action);
+}
+
+bool takesKey(Form& form, Shortcut key) {
+    return static_cast<bool>(actionFor(form, key));
+}
+
+bool hasContextMenu(const Form& form) {
+    return !form.impl().contextMenu.empty();
 }
 
 bool contextMenu(Form& form, std::optional<Point> at) {

@@ -80,9 +80,8 @@ void Canvas::setDrawing(Drawing drawing) {
 }
 
 void Canvas::copyToClipboard() {
-    if (!native::setClipboardImage(*form().application().impl().native, impl().shownDrawing())) {
-        throw base::Error("No se pudo poner la imagen en el portapapeles");
-    }
+    Application::Impl& app = form().application().impl();
+    app.copied(native::Copied::Image, native::setClipboardImage(*app.native, impl().shownDrawing()));
 }
 
 }  // namespace win

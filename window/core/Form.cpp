@@ -245,6 +245,16 @@ bool escapePressed(Form& form) {
     return pressIfAny(form.impl().cancelButton);
 }
 
+bool takesEnter(const Form& form) {
+    const Control* focused = form.impl().focusedControl();
+    return form.impl().defaultButton != nullptr ||
+           (focused != nullptr && focused->kind() == ControlKind::Button);
+}
+
+bool takesEscape(const Form& form) {
+    return form.impl().cancelButton != nullptr;
+}
+
 void closing(Form& form) {
     Form::Impl& f = form.impl();
     const auto& modal = form.application().impl().modal;

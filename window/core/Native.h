@@ -39,10 +39,13 @@ std::string toLower(std::string_view text);    // all letters, not only ASCII on
 std::u32string decimalSymbol(const App& app);  // the locale's, perhaps empty
 int runLoop(App& app);                         // until quitLoop; the exit code
 void quitLoop(App& app);
-bool setClipboardText(App& app, std::string_view text);  // whether the system took it
-// The drawing, already at its scale, painted as the canvas paints it onto an image of its size;
-// whether the system took it.
-bool setClipboardImage(App& app, const Drawing& drawing);
+// What a copy to the clipboard became: taken or refused at once, or told later through
+// report::copyFinished, as a browser's clipboard does.
+enum class Copy { Taken, Refused, Later };
+enum class Copied { Text, Image };
+Copy setClipboardText(App& app, std::string_view text);
+// The drawing, already at its scale, painted as the canvas paints it onto an image of its size.
+Copy setClipboardImage(App& app, const Drawing& drawing);
 
 // A timer: stopped until started; each interval it reports that it fired.
 Own<Ticker> createTicker(App& app, Timer& timer);
@@ -148,5 +151,17 @@ bool keyPressed(Form& form, Shortcut key);
 bool contextMenu(Form& form, std::optional<Point> at);
 // A timer's interval has passed.
 void timerFired(Timer& timer);
+
+// Whether keyPressed, enterPressed, escapePressed or contextMenu would take its input, asked
+// apart from running it: a platform whose listener must tell at once whether the platform's
+// own handling goes ahead, and runs the program's later, from its loop.
+bool takesKey(Form& form, Shortcut key);
+bool takesEnter(const Form& form);
+bool takesEscape(const Form& form);
+bool hasContextMenu(const Form& form);
+
+// A copy whose outcome the clipboard gave later than the copy's own return: refused, it is
+// reported to the person as a refusal at once would have been.
+void copyFinished(Application& app, native::Copied what, bool taken);
 
 }  // namespace win::report

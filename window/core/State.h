@@ -93,6 +93,9 @@ struct Application::Impl {
     void flush();
     void flush(const Form& form);  // only the edits to that form's controls
     void readDecimalSeparator();
+    // A copy's outcome: a refusal raises the error that names what was refused; a copy whose
+    // outcome comes later is reported through report::copyFinished.
+    void copied(native::Copied what, native::Copy outcome);
 };
 
 }  // namespace win

@@ -182,12 +182,12 @@ void quitLoop(App&) {
 }
 
 // Qt's clipboard takes the text without a word of failure.
-bool setClipboardText(App&, std::string_view text) {
+Copy setClipboardText(App&, std::string_view text) {
     QGuiApplication::clipboard()->setText(toQt(text));
-    return true;
+    return Copy::Taken;
 }
 
-bool setClipboardImage(App&, const Drawing& drawing) {
+Copy setClipboardImage(App&, const Drawing& drawing) {
     QImage image(std::max(1, drawing.size.width), std::max(1, drawing.size.height),
                  QImage::Format_RGB32);
     QPainter painter(&image);
@@ -195,7 +195,7 @@ bool setClipboardImage(App&, const Drawing& drawing) {
     paint(painter, drawing, texts);
     painter.end();
     QGuiApplication::clipboard()->setImage(image);
-    return true;
+    return Copy::Taken;
 }
 
 Own<Ticker> createTicker(App&, Timer& timer) {

@@ -393,7 +393,7 @@ bool putOnClipboard(App& app, UINT format, const void* data, std::size_t bytes) 
     return done;
 }
 
-bool setClipboardText(App& app, std::string_view text) {
+Copy setClipboardText(App& app, std::string_view text) {
     std::wstring wide;
     for (const wchar_t c : toWide(text)) {
         if (c == L'\n') {
@@ -401,7 +401,9 @@ bool setClipboardText(App& app, std::string_view text) {
         }
         wide += c;
     }
-    return putOnClipboard(app, CF_UNICODETEXT, wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));
+    return putOnClipboard(app, CF_UNICODETEXT, wide.c_str(), (wide.size() + 1) * sizeof(wchar_t))
+               ? Copy::Taken
+               : Copy::Refused;
 }
 
 }  // namespace native

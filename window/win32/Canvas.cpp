@@ -176,7 +176,7 @@ void setDrawing(Widget& widget, Drawing drawing) {
 }
 
 // A device-independent bitmap: its header, then its rows of 32-bit pixels from the bottom up.
-bool setClipboardImage(App& app, const Drawing& drawing) {
+Copy setClipboardImage(App& app, const Drawing& drawing) {
     const int width = std::max(1, drawing.size.width);
     const int height = std::max(1, drawing.size.height);
     Gdiplus::Bitmap image(width, height, PixelFormat32bppRGB);
@@ -188,7 +188,7 @@ bool setClipboardImage(App& app, const Drawing& drawing) {
     const Gdiplus::Rect all(0, 0, width, height);
     if (image.LockBits(&all, Gdiplus::ImageLockModeRead, PixelFormat32bppRGB, &pixels) !=
         Gdiplus::Ok) {
-        return false;
+        return Copy::Refused;
     }
     BITMAPINFOHEADER header{};
     header.biSize = sizeof header;
@@ -205,7 +205,7 @@ bool setClipboardImage(App& app, const Drawing& drawing) {
                     static_cast<const std::uint8_t*>(pixels.Scan0) + y * pixels.Stride, row);
     }
     image.UnlockBits(&pixels);
-    return putOnClipboard(app, CF_DIB, dib.data(), dib.size());
+    return putOnClipboard(app, CF_DIB, dib.data(), dib.size()) ? Copy::Taken : Copy::Refused;
 }
 
 }  // namespace win::native

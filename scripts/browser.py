@@ -1,0 +1,130 @@
+"""A headless Chromium driven through Debian's chromedriver, with Python's standard library
+alone: open a page, run script in it, send real input, take a picture.
+
+Input sent through WebDriver's actions is the browser's own, trusted, as a person's is.
+"""
+import base64
+import contextlib
+import json
+import os
+import shutil
+import socket
+import subprocess
+import tempfile
+import time
+import urllib.request
+
+# As the machine's closed network wants it: no background connections, no sync, no updates.
+CHROMIUM_FLAGS = [
+    "--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+    "--disable-background-networking", "--disable-component-update", "--disable-sync",
+    "--disable-default-apps", "--hide-scrollbars", "--force-device-scale-factor=1",
+]
+
+KEYS = {"Enter": "\ue007", "Escape": "\ue00c", "Tab": "\ue004", "Control": "\ue009",
+        "Shift": "\ue008", "F1": "\ue031", "F2": "\ue032", "F3": "\ue033"}
+
+
+def _free_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+class Browser:
+    def __init__(self, language="en-US", width=1024, height=768):
+        self.port = _free_port()
+        self.profile = tempfile.mkdtemp(prefix="cruce-chromium-")
+        self.driver = subprocess.Popen(
+            ["chromedriver", f"--port={self.port}"], stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL)
+        self.base = f"http://127.0.0.1:{self.port}"
+        for _ in range(100):
+            try:
+                self._call("GET", "/status")
+                break
+            except OSError:
+                time.sleep(0.1)
+        flags = CHROMIUM_FLAGS + [f"--user-data-dir={self.profile}", f"--lang={language}",
+                                  f"--window-size={width},{height}"]
+        answer = self._call("POST", "/session", {"capabilities": {"alwaysMatch": {
+            "browserName": "chrome",
+            "goog:chromeOptions": {"binary": "/usr/bin/chromium", "args": flags,
+                                   "prefs": {"intl.accept_languages": language}}}}})
+        self.session = f"/session/{answer['sessionId']}"
+        self.cdp("Browser.grantPermissions",
+                 {"permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+
+    def _call(self, method, path, body=None):
+        data = json.dumps(body).encode() if body is not None else None
+        request = urllib.request.Request(self.base + path, data=data, method=method,
+                                         headers={"Content-Type": "application/json"})
+        try:
+            with urllib.request.urlopen(request, timeout=600) as response:
+                return json.loads(response.read() or b"{}").get("value")
+        except urllib.error.HTTPError as error:
+            raise RuntimeError(f"{method} {path}: {error.read().decode(errors='replace')}")
+
+    def cdp(self, command, params=None):
+        return self._call("POST", self.session + "/goog/cdp/execute",
+                          {"cmd": command, "params": params or {}})
+
+    def offline(self):
+        """Cuts the page off from every network, local servers included."""
+        self.cdp("Network.enable")
+        self.cdp("Network.emulateNetworkConditions",
+                 {"offline": True, "latency": 0, "downloadThroughput": -1,
+                  "uploadThroughput": -1})
+
+    def open(self, url):
+        self._call("POST", self.session + "/url", {"url": url})
+
+    def run(self, script, *args):
+        return self._call("POST", self.session + "/execute/sync",
+                          {"script": script, "args": list(args)})
+
+    def wait_for(self, script, timeout=30.0, *args):
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            value = self.run(script, *args)
+            if value:
+                return value
+            time.sleep(0.05)
+        raise TimeoutError(script)
+
+    def element(self, css):
+        found = self._call("POST", self.session + "/element", {"using": "css selector",
+                                                                 "value": css})
+        return next(iter(found.values()))
+
+    def click(self, css):
+        self._call("POST", self.session + f"/element/{self.element(css)}/click", {})
+
+    def type_into(self, css, text):
+        element = self.element(css)
+        self._call("POST", self.session + f"/element/{element}/clear", {})
+        self._call("POST", self.session + f"/element/{element}/value", {"text": text})
+
+    def press(self, *keys):
+        """Keys pressed together, as the keyboard gives them, to the focused element."""
+        codes = [KEYS.get(k, k) for k in keys]
+        actions = [{"type": "keyDown", "value": c} for c in codes] + \
+                  [{"type": "keyUp", "value": c} for c in reversed(codes)]
+        self._call("POST", self.session + "/actions", {"actions": [
+            {"type": "key", "id": "keyboard", "actions": actions}]})
+        self._call("DELETE", self.session + "/actions")
+
+    def screenshot(self, path):
+        with open(path, "wb") as f:
+            f.write(base64.b64decode(self._call("GET", self.session + "/screenshot")))
+
+    def close(self):
+        with contextlib.suppress(Exception):
+            self._call("DELETE", self.session)
+        self.driver.terminate()
+        self.driver.wait()
+        shutil.rmtree(self.profile, ignore_errors=True)
+
+
+def file_url(path, query=""):
+    return "file://" + os.path.abspath(path) + (("?" + query) if query else "")

@@ -1,0 +1,243 @@
+// The browser application: the page's language, the queue of what the page's listeners saw
+// and the loops that take it, the clipboard and the timers.
+#include <emscripten.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "window/web/Platform.h"
+
+namespace win {
+namespace {
+
+EM_JS(void, jsStart, (), { cruce.start(); });
+
+// The event's fields into four ints after its kind; the kind, or 0 when the queue is empty.
+EM_JS(int, jsNext, (int inputOnly, int* fields), {
+    var e = cruce.next(inputOnly !== 0);
+    if (!e) return 0;
+    for (var i = 0; i < 4; ++i) HEAP32[(fields >> 2) + i] = e[i + 1] | 0;
+    return e[0];
+});
+
+EM_ASYNC_JS(void, jsWait, (int milliseconds), { await cruce.waitForEvent(milliseconds); });
+
+// The page's file name, as a program's path: "cruce.html" gives the title "Cruce".
+EM_JS(char*, jsPageName, (), {
+    var name = decodeURIComponent(location.pathname.split("/").pop() || "");
+    return allocateUTF8(name || "cruce");
+});
+
+EM_JS(char*, jsLower, (const char* text), {
+    return allocateUTF8(UTF8ToString(text).toLowerCase());
+});
+
+EM_JS(char*, jsDecimalSymbol, (), {
+    var parts = new Intl.NumberFormat(navigator.language || "en").formatToParts(1.5);
+    var decimal = parts.find(function (p) { return p.type === "decimal"; });
+    return allocateUTF8(decimal ? decimal.value : "");
+});
+
+// The program has ended: the page says so, and a reload starts it again.
+EM_JS(void, jsEnded, (), {
+    var note = document.createElement("p");
+    note.id = "Ended";
+    note.className = "cruce-ended";
+    note.textContent = "El programa ha terminado. Vuelva a cargar la página para empezar de nuevo.";
+    document.body.appendChild(note);
+});
+
+EM_JS(int, jsCopyText, (const char* text), { return cruce.copyText(UTF8ToString(text)); });
+
+EM_JS(int, jsStartTicker, (int handle, int milliseconds), {
+    return setInterval(function () { cruce.push([cruce.EVENT.tick, handle]); }, milliseconds);
+});
+
+EM_JS(void, jsStopTicker, (int interval), { clearInterval(interval); });
+
+std::string taken(char* text) {
+    std::string out = text != nullptr ? text : "";
+    std::free(text);
+    return out;
+}
+
+std::u32string fromUtf8(const std::string& text) {
+    std::u32string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const int length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+        char32_t c = length == 1 ? byte : byte & (0x3F >> (length - 1));
+        for (int k = 1; k < length && i + k < text.size(); ++k) {
+            c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        }
+        out += c;
+        i += length;
+    }
+    return out;
+}
+
+}  // namespace
+
+QueuedEvent nextEvent(bool inputOnly) {
+    int fields[4] = {};
+    const int kind = jsNext(inputOnly ? 1 : 0, fields);
+    return {static_cast<Event>(kind), fields[0], fields[1], fields[2], fields[3]};
+}
+
+Form* formOf(native::App& app, int handle) {
+    const auto found = app.forms.find(handle);
+    return found != app.forms.end() ? found->second : nullptr;
+}
+
+bool dispatchOne(native::App& app, bool inputOnly) {
+    const QueuedEvent e = nextEvent(inputOnly);
+    Form* form = formOf(app, e.a);
+    switch (e.kind) {
+        case Event::None:
+            return false;
+        case Event::Focus:
+            report::focusEntered(*app.application, form);
+            break;
+        case Event::Click:
+            if (const auto widget = app.widgets.find(e.a); widget != app.widgets.end()) {
+                if (widget->second->isEnabled()) {
+                    report::clicked(*widget->second);
+                }
+            }
+            break;
+        case Event::Key:
+            if (form != nullptr) {
+                report::keyPressed(*form, {static_cast<Key>(e.b), e.c != 0, e.d != 0});
+            }
+            break;
+        case Event::Enter:
+            if (form != nullptr) {
+                report::enterPressed(*form);
+            }
+            break;
+        case Event::Escape:
+            if (form != nullptr) {
+                report::escapePressed(*form);
+            }
+            break;
+        case Event::Close:
+            if (form != nullptr) {
+                report::closing(*form);
+            }
+            break;
+        case Event::Menu:
+            if (form != nullptr) {
+                report::contextMenu(*form, e.b != 0 ? std::optional<Point>(Point{e.c, e.d})
+                                                    : std::nullopt);
+            }
+            break;
+        case Event::Chosen:
+            app.menuChoice = e.a;
+            break;
+        case Event::Dismissed:
+            app.errorBoxShown = false;
+            break;
+        case Event::Tick:
+            if (const auto ticker = app.tickers.find(e.a); ticker != app.tickers.end()) {
+                report::timerFired(*ticker->second);
+            }
+            break;
+        case Event::Posted:
+            if (auto posted = app.posted.find(e.a); posted != app.posted.end()) {
+                const std::function<void()> action = std::move(posted->second);
+                app.posted.erase(posted);
+                action();
+            }
+            break;
+        case Event::Locale:
+            report::localeChanged(*app.application);
+            break;
+        case Event::Copied:
+            report::copyFinished(*app.application,
+                                 e.a == 0 ? native::Copied::Text : native::Copied::Image, e.b != 0);
+            break;
+    }
+    return true;
+}
+
+void runUntil(native::App& app, const std::function<bool()>& done) {
+    while (!done()) {
+        if (!dispatchOne(app, false)) {
+            jsWait(1000);
+        }
+    }
+}
+
+// A page always has a display.
+std::optional<std::string> Application::missingDisplay() {
+    return std::nullopt;
+}
+
+namespace native {
+
+// The application goes when the program ends: the page says so.
+void Delete::operator()(App* app) const {
+    jsEnded();
+    delete app;
+}
+
+void Delete::operator()(Ticker* ticker) const {
+    jsStopTicker(ticker->interval);
+    ticker->app->tickers.erase(ticker->handle);
+    delete ticker;
+}
+
+Own<App> createApp(Application& application, const std::string&) {
+    Own<App> app(new App);
+    app->application = &application;
+    jsStart();
+    return app;
+}
+
+std::string programPath(const App&) {
+    return taken(jsPageName());
+}
+
+std::string toLower(std::string_view text) {
+    return taken(jsLower(std::string(text).c_str()));
+}
+
+std::u32string decimalSymbol(const App&) {
+    return fromUtf8(taken(jsDecimalSymbol()));
+}
+
+int runLoop(App& app) {
+    app.quit = false;
+    runUntil(app, [&app] { return app.quit; });
+    return 0;
+}
+
+void quitLoop(App& app) {
+    app.quit = true;
+}
+
+Copy setClipboardText(App&, std::string_view text) {
+    return static_cast<Copy>(jsCopyText(std::string(text).c_str()));
+}
+
+Own<Ticker> createTicker(App& app, Timer& timer) {
+    Own<Ticker> ticker(new Ticker);
+    ticker->app = &app;
+    ticker->handle = app.nextTicker++;
+    app.tickers[ticker->handle] = &timer;
+    return ticker;
+}
+
+void startTicker(Ticker& ticker, int milliseconds) {
+    jsStopTicker(ticker.interval);
+    ticker.interval = jsStartTicker(ticker.handle, milliseconds);
+}
+
+void stopTicker(Ticker& ticker) {
+    jsStopTicker(ticker.interval);
+    ticker.interval = 0;
+}
+
+}  // namespace native
+
+}  // namespace win

@@ -1,0 +1,97 @@
+// Drawings in the page: each shape flattened into numbers and texts, which the page's script
+// paints with a 2D context on the canvas element, at the screen's density, or onto an image
+// for the clipboard.
+#include <emscripten.h>
+
+#include <string>
+#include <vector>
+
+#include "window/web/Platform.h"
+
+namespace win {
+namespace {
+
+constexpr double kNone = 0x1000000;
+
+double colorOf(const std::optional<Color>& color) {
+    if (!color) {
+        return kNone;
+    }
+    switch (color->role()) {
+        case Color::System::WindowText:
+            return -1;
+        case Color::System::ButtonFace:
+            return -2;
+        case Color::System::Window:
+            return -3;
+        case Color::System::None:
+            break;
+    }
+    return (color->red() << 16) | (color->green() << 8) | color->blue();
+}
+
+// The shapes as the page's painter reads them, and their texts apart.
+struct Flat {
+    std::vector<double> numbers;
+    std::string texts;  // each ended by a unit separator
+    int count = 0;
+};
+
+Flat flatten(const Drawing& drawing) {
+    Flat flat;
+    for (const Shape& shape : drawing.shapes) {
+        auto& n = flat.numbers;
+        n.push_back(static_cast<double>(shape.kind));
+        n.push_back(static_cast<double>(shape.points.size()));
+        for (const PointF& point : shape.points) {
+            n.push_back(point.x);
+            n.push_back(point.y);
+        }
+        n.insert(n.end(), {shape.radius, shape.start, shape.sweep, colorOf(shape.fill),
+                           colorOf(shape.outline), shape.lineWidth, shape.textSize,
+                           shape.bold ? 1.0 : 0.0, static_cast<double>(shape.align),
+                           static_cast<double>(flat.count++)});
+        flat.texts.append(shape.text).push_back('\x1f');
+    }
+    return flat;
+}
+
+EM_JS(void, jsDraw, (int handle, int width, int height, int background, const double* numbers,
+                     int count, const char* texts),
+      {
+          var el = cruce.nodes[handle];
+          el.cruceDrawing = [width, height, background, Array.from(HEAPF64.subarray(numbers >> 3, (numbers >> 3) + count)),
+                             cruce.texts(UTF8ToString(texts))];
+          cruce.drawOn.apply(null, [el].concat(el.cruceDrawing));
+      });
+
+EM_JS(int, jsCopyImage, (int width, int height, int background, const double* numbers, int count,
+                         const char* texts),
+      {
+          return cruce.copyImage(width, height, background,
+                                 Array.from(HEAPF64.subarray(numbers >> 3, (numbers >> 3) + count)),
+                                 cruce.texts(UTF8ToString(texts)));
+      });
+
+}  // namespace
+
+namespace native {
+
+void setDrawing(Widget& widget, Drawing drawing) {
+    const Flat flat = flatten(drawing);
+    jsDraw(widget.handle, drawing.size.width, drawing.size.height,
+           static_cast<int>(colorOf(drawing.background)), flat.numbers.data(),
+           static_cast<int>(flat.numbers.size()), flat.texts.c_str());
+}
+
+Copy setClipboardImage(App&, const Drawing& drawing) {
+    const Flat flat = flatten(drawing);
+    return static_cast<Copy>(jsCopyImage(drawing.size.width, drawing.size.height,
+                                         static_cast<int>(colorOf(drawing.background)),
+                                         flat.numbers.data(), static_cast<int>(flat.numbers.size()),
+                                         flat.texts.c_str()));
+}
+
+}  // namespace native
+
+}  // namespace win

@@ -1,0 +1,220 @@
+// The controls' elements in the page: a block of text for a label, single-line inputs, text
+// areas for the memos, buttons, a bevelled panel, an image and a canvas, each placed at the
+// core's pixels in its form's client area or its panel.
+#include <emscripten.h>
+
+#include "window/web/Platform.h"
+
+namespace win {
+namespace {
+
+int cssColor(Color c) {
+    switch (c.role()) {
+        case Color::System::WindowText:
+            return -1;
+        case Color::System::ButtonFace:
+            return -2;
+        case Color::System::Window:
+            return -3;
+        case Color::System::None:
+            break;
+    }
+    return (c.red() << 16) | (c.green() << 8) | c.blue();
+}
+
+constexpr int kNoColor = 0x1000000;
+
+EM_JS(int, jsCreateWidget,
+      (int kind, const char* name, int parent, int readOnly, int border, int background,
+       int wordWrap, int outer, int inner, int scrollBars, int stretch, const char* spoken,
+       int color, const char* picture, int pictureLength),
+      {
+          return cruce.createWidget(kind, UTF8ToString(name), parent, readOnly, border, background,
+                                    wordWrap, outer, inner, scrollBars, stretch, UTF8ToString(spoken),
+                                    color, HEAPU8.subarray(picture, picture + pictureLength));
+      });
+
+EM_JS(void, jsSetText, (int handle, const char* text), {
+    var el = cruce.nodes[handle];
+    var value = UTF8ToString(text);
+    if (el.tagName === "INPUT" || el.tagName === "TEXTAREA") el.value = value;
+    else if (el.tagName !== "IMG" && el.tagName !== "CANVAS") el.textContent = value;
+});
+
+EM_JS(char*, jsText, (int handle), {
+    var el = cruce.nodes[handle];
+    var value = el.tagName === "INPUT" || el.tagName === "TEXTAREA" ? el.value : el.textContent;
+    return allocateUTF8(value || "");
+});
+
+EM_JS(void, jsSetColor, (int handle, int color), {
+    cruce.nodes[handle].style.color = cruce.css(color);
+});
+
+EM_JS(void, jsSetDescription, (int handle, const char* description), {
+    var text = UTF8ToString(description);
+    var el = cruce.nodes[handle];
+    if (text) el.setAttribute("aria-description", text);
+    else el.removeAttribute("aria-description");
+});
+
+EM_JS(void, jsSetEnabled, (int handle, int enabled), {
+    var el = cruce.nodes[handle];
+    if ("disabled" in el) el.disabled = !enabled;
+    el.classList.toggle("cruce-disabled", !enabled);
+    if (!enabled) el.setAttribute("aria-disabled", "true");
+    else el.removeAttribute("aria-disabled");
+});
+
+EM_JS(void, jsMeasure, (int pixels, const char* text, int* size), {
+    var m = cruce.measure(pixels, false, UTF8ToString(text));
+    HEAP32[size >> 2] = m[0];
+    HEAP32[(size >> 2) + 1] = m[1];
+});
+
+EM_JS(int, jsWrappedHeight, (int handle, int width), {
+    return cruce.wrappedHeight(cruce.nodes[handle], width);
+});
+
+EM_JS(void, jsResize, (int handle, int width, int height), {
+    var el = cruce.nodes[handle];
+    el.style.width = width + "px";
+    el.style.height = height + "px";
+});
+
+EM_JS(void, jsPlace, (int handle, int left, int top, int width, int height, int fontPixels,
+                      int tabStop),
+      {
+          var el = cruce.nodes[handle];
+          el.style.left = left + "px";
+          el.style.top = top + "px";
+          el.style.width = width + "px";
+          el.style.height = height + "px";
+          el.style.font = cruce.font(fontPixels, false);
+          el.style.lineHeight = cruce.measure(fontPixels, false, " ")[1] + "px";
+          if (tabStop > 0) el.style.tabSize = tabStop + "px";
+      });
+
+EM_JS(int, jsHasFocus, (int handle), { return document.activeElement === cruce.nodes[handle]; });
+
+EM_JS(int, jsIsFocusOfItsWindow, (int handle), {
+    var el = cruce.nodes[handle];
+    var form = el.closest(".cruce-form");
+    return form !== null && form.cruceFocus === el;
+});
+
+// Into a hidden window the focus cannot go yet: the window keeps it for when it shows.
+EM_JS(void, jsFocus, (int handle), {
+    var el = cruce.nodes[handle];
+    var form = el.closest(".cruce-form");
+    if (form) form.cruceFocus = el;
+    if (form && form.style.display !== "none") el.focus({preventScroll: true});
+});
+
+}  // namespace
+
+namespace native {
+
+void Delete::operator()(Widget* widget) const {
+    App& app = state::nativeOf(widget->control->form().application());
+    app.widgets.erase(widget->handle);
+    delete widget;  // its element goes with its window"s
+}
+
+Own<Widget> createWidget(Control& control, Window& window, Widget* parent) {
+    const ControlLayout& row = state::layoutOf(control);
+    const std::string name(row.name);
+    const std::string spoken(state::accessibleNameOf(control));
+    Own<Widget> widget(new Widget);
+    widget->control = &control;
+    widget->handle = jsCreateWidget(
+        static_cast<int>(row.kind), name.c_str(), parent != nullptr ? parent->handle : window.handle,
+        row.readOnly, row.border, row.background ? cssColor(*row.background) : kNoColor,
+        row.wordWrap, static_cast<int>(row.bevelOuter), static_cast<int>(row.bevelInner),
+        row.scrollBars, row.stretch, spoken.c_str(), cssColor(state::fontOf(control).color),
+        reinterpret_cast<const char*>(row.picture.data()), static_cast<int>(row.picture.size()));
+    state::nativeOf(control.form().application()).widgets[widget->handle] = &control;
+    return widget;
+}
+
+void setText(Widget& widget, std::string_view text) {
+    jsSetText(widget.handle, std::string(text).c_str());
+}
+
+std::string text(const Widget& widget) {
+    char* text = jsText(widget.handle);
+    std::string out = text;
+    std::free(text);
+    return out;
+}
+
+void setFontColor(Widget& widget, Color color) {
+    jsSetColor(widget.handle, cssColor(color));
+}
+
+void setAccessibleDescription(Widget& widget, std::string_view description) {
+    jsSetDescription(widget.handle, std::string(description).c_str());
+}
+
+void setEnabled(Widget& widget, bool enabled) {
+    jsSetEnabled(widget.handle, enabled ? 1 : 0);
+}
+
+Size measureLine(const Widget& widget, std::string_view text) {
+    int size[2] = {};
+    jsMeasure(pixelHeight(state::fontOf(*widget.control).points), std::string(text).c_str(), size);
+    return {size[0], size[1]};
+}
+
+int wrappedHeight(const Widget& widget, int width) {
+    return jsWrappedHeight(widget.handle, width);
+}
+
+void resize(Widget& widget, Size size) {
+    widget.rect.width = size.width;
+    widget.rect.height = size.height;
+    jsResize(widget.handle, size.width, size.height);
+}
+
+void place(Widget& widget, Rect rect, int fontPixels) {
+    widget.rect = rect;
+    // A memo's tab stops stand where the desktop's do at the designed size, and scale with its
+    // font.
+    constexpr int kDesignedTabStop = 80;
+    const bool memo = state::layoutOf(*widget.control).kind == ControlKind::Memo;
+    const int tabStop =
+        memo ? kDesignedTabStop * fontPixels / pixelHeight(state::fontOf(*widget.control).points)
+             : 0;
+    jsPlace(widget.handle, rect.left, rect.top, rect.width, rect.height, fontPixels, tabStop);
+}
+
+Point position(const Widget& widget) {
+    return {widget.rect.left, widget.rect.top};
+}
+
+Size size(const Widget& widget) {
+    return {widget.rect.width, widget.rect.height};
+}
+
+bool hasFocus(const Widget& widget) {
+    return jsHasFocus(widget.handle) != 0;
+}
+
+bool isFocusOfItsWindow(const Widget& widget) {
+    return jsIsFocusOfItsWindow(widget.handle) != 0;
+}
+
+void focus(Widget& widget) {
+    jsFocus(widget.handle);
+}
+
+void click(Widget& widget) {
+    if (state::layoutOf(*widget.control).kind == ControlKind::Button &&
+        widget.control->isEnabled()) {
+        report::clicked(*widget.control);
+    }
+}
+
+}  // namespace native
+
+}  // namespace win

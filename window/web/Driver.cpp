@@ -1,0 +1,392 @@
+// The driver in the page: real DOM events (keys, mouse buttons, focus) dispatched to the
+// elements, which the page's listeners take as they take a person's; what the browser would do
+// itself for a trusted event (focus a pressed control) the driver does too. The input is taken
+// at once, as the desktop drivers' is, and the posted actions wait for a loop; what the browser
+// answers later (the clipboard) is awaited, so that each call returns with its answer.
+#include <emscripten.h>
+
+#include "window/Driver.h"
+#include "window/core/State.h"
+#include "window/web/Platform.h"
+
+namespace win::driver {
+namespace {
+
+native::App& appOf(Application& app) {
+    return *app.impl().native;
+}
+
+int handleOf(const Control& control) {
+    return control.impl().native->handle;
+}
+
+int handleOf(const Form& form) {
+    return form.impl().native->handle;
+}
+
+std::string taken(char* text) {
+    std::string out = text != nullptr ? text : "";
+    std::free(text);
+    return out;
+}
+
+EM_ASYNC_JS(void, jsYield, (), { await new Promise(function (r) { setTimeout(r, 0); }); });
+
+EM_JS(void, jsPost, (int number), { cruce.push([cruce.EVENT.posted, number]); });
+
+// A key pressed and released on the element that has the focus in the form's window, or on
+// the window.
+EM_JS(void, jsKey, (int form, const char* key, int ctrl, int shift), {
+    var el = cruce.nodes[form];
+    var target = el.contains(document.activeElement) ? document.activeElement : el.cruceClient;
+    var name = UTF8ToString(key);
+    var init = {key: name, bubbles: true, cancelable: true, composed: true, ctrlKey: !!ctrl,
+                shiftKey: !!shift, view: window};
+    target.dispatchEvent(new KeyboardEvent("keydown", init));
+    target.dispatchEvent(new KeyboardEvent("keyup", init));
+});
+
+// A press of a mouse button in the middle of the element (or near the window's top-left
+// corner), with the focus a press gives.
+EM_JS(void, jsMouse, (int form, int control, int button), {
+    var el = control ? cruce.nodes[control] : cruce.nodes[form].cruceClient;
+    var r = el.getBoundingClientRect();
+    var x = control ? r.left + r.width / 2 : r.left + 3, y = control ? r.top + r.height / 2 : r.top + 3;
+    var init = {bubbles: true, cancelable: true, composed: true, clientX: x, clientY: y,
+                button: button, buttons: button === 2 ? 2 : 1, view: window};
+    var target = document.elementFromPoint(x, y) || el;
+    var go = target.dispatchEvent(new MouseEvent("mousedown", init));
+    var focusable = target.closest("input, textarea, button");
+    if (go && focusable && !focusable.disabled && button === 0) focusable.focus();
+    target.dispatchEvent(new MouseEvent("mouseup", init));
+    if (button === 0) target.dispatchEvent(new MouseEvent("click", init));
+    else target.dispatchEvent(new MouseEvent("contextmenu", init));
+});
+
+EM_JS(char*, jsErrorText, (), {
+    var message = document.getElementById("ErrorBoxMessage");
+    return message ? allocateUTF8(message.textContent) : 0;
+});
+
+EM_JS(void, jsDismissErrorBox, (), {
+    var button = document.getElementById("ErrorBoxButton");
+    if (button) button.dispatchEvent(new MouseEvent("click", {bubbles: true, cancelable: true}));
+});
+
+EM_JS(int, jsFocused, (), {
+    var el = document.activeElement;
+    return el && el.cruceHandle ? el.cruceHandle : 0;
+});
+
+EM_JS(char*, jsMenu, (), {
+    var menu = document.getElementById("ContextMenu");
+    if (!menu) return 0;
+    return allocateUTF8(Array.prototype.map.call(menu.querySelectorAll(".cruce-menu-item"), function (item) {
+        return Array.prototype.map.call(item.children, function (c) { return c.textContent; }).join("\t");
+    }).join("\n"));
+});
+
+EM_JS(void, jsChoose, (int index), {
+    var menu = document.getElementById("ContextMenu");
+    if (!menu) return;
+    var items = menu.querySelectorAll(".cruce-menu-item");
+    if (index >= 0 && index < items.length) {
+        items[index].dispatchEvent(new MouseEvent("click", {bubbles: true, cancelable: true}));
+    } else {
+        menu.dispatchEvent(new KeyboardEvent("keydown", {key: "Escape", bubbles: true, cancelable: true}));
+    }
+});
+
+// What the accessibility tree takes for the element: its label, or the text it shows, and its
+// description.
+EM_JS(char*, jsSpoken, (int handle), {
+    var el = cruce.nodes[handle];
+    var name = el.getAttribute("aria-label");
+    if (name === null) name = el.tagName === "INPUT" || el.tagName === "TEXTAREA" ? "" : el.textContent;
+    return allocateUTF8(name + "\n" + (el.getAttribute("aria-description") || ""));
+});
+
+EM_ASYNC_JS(char*, jsClipboardText, (), {
+    try {
+        return allocateUTF8(await navigator.clipboard.readText());
+    } catch (e) {
+        return allocateUTF8("");
+    }
+});
+
+EM_ASYNC_JS(int, jsClipboardImage, (int* size), {
+    try {
+        var items = await navigator.clipboard.read();
+        for (var i = 0; i < items.length; ++i) {
+            if (items[i].types.indexOf("image/png") >= 0) {
+                var bitmap = await createImageBitmap(await items[i].getType("image/png"));
+                HEAP32[size >> 2] = bitmap.width;
+                HEAP32[(size >> 2) + 1] = bitmap.height;
+                return 1;
+            }
+        }
+    } catch (e) {
+    }
+    return 0;
+});
+
+// The pixel's colour as the canvas's backing store holds it, at the screen's density.
+EM_JS(int, jsPixel, (int handle, double x, double y), {
+    var el = cruce.nodes[handle];
+    var density = window.devicePixelRatio || 1;
+    var px = Math.floor(x * density), py = Math.floor(y * density);
+    if (px < 0 || py < 0 || px >= el.width || py >= el.height) return -1;
+    var d = el.getContext("2d").getImageData(px, py, 1, 1).data;
+    return (d[0] << 16) | (d[1] << 8) | d[2];
+});
+
+EM_JS(int, jsFontPixels, (int handle), {
+    return Math.round(parseFloat(getComputedStyle(cruce.nodes[handle]).fontSize));
+});
+
+EM_JS(void, jsWindowRect, (int handle, int* rect), {
+    var el = cruce.nodes[handle];
+    HEAP32[rect >> 2] = parseInt(el.style.left, 10) || 0;
+    HEAP32[(rect >> 2) + 1] = parseInt(el.style.top, 10) || 0;
+    HEAP32[(rect >> 2) + 2] = el.offsetWidth;
+    HEAP32[(rect >> 2) + 3] = el.offsetHeight;
+});
+
+EM_JS(int, jsIsActive, (int handle), {
+    return document.hasFocus() && cruce.nodes[handle].contains(document.activeElement);
+});
+
+EM_JS(void, jsRollUp, (int handle), {
+    var button = cruce.nodes[handle].querySelector(".cruce-rollup");
+    if (button) button.click();
+});
+
+EM_JS(int, jsIsRolledUp, (int handle), {
+    return cruce.nodes[handle].classList.contains("cruce-rolled");
+});
+
+EM_JS(int, jsHasRollUp, (int handle), {
+    return cruce.nodes[handle].querySelector(".cruce-rollup") !== null;
+});
+
+EM_JS(void, jsPressCloseBox, (int handle), {
+    cruce.nodes[handle].querySelector(".cruce-close").dispatchEvent(
+        new MouseEvent("click", {bubbles: true, cancelable: true}));
+});
+
+EM_JS(void, jsCloseWhenShown, (int handle), { cruce.nodes[handle].cruceCloseWhenShown = true; });
+
+// The input the driver gave, taken now: a modal loop it opens takes what is posted.
+void deliverInput(Application& app) {
+    while (dispatchOne(appOf(app), true)) {
+    }
+}
+
+}  // namespace
+
+void processMessages(Application& app) {
+    for (int round = 0; round < 2; ++round) {
+        while (dispatchOne(appOf(app), false)) {
+        }
+        jsYield();  // what the browser answers late: focus, promises
+    }
+}
+
+void post(Application& app, std::function<void()> action) {
+    native::App& native = appOf(app);
+    const int number = native.nextPosted++;
+    native.posted[number] = std::move(action);
+    jsPost(number);
+}
+
+std::optional<std::string> shownErrorText(Application&) {
+    char* text = jsErrorText();
+    if (text == nullptr) {
+        return std::nullopt;
+    }
+    return taken(text);
+}
+
+void dismissErrorBox(Application&) {
+    jsDismissErrorBox();
+}
+
+Control* focusedControl(Application& app) {
+    const auto found = appOf(app).widgets.find(jsFocused());
+    return found != appOf(app).widgets.end() ? found->second : nullptr;
+}
+
+std::string shownText(const Control& control) {
+    return native::text(*control.impl().native);
+}
+
+void pressKey(Form& form, Key key) {
+    static constexpr const char* kNames[] = {"Tab", "Tab", "Enter", " ", "Escape"};
+    jsKey(handleOf(form), kNames[static_cast<int>(key)], 0, key == Key::BackTab ? 1 : 0);
+    deliverInput(form.application());
+}
+
+void clickWithMouse(Form& form, const Control& control) {
+    jsMouse(handleOf(form), handleOf(control), 0);
+    deliverInput(form.application());
+    processMessages(form.application());
+}
+
+void pressShortcut(Form& form, Shortcut keys) {
+    static constexpr const char* kNames[] = {
+        "",  "+",    "-",  "0",           "c",         "p",         "F1",     "F2",     "F3",
+        "F10", "ContextMenu", "ArrowLeft", "ArrowRight", "PageUp", "PageDown", "Home", "End"};
+    std::string name = kNames[static_cast<int>(keys.key)];
+    if (keys.shift && name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') {
+        name[0] = static_cast<char>(name[0] - 'a' + 'A');
+    }
+    jsKey(handleOf(form), name.c_str(), keys.ctrl, keys.shift);
+    deliverInput(form.application());
+}
+
+void rightClick(Form& form, const Control* control) {
+    jsMouse(handleOf(form), control != nullptr ? handleOf(*control) : 0, 2);
+    deliverInput(form.application());
+    processMessages(form.application());
+}
+
+std::optional<std::vector<std::string>> shownMenu(Application&) {
+    char* text = jsMenu();
+    if (text == nullptr) {
+        return std::nullopt;
+    }
+    std::vector<std::string> entries;
+    const std::string all = taken(text);
+    std::size_t start = 0;
+    while (start <= all.size()) {
+        const auto end = std::min(all.find("\n", start), all.size());
+        entries.push_back(all.substr(start, end - start));
+        start = end + 1;
+    }
+    return entries;
+}
+
+void chooseMenuEntry(Application&, int index) {
+    jsChoose(index);
+}
+
+namespace {
+
+Spoken spokenAt(int handle) {
+    const std::string both = taken(jsSpoken(handle));
+    const auto cut = both.find("\n");
+    return {both.substr(0, cut), both.substr(cut + 1)};
+}
+
+}  // namespace
+
+std::optional<Spoken> spokenOf(const Control& control) {
+    return spokenAt(handleOf(control));
+}
+
+std::optional<Spoken> spokenOf(const Form& form) {
+    return spokenAt(handleOf(form));
+}
+
+std::string clipboardText(Application&) {
+    return taken(jsClipboardText());
+}
+
+std::optional<Size> clipboardImageSize(Application&) {
+    int size[2] = {};
+    if (jsClipboardImage(size) == 0) {
+        return std::nullopt;
+    }
+    return Size{size[0], size[1]};
+}
+
+std::optional<Color> paintedColor(const Control& canvas, PointF at) {
+    const double factor = canvas.form().impl().scale() / 10000.0;
+    const int rgb = jsPixel(handleOf(canvas), at.x * factor, at.y * factor);
+    if (rgb < 0) {
+        return std::nullopt;
+    }
+    return Color::rgb(static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
+                      static_cast<std::uint8_t>(rgb));
+}
+
+// No page can keep another program from the clipboard.
+bool holdClipboard(Application&, bool) {
+    return false;
+}
+
+int fontPixels(const Control& control) {
+    return jsFontPixels(handleOf(control));
+}
+
+// The face the page carries is an outline one.
+bool drawnInAScalableFace(const Control&) {
+    return true;
+}
+
+// An input scrolls itself to keep its caret in view and tells no character's place.
+std::optional<std::string> charactersInView(const Control&) {
+    return std::nullopt;
+}
+
+Rect clientRect(const Form& form) {
+    return native::clientRect(*form.impl().native);
+}
+
+Rect windowRect(const Form& form) {
+    int rect[4] = {};
+    jsWindowRect(handleOf(form), rect);
+    return {rect[0], rect[1], rect[2], rect[3]};
+}
+
+Rect workArea(const Form& form) {
+    return native::workArea(*form.impl().native);
+}
+
+int deviceScale(const Form& form) {
+    return native::deviceScale(*form.impl().native);
+}
+
+// The browser scales by the screen's density itself.
+std::optional<Rect> moveToDensity(Form&, int) {
+    return std::nullopt;
+}
+
+void activateLate(Form& form) {
+    native::activate(*form.impl().native);
+    processMessages(form.application());
+}
+
+bool isActive(const Form& form) {
+    return jsIsActive(handleOf(form)) != 0;
+}
+
+// A window in the page rolls up to its title bar: its minimise button.
+void requestMinimize(Form& form) {
+    jsRollUp(handleOf(form));
+    processMessages(form.application());
+}
+
+void pressCloseBox(Form& form) {
+    jsPressCloseBox(handleOf(form));
+    processMessages(form.application());
+}
+
+void closeAsSoonAsShown(Form& form) {
+    jsCloseWhenShown(handleOf(form));
+}
+
+bool isMinimized(const Form& form) {
+    return jsIsRolledUp(handleOf(form)) != 0;
+}
+
+Form* ownerOf(const Form& form) {
+    const native::Window* owner = form.impl().native->owner;
+    return owner != nullptr ? owner->form : nullptr;
+}
+
+bool hasMinimizeOrMaximizeButton(const Form& form) {
+    return jsHasRollUp(handleOf(form)) != 0;
+}
+
+}  // namespace win::driver

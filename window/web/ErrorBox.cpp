@@ -1,0 +1,41 @@
+// The default error box, drawn in the page: the stop sign, the message and one button,
+// captioned with the application's title, over the page, which takes no input meanwhile. A
+// message too long for the screen wraps anywhere and scrolls.
+#include <emscripten.h>
+
+#include "window/web/Platform.h"
+
+namespace win {
+namespace {
+
+EM_JS(int, jsTextWidth, (const char* text), {
+    return cruce.measure(12, false, UTF8ToString(text))[0];  // the box"s font
+});
+
+EM_JS(int, jsScreenWidth, (), { return document.documentElement.clientWidth; });
+
+EM_JS(void, jsShowErrorBox, (const char* caption, const char* text, int fits), {
+    cruce.showErrorBox(UTF8ToString(caption), UTF8ToString(text), fits !== 0);
+});
+
+}  // namespace
+
+namespace native {
+
+int textWidth(App&, std::string_view text) {
+    return jsTextWidth(std::string(text).c_str());
+}
+
+int screenWidth(const App&) {
+    return jsScreenWidth();
+}
+
+void showErrorBox(App& app, const std::string& caption, const std::string& text, bool fits) {
+    app.errorBoxShown = true;
+    jsShowErrorBox(caption.c_str(), text.c_str(), fits ? 1 : 0);
+    runUntil(app, [&app] { return !app.errorBoxShown; });
+}
+
+}  // namespace native
+
+}  // namespace win

@@ -1,0 +1,286 @@
+// A form's window in the page: a positioned element with a title bar and a client area,
+// centred in the browser's window when shown; a modal form makes the others inert and runs a
+// loop of the queue until it closes; the context menu is an element of the page too.
+#include <emscripten.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "window/web/Platform.h"
+
+namespace win {
+namespace {
+
+// The frame the page draws: a one-pixel border and a title bar 24 pixels high.
+constexpr Margins kFrame{1, 25, 1, 1};
+
+// The frame a classic desktop draws around the client area, by which a layout's outer size
+// gives its client area, as on the desktop back ends.
+Margins classicFrame(BorderStyle border) {
+    return border == BorderStyle::Sizeable ? Margins{4, 23, 4, 4} : Margins{3, 22, 3, 3};
+}
+
+EM_JS(int, jsCreateForm,
+      (Form * form, const char* name, const char* caption, int background, int fontPixels,
+       int rollsUp, const char* icon, int iconLength),
+      {
+          return cruce.createForm(form, UTF8ToString(name), UTF8ToString(caption), background,
+                                  fontPixels, rollsUp !== 0, HEAPU8.subarray(icon, icon + iconLength));
+      });
+
+EM_JS(void, jsRemove, (int handle), {
+    var el = cruce.nodes[handle];
+    if (el) el.remove();
+    cruce.nodes[handle] = null;
+});
+
+// Shows the window centred in the browser's, above the others; whether the window system asks
+// it to close at once, as the driver can have it do.
+EM_JS(int, jsShow, (int handle), {
+    var el = cruce.nodes[handle];
+    el.style.display = "";
+    var width = el.offsetWidth, height = el.offsetHeight;
+    el.style.left = Math.max(0, window.scrollX + (window.innerWidth - width) / 2) + "px";
+    el.style.top = Math.max(0, window.scrollY + (window.innerHeight - height) / 2) + "px";
+    cruce.raise(el);
+    var closeNow = el.cruceCloseWhenShown === true;
+    el.cruceCloseWhenShown = false;
+    return closeNow;
+});
+
+EM_JS(void, jsActivate, (int handle), { cruce.activate(cruce.nodes[handle]); });
+
+EM_JS(void, jsHide, (int handle), {
+    var el = cruce.nodes[handle];
+    var hadFocus = el.contains(document.activeElement);
+    el.style.display = "none";
+    if (hadFocus) {
+        // The window system"s next window in line takes the focus: the frontmost shown.
+        var others = Array.prototype.filter.call(document.querySelectorAll(".cruce-form"),
+            function (f) { return f !== el && f.style.display !== "none" && !f.inert; });
+        others.sort(function (a, b) { return (b.style.zIndex | 0) - (a.style.zIndex | 0); });
+        if (others.length > 0) cruce.activate(others[0]);
+        else if (document.activeElement) document.activeElement.blur();
+    }
+});
+
+EM_JS(void, jsModal, (int handle, int modal, int owner), {
+    var el = cruce.nodes[handle];
+    if (modal) {
+        cruce.beginModal(handle);
+        el.setAttribute("aria-modal", "true");
+        el.cruceOwner = owner;
+    } else {
+        cruce.endModal();
+        el.removeAttribute("aria-modal");
+        el.cruceOwner = 0;
+    }
+});
+
+EM_JS(void, jsClientRect, (int handle, int* rect), {
+    var el = cruce.nodes[handle];
+    var client = el.cruceClient;
+    HEAP32[rect >> 2] = (parseInt(el.style.left, 10) || 0) + client.offsetLeft;
+    HEAP32[(rect >> 2) + 1] = (parseInt(el.style.top, 10) || 0) + client.offsetTop;
+    HEAP32[(rect >> 2) + 2] = parseInt(client.style.width, 10) || 0;
+    HEAP32[(rect >> 2) + 3] = parseInt(client.style.height, 10) || 0;
+});
+
+EM_JS(void, jsSetClientRect, (int handle, int left, int top, int width, int height, int frameLeft,
+                              int frameTop),
+      {
+          var el = cruce.nodes[handle];
+          el.style.left = (left - frameLeft) + "px";
+          el.style.top = (top - frameTop) + "px";
+          el.cruceClient.style.width = width + "px";
+          el.cruceClient.style.height = height + "px";
+      });
+
+EM_JS(int, jsViewportWidth, (), { return document.documentElement.clientWidth; });
+EM_JS(int, jsViewportHeight, (), { return document.documentElement.clientHeight; });
+
+EM_JS(void, jsSetTabOrder, (int handle, const int* stops, int count), {
+    var el = cruce.nodes[handle];
+    el.cruceStops = [];
+    for (var i = 0; i < count; ++i) {
+        var stop = cruce.nodes[HEAP32[(stops >> 2) + i]];
+        stop.tabIndex = 0;
+        el.cruceStops.push(stop);
+    }
+});
+
+// At a point of the page, or by the focused control (or the window) when the point is none.
+EM_JS(void, jsShowMenu, (int handle, const char* entries, int byPoint, int x, int y), {
+    var el = cruce.nodes[handle];
+    if (!byPoint) {
+        var by = el.contains(document.activeElement) ? document.activeElement : el.cruceClient;
+        var r = by.getBoundingClientRect();
+        x = Math.round(window.scrollX + r.left + r.width / 2);
+        y = Math.round(window.scrollY + r.top + r.height / 2);
+    }
+    cruce.showMenu(UTF8ToString(entries).split("\n"), x, y);
+});
+
+}  // namespace
+
+// The questions a listener asks before it lets the browser go on or stops it.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE int cruce_takesEnter(Form* form) {
+    return report::takesEnter(*form) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int cruce_takesEscape(Form* form) {
+    return report::takesEscape(*form) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int cruce_takesKey(Form* form, int key, int ctrl, int shift) {
+    return report::takesKey(*form, {static_cast<Key>(key), ctrl != 0, shift != 0}) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int cruce_hasContextMenu(Form* form) {
+    return report::hasContextMenu(*form) ? 1 : 0;
+}
+
+}  // extern "C"
+
+namespace native {
+
+void Delete::operator()(Window* window) const {
+    state::nativeOf(window->form->application()).forms.erase(window->handle);
+    jsRemove(window->handle);
+    delete window;
+}
+
+Size designedClientSize(const FormLayout& layout) {
+    if (layout.outerSize.width == 0) {
+        return layout.clientSize;
+    }
+    const Margins frame = classicFrame(layout.border);
+    return {layout.outerSize.width - frame.left - frame.right,
+            layout.outerSize.height - frame.top - frame.bottom};
+}
+
+Own<Window> createWindow(Form& form) {
+    const FormLayout& layout = state::layoutOf(form);
+    Own<Window> window(new Window);
+    window->form = &form;
+    const auto color = [](Color c) {
+        switch (c.role()) {
+            case Color::System::WindowText:
+                return -1;
+            case Color::System::ButtonFace:
+                return -2;
+            case Color::System::Window:
+                return -3;
+            case Color::System::None:
+                break;
+        }
+        return (c.red() << 16) | (c.green() << 8) | c.blue();
+    };
+    window->handle = jsCreateForm(
+        &form, std::string(layout.name).c_str(), std::string(layout.caption).c_str(),
+        color(layout.background), pixelHeight(layout.font.points), report::mayMinimize(form),
+        reinterpret_cast<const char*>(layout.icon.data()), static_cast<int>(layout.icon.size()));
+    state::nativeOf(form.application()).forms[window->handle] = &form;
+    return window;
+}
+
+void showWindow(Window& window) {
+    window.visible = true;
+    if (jsShow(window.handle) != 0) {
+        report::closing(*window.form);
+        return;
+    }
+    jsActivate(window.handle);
+}
+
+void hideWindow(Window& window) {
+    window.visible = false;
+    jsHide(window.handle);
+}
+
+// As the close box does, at once: the platform reports closing.
+void requestClose(Window& window) {
+    report::closing(*window.form);
+}
+
+bool isVisible(const Window& window) {
+    return window.visible;
+}
+
+void activate(Window& window) {
+    if (window.visible) {
+        jsActivate(window.handle);
+    }
+}
+
+void beginModal(Window& window, Window* owner) {
+    window.owner = owner;
+    jsModal(window.handle, 1, owner != nullptr ? owner->handle : 0);
+}
+
+void runModalLoop(Window& window) {
+    window.modalLoopEnds = false;
+    runUntil(state::nativeOf(window.form->application()),
+             [&window] { return window.modalLoopEnds; });
+}
+
+void quitModalLoop(Window& window) {
+    window.modalLoopEnds = true;
+}
+
+void endModal(Window& window) {
+    window.owner = nullptr;
+    jsModal(window.handle, 0, 0);
+}
+
+void setTabOrder(Window& window, const std::vector<Widget*>& stops) {
+    std::vector<int> handles;
+    for (const Widget* stop : stops) {
+        handles.push_back(stop->handle);
+    }
+    jsSetTabOrder(window.handle, handles.data(), static_cast<int>(handles.size()));
+}
+
+// CSS pixels are already the same size on every screen; the canvas draws at the screen's
+// density itself.
+int deviceScale(const Window&) {
+    return 100;
+}
+
+Rect clientRect(const Window& window) {
+    int rect[4] = {};
+    jsClientRect(window.handle, rect);
+    return {rect[0], rect[1], rect[2], rect[3]};
+}
+
+Margins frameWidths(const Window&) {
+    return kFrame;
+}
+
+// The browser's window, as much of the page as shows at once.
+Rect workArea(const Window&) {
+    return {0, 0, jsViewportWidth(), jsViewportHeight()};
+}
+
+void setClientRect(Window& window, Rect client) {
+    jsSetClientRect(window.handle, client.left, client.top, client.width, client.height,
+                    kFrame.left, kFrame.top);
+}
+
+int showMenu(Window& window, const std::vector<std::string>& entries, std::optional<Point> at) {
+    std::string all;
+    for (const std::string& entry : entries) {
+        all += (all.empty() ? "" : "\n") + entry;
+    }
+    App& app = state::nativeOf(window.form->application());
+    app.menuChoice = -2;
+    jsShowMenu(window.handle, all.c_str(), at ? 1 : 0, at ? at->left : 0, at ? at->top : 0);
+    runUntil(app, [&app] { return app.menuChoice != -2; });
+    return std::exchange(app.menuChoice, -2);
+}
+
+}  // namespace native
+
+}  // namespace win

@@ -1,0 +1,20 @@
+# The page's shell, with the carried face and the icon inside it, and the function that makes a
+# program or a test one self-contained page: code, face and icon in a single file that opens
+# from file:// or any static server with no request at all.
+find_program(CRUCE_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+set(CRUCE_FACE_FOLDER /usr/share/fonts/truetype/liberation2)
+set(cruce_shell ${PROJECT_BINARY_DIR}/web/shell.html CACHE INTERNAL "the page's shell")
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/web)
+add_custom_command(OUTPUT ${cruce_shell}
+  COMMAND ${CRUCE_PYTHON3} ${CMAKE_CURRENT_LIST_DIR}/shell.py ${CMAKE_CURRENT_LIST_DIR}/shell.html
+          ${CRUCE_FACE_FOLDER} ${CRUCE_ICON} ${cruce_shell}
+  DEPENDS ${CMAKE_CURRENT_LIST_DIR}/shell.py ${CMAKE_CURRENT_LIST_DIR}/shell.html ${CRUCE_ICON}
+  COMMENT "Writing the page's shell with its face and icon")
+add_custom_target(cruce_shell DEPENDS ${cruce_shell})
+
+function(cruce_page target)
+  set_target_properties(${target} PROPERTIES SUFFIX .html)
+  add_dependencies(${target} cruce_shell)
+  target_link_options(${target} PRIVATE "SHELL:--shell-file ${cruce_shell}" -sSINGLE_FILE=1)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${cruce_shell})
+endfunction()

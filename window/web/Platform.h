@@ -1,0 +1,91 @@
+// The browser back end's native types: each form a positioned element of the page, each
+// control a DOM element, all kept by the page's script under a number, the handle, that the
+// C++ side holds. The page's listeners put what happens into a queue, which the program's loop
+// (and a modal form's, a menu's, the error box's) takes in order. Only the browser back end and
+// its driver include it.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "window/Window.h"
+#include "window/core/Native.h"
+
+namespace win {
+
+// What the page's listeners put into the queue, as the page's script numbers it.
+enum class Event : int {
+    None = 0,
+    Focus = 1,     // focus entered a form: its handle
+    Click = 2,     // a button pressed: its handle
+    Key = 3,       // a shortcut's key: the form, the key, Ctrl, Shift
+    Enter = 4,     // the form
+    Escape = 5,    // the form
+    Close = 6,     // the close box: the form
+    Menu = 7,      // a context menu asked for: the form, whether by the mouse, x, y
+    Chosen = 8,    // an entry of the menu on the page, or -1
+    Dismissed = 9, // the error box's button
+    Tick = 10,     // a timer: its handle
+    Posted = 11,   // an action posted by the driver: its number
+    Locale = 12,   // the browser's language changed
+    Copied = 13,   // a copy's outcome came: text or image, taken
+};
+
+struct QueuedEvent {
+    Event kind = Event::None;
+    int a = 0, b = 0, c = 0, d = 0;
+};
+
+namespace native {
+
+struct App {
+    Application* application = nullptr;
+    std::map<int, Form*> forms;      // by their window's handle
+    std::map<int, Control*> widgets;  // by their element's handle
+    std::map<int, Timer*> tickers;
+    int nextTicker = 1;
+    // The driver's posted actions, by the number their place in the queue holds.
+    std::map<int, std::function<void()>> posted;
+    int nextPosted = 1;
+    bool quit = false;
+    int menuChoice = -2;  // -2 while a menu shows, then the entry chosen or -1
+    bool errorBoxShown = false;
+};
+
+struct Window {
+    Form* form = nullptr;
+    int handle = 0;
+    bool visible = false;
+    bool modalLoopEnds = false;
+    Window* owner = nullptr;  // while shown modally
+};
+
+struct Widget {
+    Control* control = nullptr;
+    int handle = 0;
+    Rect rect;  // where the core placed it, in its parent, in the page's pixels
+};
+
+struct Ticker {
+    App* app = nullptr;
+    int handle = 0;    // the timer's number in the application's
+    int interval = 0;  // the page's, while it runs
+};
+
+}  // namespace native
+
+// The next event the page's listeners queued, or one of kind None; with inputOnly the next
+// that is not a posted action.
+QueuedEvent nextEvent(bool inputOnly);
+// Takes one event and gives it to the core; whether there was one. Input alone leaves the
+// driver's posted actions in the queue for a loop to take.
+bool dispatchOne(native::App& app, bool inputOnly);
+// Runs the queue until the condition holds, waiting for the page when it is empty.
+void runUntil(native::App& app, const std::function<bool()>& done);
+// The form whose window has this handle, or none; and the control of an element's.
+Form* formOf(native::App& app, int handle);
+
+}  // namespace win
