@@ -22,6 +22,11 @@ def run_page(page, language, arguments=()):
     try:
         query = "&".join(urllib.parse.quote(a) for a in arguments)
         browser.open(file_url(page, query))
+        separator = browser.run("return new Intl.NumberFormat(navigator.language).format(1.5)[1];")
+        expected = "," if language.startswith("es") else "."
+        if separator != expected:
+            print(f"{page}: the browser's language {language} gives {separator!r}, not {expected!r}")
+            return 1
         end = time.monotonic() + LIMIT_SECONDS
         while True:
             lines, code = browser.run(

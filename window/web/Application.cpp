@@ -84,6 +84,17 @@ QueuedEvent nextEvent(bool inputOnly) {
     return {static_cast<Event>(kind), fields[0], fields[1], fields[2], fields[3]};
 }
 
+namespace native {
+
+Copy App::later(Copy outcome) {
+    if (outcome == Copy::Later) {
+        ++copiesPending;
+    }
+    return outcome;
+}
+
+}  // namespace native
+
 Form* formOf(native::App& app, int handle) {
     const auto found = app.forms.find(handle);
     return found != app.forms.end() ? found->second : nullptr;
@@ -153,6 +164,7 @@ bool dispatchOne(native::App& app, bool inputOnly) {
             report::localeChanged(*app.application);
             break;
         case Event::Copied:
+            --app.copiesPending;
             report::copyFinished(*app.application,
                                  e.a == 0 ? native::Copied::Text : native::Copied::Image, e.b != 0);
             break;
@@ -216,8 +228,8 @@ void quitLoop(App& app) {
     app.quit = true;
 }
 
-Copy setClipboardText(App&, std::string_view text) {
-    return static_cast<Copy>(jsCopyText(std::string(text).c_str()));
+Copy setClipboardText(App& app, std::string_view text) {
+    return app.later(static_cast<Copy>(jsCopyText(std::string(text).c_str())));
 }
 
 Own<Ticker> createTicker(App& app, Timer& timer) {

@@ -84,12 +84,12 @@ void setDrawing(Widget& widget, Drawing drawing) {
            static_cast<int>(flat.numbers.size()), flat.texts.c_str());
 }
 
-Copy setClipboardImage(App&, const Drawing& drawing) {
+Copy setClipboardImage(App& app, const Drawing& drawing) {
     const Flat flat = flatten(drawing);
-    return static_cast<Copy>(jsCopyImage(drawing.size.width, drawing.size.height,
+    return app.later(static_cast<Copy>(jsCopyImage(drawing.size.width, drawing.size.height,
                                          static_cast<int>(colorOf(drawing.background)),
                                          flat.numbers.data(), static_cast<int>(flat.numbers.size()),
-                                         flat.texts.c_str()));
+                                         flat.texts.c_str())));
 }
 
 }  // namespace native

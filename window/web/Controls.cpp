@@ -39,6 +39,7 @@ EM_JS(void, jsSetText, (int handle, const char* text), {
     var value = UTF8ToString(text);
     if (el.tagName === "INPUT" || el.tagName === "TEXTAREA") el.value = value;
     else if (el.tagName !== "IMG" && el.tagName !== "CANVAS") el.textContent = value;
+    cruce.fit(el);
 });
 
 EM_JS(char*, jsText, (int handle), {
@@ -83,7 +84,7 @@ EM_JS(void, jsResize, (int handle, int width, int height), {
 });
 
 EM_JS(void, jsPlace, (int handle, int left, int top, int width, int height, int fontPixels,
-                      int tabStop),
+                      int lineHeight, int tabStop),
       {
           var el = cruce.nodes[handle];
           el.style.left = left + "px";
@@ -91,8 +92,10 @@ EM_JS(void, jsPlace, (int handle, int left, int top, int width, int height, int 
           el.style.width = width + "px";
           el.style.height = height + "px";
           el.style.font = cruce.font(fontPixels, false);
-          el.style.lineHeight = cruce.measure(fontPixels, false, " ")[1] + "px";
+          el.cruceFont = fontPixels;
+          el.style.lineHeight = lineHeight + "px";
           if (tabStop > 0) el.style.tabSize = tabStop + "px";
+          cruce.fit(el);
       });
 
 EM_JS(int, jsHasFocus, (int handle), { return document.activeElement === cruce.nodes[handle]; });
@@ -182,10 +185,13 @@ void place(Widget& widget, Rect rect, int fontPixels) {
     // font.
     constexpr int kDesignedTabStop = 80;
     const bool memo = state::layoutOf(*widget.control).kind == ControlKind::Memo;
-    const int tabStop =
-        memo ? kDesignedTabStop * fontPixels / pixelHeight(state::fontOf(*widget.control).points)
-             : 0;
-    jsPlace(widget.handle, rect.left, rect.top, rect.width, rect.height, fontPixels, tabStop);
+    const int designedPixels = pixelHeight(state::fontOf(*widget.control).points);
+    const int tabStop = memo ? kDesignedTabStop * fontPixels / designedPixels : 0;
+    // The line's height at the designed size, scaled as the font is: a label's text stays
+    // inside the label's scaled size.
+    const int lineHeight = measureLine(widget, " ").height * fontPixels / designedPixels;
+    jsPlace(widget.handle, rect.left, rect.top, rect.width, rect.height, fontPixels, lineHeight,
+            tabStop);
 }
 
 Point position(const Widget& widget) {

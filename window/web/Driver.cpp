@@ -47,14 +47,18 @@ EM_JS(void, jsKey, (int form, const char* key, int ctrl, int shift), {
 });
 
 // A press of a mouse button in the middle of the element (or near the window's top-left
-// corner), with the focus a press gives.
+// corner), with the focus a press gives. It goes to the element, as a desktop driver's goes to
+// its window, also where another window lies over it; but a blocked window, or one under the
+// error box or a menu, gets nothing: the press goes to what lies on top, as a person's would.
 EM_JS(void, jsMouse, (int form, int control, int button), {
     var el = control ? cruce.nodes[control] : cruce.nodes[form].cruceClient;
     var r = el.getBoundingClientRect();
     var x = control ? r.left + r.width / 2 : r.left + 3, y = control ? r.top + r.height / 2 : r.top + 3;
     var init = {bubbles: true, cancelable: true, composed: true, clientX: x, clientY: y,
                 button: button, buttons: button === 2 ? 2 : 1, view: window};
-    var target = document.elementFromPoint(x, y) || el;
+    var hit = document.elementFromPoint(x, y);
+    var blocked = el.closest("[inert]") || (hit && hit.closest(".cruce-shade, .cruce-menu"));
+    var target = blocked ? (hit || document.body) : el;
     var go = target.dispatchEvent(new MouseEvent("mousedown", init));
     var focusable = target.closest("input, textarea, button");
     if (go && focusable && !focusable.disabled && button === 0) focusable.focus();
@@ -176,6 +180,11 @@ EM_JS(void, jsPressCloseBox, (int handle), {
 
 EM_JS(void, jsCloseWhenShown, (int handle), { cruce.nodes[handle].cruceCloseWhenShown = true; });
 
+// The copies on their way to the clipboard have arrived or been refused.
+void awaitCopies(Application& app) {
+    runUntil(appOf(app), [&app] { return appOf(app).copiesPending == 0; });
+}
+
 // The input the driver gave, taken now: a modal loop it opens takes what is posted.
 void deliverInput(Application& app) {
     while (dispatchOne(appOf(app), true)) {
@@ -288,11 +297,13 @@ std::optional<Spoken> spokenOf(const Form& form) {
     return spokenAt(handleOf(form));
 }
 
-std::string clipboardText(Application&) {
+std::string clipboardText(Application& app) {
+    awaitCopies(app);
     return taken(jsClipboardText());
 }
 
-std::optional<Size> clipboardImageSize(Application&) {
+std::optional<Size> clipboardImageSize(Application& app) {
+    awaitCopies(app);
     int size[2] = {};
     if (jsClipboardImage(size) == 0) {
         return std::nullopt;

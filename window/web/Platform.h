@@ -53,6 +53,8 @@ struct App {
     bool quit = false;
     int menuChoice = -2;  // -2 while a menu shows, then the entry chosen or -1
     bool errorBoxShown = false;
+    int copiesPending = 0;  // whose outcome the clipboard has still to give
+    Copy later(Copy outcome);  // counts a copy whose outcome comes later
 };
 
 struct Window {

@@ -336,7 +336,25 @@ var cruce = (function () {
         if (!measurer) measurer = document.createElement('canvas').getContext('2d');
         measurer.font = font(pixels, bold);
         var m = measurer.measureText(text);
-        return [Math.round(m.width), Math.round(m.fontBoundingBoxAscent) + Math.round(m.fontBoundingBoxDescent)];
+        // Whole pixels, never narrower than the text: scaled up, the label still holds it.
+        return [Math.ceil(m.width), Math.round(m.fontBoundingBoxAscent) + Math.round(m.fontBoundingBoxDescent)];
+    }
+
+    // A single-line box's font steps down a pixel or two where its text would not fit between
+    // its margins otherwise: the face's fractional advances run a little wider than a
+    // desktop's hinted ones (the parents' rows, six spaced bits in a box 109 pixels wide).
+    function fit(el) {
+        if (el.tagName !== 'INPUT' || !el.cruceFont) return;
+        var edges = el.classList.contains('cruce-borderless') ? 2 : 4;
+        var room = parseFloat(el.style.width) - edges;
+        if (!measurer) measurer = document.createElement('canvas').getContext('2d');
+        var pixels = el.cruceFont;
+        for (var step = 0; step < 2; ++step) {
+            measurer.font = font(pixels, false);
+            if (measurer.measureText(el.value).width <= room) break;
+            pixels -= 1;
+        }
+        el.style.fontSize = pixels + 'px';
     }
 
     // A text wrapped at a width as an element of the control's font shows it, measured
@@ -557,6 +575,7 @@ var cruce = (function () {
         function dismiss() {
             shade.remove();
             box.remove();
+            endModal();
             if (had && had.focus && document.contains(had)) had.focus();
             push([EVENT.dismissed]);
         }
@@ -570,6 +589,7 @@ var cruce = (function () {
                 e.preventDefault();  // the one button keeps the focus
             }
         });
+        beginModal(0);  // every window waits under the box
         document.body.appendChild(shade);
         document.body.appendChild(box);
         var r = box.getBoundingClientRect();
@@ -579,7 +599,7 @@ var cruce = (function () {
     }
 
     return {
-        EVENT: EVENT, nodes: nodes, createForm: createForm, createWidget: createWidget, base64: base64, raise: raise, activate: activate, add: add, push: push, next: next, waitForEvent: waitForEvent,
+        EVENT: EVENT, nodes: nodes, fit: fit, createForm: createForm, createWidget: createWidget, base64: base64, raise: raise, activate: activate, add: add, push: push, next: next, waitForEvent: waitForEvent,
         formOf: formOf, css: css, font: font, start: start, measure: measure,
         wrappedHeight: wrappedHeight, paint: paint, drawOn: drawOn, copyText: copyText,
         copyImage: copyImage, beginModal: beginModal, endModal: endModal, showMenu: showMenu,

@@ -1,0 +1,113 @@
+#!/usr/bin/env python3
+"""Opens the page as a person would, from file:// in headless Chromium with the network cut
+off, and uses it with the browser's own (trusted) keys and clicks: the main window shows, one
+press of "Correr" shows the first press after launch, "Acerca De" opens the About box and
+Enter closes it, an invalid probability shows the error box. At 100 % and at every zoom step
+each control stands where the program put it and every text fits inside its box.
+
+Usage: web-page-check.py PAGE [PICTURE]   (PICTURE: a PNG of the page after the first press)
+"""
+import sys
+
+from browser import Browser, file_url
+
+FIRST_PRESS_CHROMOSOMES = ["110110", "111111", "101101", "010001", "111101", "110100",
+                           "100111", "010100", "000100", "000101"]
+
+# Each control's box as the page lays it out, against the place the program gave it, and
+# whether its text fits inside: an input's or a button's by what it would scroll, a label's by
+# its text's width and its line's height.
+LAYOUT = """
+const problems = [];
+for (const el of document.querySelectorAll('.cruce-form:not([style*="display: none"]) .cruce-control')) {
+  const parent = el.parentElement.getBoundingClientRect(), box = el.getBoundingClientRect();
+  const want = ['left', 'top', 'width', 'height'].map(k => parseFloat(el.style[k]));
+  const got = [box.left - parent.left - el.parentElement.clientLeft,
+               box.top - parent.top - el.parentElement.clientTop, box.width, box.height];
+  if (want.some((w, i) => Math.abs(w - got[i]) > 1)) problems.push(el.id + ' at ' + got + ', not ' + want);
+  if (el.tagName === 'INPUT' || el.tagName === 'BUTTON') {
+    if (el.scrollWidth > el.clientWidth) problems.push(el.id + ': "' + (el.value || el.textContent) + '" cut');
+  } else if (el.classList.contains('cruce-label') && el.textContent.trim()) {
+    const range = document.createRange();
+    range.selectNodeContents(el);
+    const text = range.getBoundingClientRect();
+    const line = parseFloat(el.style.lineHeight);
+    if (text.width > box.width + 1 || line * el.getClientRects().length > box.height + 1)
+      problems.push(el.id + ': "' + el.textContent + '" ' + text.width + 'x' + text.height +
+                    ' in ' + box.width + 'x' + box.height);
+  }
+}
+return problems;
+"""
+
+
+def check(condition, what):
+    if not condition:
+        raise AssertionError(what)
+    print("ok:", what, flush=True)
+
+
+def main():
+    page = sys.argv[1]
+    picture = sys.argv[2] if len(sys.argv) > 2 else None
+    browser = Browser(language="en-US", width=1800, height=1700)
+    try:
+        browser.offline()
+        browser.open(file_url(page))
+        browser.wait_for("const f = document.getElementById('Ventana_ppal');"
+                         "return f && f.style.display !== 'none' &&"
+                         " document.getElementById('Pro_cruce').value === '0.6';")
+        check(True, "the main window shows, its probabilities written")
+        check(browser.run("return document.activeElement.id;") == "No_ind",
+              "the focus is on the first box")
+
+        browser.click("#Todo_boton")
+        browser.wait_for("return document.getElementById('Memo1').value.length > 0;")
+        memo = browser.run("return document.getElementById('Memo1').value;").split("\n")
+        check(memo[:10] == FIRST_PRESS_CHROMOSOMES, "one press shows the first press after launch")
+        rows = browser.run("return ['Pad_1', 'Pad_2', 'Pcruce1'].map(n => "
+                           "[document.getElementById(n).value, document.getElementById(n).style.color]);")
+        check(rows[0] == ["   1  1  0  1  1  0", "rgb(255, 0, 0)"] and rows[1][1] == "rgb(0, 0, 255)"
+              and rows[2][0] == "4", "parent 1 in red, parent 2 in blue, the site 4")
+        if picture:
+            browser.screenshot(picture)
+
+        for step in ["100"] + ["zoomed"] * 6:
+            problems = browser.run(LAYOUT)
+            width = browser.run("return document.getElementById('Ventana_ppal').offsetWidth;")
+            check(problems == [], f"every control in place and every text in its box, {width} wide"
+                  + ("" if not problems else ": " + "; ".join(problems)))
+            browser.press("Control", "+")
+        browser.press("Control", "0")
+
+        browser.click("#Acerca_De")
+        browser.wait_for("return document.getElementById('AboutBox').style.display !== 'none';")
+        check(browser.run("return document.getElementById('Ventana_ppal').inert;"),
+              "the About box shows, modal over the main window")
+        browser.press("Enter")
+        browser.wait_for("return document.getElementById('AboutBox').style.display === 'none';")
+        check(True, "Enter closes it")
+
+        browser.type_into("#Pro_cruce", "abc")
+        browser.click("#Todo_boton")
+        message = browser.wait_for("const m = document.getElementById('ErrorBoxMessage');"
+                                   "return m && m.textContent;")
+        check(message == "'abc' is not a valid floating point value.",
+              "an invalid probability shows the error box: " + message)
+        check(browser.run("return document.getElementById('ErrorBox').getAttribute('role');")
+              == "alertdialog", "an alert dialog")
+        browser.press("Enter")
+        browser.wait_for("return document.getElementById('ErrorBox') === null;")
+        check(True, "Enter dismisses it")
+
+        requests = browser.run("return performance.getEntriesByType('resource')"
+                               ".map(e => e.name).filter(n => !n.startsWith('data:'));")
+        check(requests == [], "no network request at all")
+    finally:
+        browser.close()
+    print("web: the page works from file:// without a network")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
