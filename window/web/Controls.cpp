@@ -37,8 +37,11 @@ EM_JS(int, jsCreateWidget,
 EM_JS(void, jsSetText, (int handle, const char* text), {
     var el = cruce.nodes[handle];
     var value = UTF8ToString(text);
-    if (el.tagName === "INPUT" || el.tagName === "TEXTAREA") el.value = value;
-    else if (el.tagName !== "IMG" && el.tagName !== "CANVAS") el.textContent = value;
+    if (el.tagName === "INPUT" || el.tagName === "TEXTAREA") {
+        if (el.value !== value) el.value = value;
+    } else if (el.tagName !== "IMG" && el.tagName !== "CANVAS" && el.textContent !== value) {
+        el.textContent = value;
+    }
     cruce.fit(el);
 });
 
@@ -49,14 +52,17 @@ EM_JS(char*, jsText, (int handle), {
 });
 
 EM_JS(void, jsSetColor, (int handle, int color), {
-    cruce.nodes[handle].style.color = cruce.css(color);
+    cruce.setStyle(cruce.nodes[handle], "color", cruce.css(color));
 });
 
 EM_JS(void, jsSetDescription, (int handle, const char* description), {
     var text = UTF8ToString(description);
     var el = cruce.nodes[handle];
-    if (text) el.setAttribute("aria-description", text);
-    else el.removeAttribute("aria-description");
+    if (text) {
+        if (el.getAttribute("aria-description") !== text) el.setAttribute("aria-description", text);
+    } else {
+        el.removeAttribute("aria-description");
+    }
 });
 
 EM_JS(void, jsSetEnabled, (int handle, int enabled), {
@@ -79,8 +85,8 @@ EM_JS(int, jsWrappedHeight, (int handle, int width), {
 
 EM_JS(void, jsResize, (int handle, int width, int height), {
     var el = cruce.nodes[handle];
-    el.style.width = width + "px";
-    el.style.height = height + "px";
+    cruce.setStyle(el, "width", width + "px");
+    cruce.setStyle(el, "height", height + "px");
 });
 
 EM_JS(void, jsPlace, (int handle, int left, int top, int width, int height, int fontPixels,

@@ -43,6 +43,7 @@ EM_JS(int, jsShow, (int handle), {
     el.style.left = Math.max(0, window.scrollX + (window.innerWidth - width) / 2) + "px";
     el.style.top = Math.max(0, window.scrollY + (window.innerHeight - height) / 2) + "px";
     cruce.raise(el);
+    cruce.noteShown();
     var closeNow = el.cruceCloseWhenShown === true;
     el.cruceCloseWhenShown = false;
     return closeNow;

@@ -75,10 +75,17 @@ var cruce = (function () {
 
     function css(color) {
         // r, g, b packed, or a system colour: -1 window text, -2 button face, -3 window.
-        if (color === -1) return '#000000';
-        if (color === -2) return '#f0f0f0';
-        if (color === -3) return '#ffffff';
-        return 'rgb(' + ((color >> 16) & 255) + ',' + ((color >> 8) & 255) + ',' + (color & 255) + ')';
+        // Written as the browser writes a colour back, so that setStyle sees an unchanged one.
+        if (color === -1) return 'rgb(0, 0, 0)';
+        if (color === -2) return 'rgb(240, 240, 240)';
+        if (color === -3) return 'rgb(255, 255, 255)';
+        return 'rgb(' + ((color >> 16) & 255) + ', ' + ((color >> 8) & 255) + ', ' + (color & 255) + ')';
+    }
+
+    // A style written only where it changes: a write of the same value still makes the
+    // browser work the page's styles out again.
+    function setStyle(el, property, value) {
+        if (el.style[property] !== value) el.style[property] = value;
     }
 
     function font(pixels, bold) {
@@ -159,6 +166,17 @@ var cruce = (function () {
     }
 
     var topmost = 10;
+    var shownNoted = false;
+
+    // The first window on the screen, painted: a mark on the page's timeline for whoever
+    // measures its start-up.
+    function noteShown() {
+        if (shownNoted) return;
+        shownNoted = true;
+        requestAnimationFrame(function () {
+            setTimeout(function () { performance.mark('cruce-shown'); }, 0);
+        });
+    }
 
     function raise(el) {
         el.style.zIndex = String(++topmost);
@@ -332,12 +350,34 @@ var cruce = (function () {
         window.addEventListener('languagechange', function () { push([EVENT.locale]); });
     }
 
-    function measure(pixels, bold, text) {
+    // The measuring context keeps its font while the next text asks for the same one.
+    function metrics(pixels, bold, text) {
         if (!measurer) measurer = document.createElement('canvas').getContext('2d');
-        measurer.font = font(pixels, bold);
-        var m = measurer.measureText(text);
+        var wanted = font(pixels, bold);
+        if (measurer.cruceFont !== wanted) {
+            measurer.font = wanted;
+            measurer.cruceFont = wanted;
+        }
+        return measurer.measureText(text);
+    }
+
+    function width(pixels, bold, text) {
+        return metrics(pixels, bold, text).width;
+    }
+
+    // Each text's size kept by its font: a press measures the same captions again.
+    var measured = new Map();
+
+    function measure(pixels, bold, text) {
+        var key = font(pixels, bold) + '|' + text;
+        var known = measured.get(key);
+        if (known) return known;
+        if (measured.size > 2048) measured.clear();
+        var m = metrics(pixels, bold, text);
         // Whole pixels, never narrower than the text: scaled up, the label still holds it.
-        return [Math.ceil(m.width), Math.round(m.fontBoundingBoxAscent) + Math.round(m.fontBoundingBoxDescent)];
+        known = [Math.ceil(m.width), Math.round(m.fontBoundingBoxAscent) + Math.round(m.fontBoundingBoxDescent)];
+        measured.set(key, known);
+        return known;
     }
 
     // A single-line box's font steps down a pixel or two where its text would not fit between
@@ -347,14 +387,12 @@ var cruce = (function () {
         if (el.tagName !== 'INPUT' || !el.cruceFont) return;
         var edges = el.classList.contains('cruce-borderless') ? 2 : 4;
         var room = parseFloat(el.style.width) - edges;
-        if (!measurer) measurer = document.createElement('canvas').getContext('2d');
         var pixels = el.cruceFont;
         for (var step = 0; step < 2; ++step) {
-            measurer.font = font(pixels, false);
-            if (measurer.measureText(el.value).width <= room) break;
+            if (width(pixels, false, el.value) <= room) break;
             pixels -= 1;
         }
-        el.style.fontSize = pixels + 'px';
+        setStyle(el, 'fontSize', pixels + 'px');
     }
 
     // A text wrapped at a width as an element of the control's font shows it, measured
@@ -599,7 +637,7 @@ var cruce = (function () {
     }
 
     return {
-        EVENT: EVENT, nodes: nodes, fit: fit, createForm: createForm, createWidget: createWidget, base64: base64, raise: raise, activate: activate, add: add, push: push, next: next, waitForEvent: waitForEvent,
+        EVENT: EVENT, nodes: nodes, fit: fit, setStyle: setStyle, noteShown: noteShown, createForm: createForm, createWidget: createWidget, base64: base64, raise: raise, activate: activate, add: add, push: push, next: next, waitForEvent: waitForEvent,
         formOf: formOf, css: css, font: font, start: start, measure: measure,
         wrappedHeight: wrappedHeight, paint: paint, drawOn: drawOn, copyText: copyText,
         copyImage: copyImage, beginModal: beginModal, endModal: endModal, showMenu: showMenu,

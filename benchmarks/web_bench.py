@@ -1,0 +1,121 @@
+#!/usr/bin/env python3
+"""The page in headless Chromium beside its floors: start-up to the main window shown against
+a plain static HTML page with the same elements, face and sizes; a press of "Correr" against
+setting the same final texts and colours once each straight on the DOM.
+
+Usage: web_bench.py PAGE [LOADS]
+"""
+import os
+import statistics
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "scripts"))
+from browser import Browser, file_url  # noqa: E402
+
+# Marks the moment the page has its main window on the screen: the fonts loaded, the elements
+# laid out and the next frame painted.
+SHOWN = ("requestAnimationFrame(function () { setTimeout(function () {"
+         " performance.mark('cruce-shown'); }, 0); });")
+
+# The main window's state as the page shows it: each control's text and colour.
+STATE = """
+return Array.from(document.querySelectorAll('#Ventana_ppal .cruce-control')).map(el =>
+  [el.id, 'value' in el && el.tagName !== 'BUTTON' ? el.value : el.textContent, el.style.color]);
+"""
+
+# A message to the page itself comes back as a task of its own, after everything the press
+# started in the page's microtasks, without a timer's clamping.
+TIMED = """
+const done = arguments[arguments.length - 1];
+const times = [];
+const channel = new MessageChannel();
+let resolve = null;
+channel.port1.onmessage = () => resolve();
+const settle = () => new Promise(r => { resolve = r; channel.port2.postMessage(0); });
+const act = %s;
+(async () => {
+  for (let round = 0; round < 5; ++round) {
+    const start = performance.now();
+    for (let i = 0; i < 100; ++i) {
+      act(i);
+      await settle();
+      document.body.offsetHeight;  // styles and layout worked out, as before a paint
+    }
+    times.push((performance.now() - start) * 10);  // microseconds a press
+  }
+  done(times);
+})();
+"""
+
+PRESS = "(i) => document.getElementById('Todo_boton').click()"
+
+FLOOR = """(() => {
+  const states = arguments[0];
+  const elements = states[0].map(([id]) => document.getElementById(id));
+  return (i) => {
+    const state = states[i % 2];
+    elements.forEach((el, n) => {
+      const [, text, color] = state[n];
+      if ('value' in el && el.tagName !== 'BUTTON') el.value = text; else el.textContent = text;
+      el.style.color = color;
+    });
+  };
+})()"""
+
+
+def run_async(browser, script, *args):
+    return browser._call("POST", browser.session + "/execute/async",
+                         {"script": script, "args": list(args)})
+
+
+def startup(browser, url, loads):
+    times = []
+    for _ in range(loads):
+        browser.open(url)
+        times.append(browser.wait_for(
+            "const m = performance.getEntriesByName('cruce-shown');"
+            "return m.length > 0 && m[0].startTime;"))
+    return statistics.median(times)
+
+
+def main():
+    page = os.path.abspath(sys.argv[1])
+    loads = int(sys.argv[2]) if len(sys.argv) > 2 else 21
+    browser = Browser(language="en-US", width=1280, height=1024)
+    try:
+        browser._call("POST", browser.session + "/timeouts", {"script": 600000})
+        program = startup(browser, file_url(page), loads)
+        # The floor: the page's own elements and face as they stand once shown, without its
+        # program, in a static page that marks when it is shown the same way.
+        static = browser.run(
+            "const copy = document.documentElement.cloneNode(true);"
+            "copy.querySelectorAll('script').forEach(s => s.remove());"
+            "return '<!doctype html>' + copy.outerHTML;")
+        static = static.replace("</body>", "<script>document.fonts.ready.then(function () {"
+                                + SHOWN + "});</script></body>")
+        elements = browser.run("return document.querySelectorAll('#Ventana_ppal .cruce-control').length;")
+        with tempfile.NamedTemporaryFile("w", suffix=".html", delete=False) as f:
+            f.write(static)
+        floor = startup(browser, file_url(f.name), loads)
+        os.unlink(f.name)
+
+        browser.open(file_url(page))
+        browser.wait_for("return performance.getEntriesByName('cruce-shown').length > 0;")
+        press = statistics.median(run_async(browser, TIMED % PRESS))
+        states = []
+        for _ in range(2):
+            browser.click("#Todo_boton")
+            states.append(browser.run(STATE))
+        set_once = statistics.median(run_async(browser, TIMED % FLOOR, states))
+    finally:
+        browser.close()
+    print(f"start-up to the main window shown: {program:.1f} ms; a static page with the same "
+          f"{elements} elements and face: {floor:.1f} ms; ratio {program / floor:.2f} (target 1.5)")
+    print(f"a press of Correr: {press:.0f} us; the same final texts and colours set once each on "
+          f"the DOM: {set_once:.0f} us; ratio {press / set_once:.2f} (target 1.3)")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
