@@ -114,9 +114,11 @@ class Browser:
             {"type": "key", "id": "keyboard", "actions": actions}]})
         self._call("DELETE", self.session + "/actions")
 
-    def screenshot(self, path):
+    def screenshot(self, path, css=None):
+        """The page, or one element of it, as a PNG."""
+        where = self.session + (f"/element/{self.element(css)}" if css else "") + "/screenshot"
         with open(path, "wb") as f:
-            f.write(base64.b64decode(self._call("GET", self.session + "/screenshot")))
+            f.write(base64.b64decode(self._call("GET", where)))
 
     def close(self):
         with contextlib.suppress(Exception):

@@ -2,10 +2,12 @@
 """Opens the page as a person would, from file:// in headless Chromium with the network cut
 off, and uses it with the browser's own (trusted) keys and clicks: the main window shows, one
 press of "Correr" shows the first press after launch, "Acerca De" opens the About box and
-Enter closes it, an invalid probability shows the error box. At 100 % and at every zoom step
+Enter closes it, an invalid probability shows the error box, "Salir" ends the program and the
+page says so. At 100 % and at every zoom step
 each control stands where the program put it and every text fits inside its box.
 
-Usage: web-page-check.py PAGE [PICTURE]   (PICTURE: a PNG of the page after the first press)
+Usage: web-page-check.py PAGE [PICTURE]   (PICTURE: a PNG of the main window after the first
+press)
 """
 import sys
 
@@ -70,7 +72,8 @@ def main():
         check(rows[0] == ["   1  1  0  1  1  0", "rgb(255, 0, 0)"] and rows[1][1] == "rgb(0, 0, 255)"
               and rows[2][0] == "4", "parent 1 in red, parent 2 in blue, the site 4")
         if picture:
-            browser.screenshot(picture)
+            browser.run("document.activeElement.blur();")  # no focus ring in the picture
+            browser.screenshot(picture, "#Ventana_ppal")
 
         for step in ["100"] + ["zoomed"] * 6:
             problems = browser.run(LAYOUT)
@@ -99,6 +102,11 @@ def main():
         browser.press("Enter")
         browser.wait_for("return document.getElementById('ErrorBox') === null;")
         check(True, "Enter dismisses it")
+
+        browser.click("#Salir")
+        ended = browser.wait_for("const e = document.getElementById('Ended'); return e && e.textContent;")
+        check(browser.run("return document.getElementById('Ventana_ppal') === null;"),
+              "Salir ends the program and the page says so: " + ended)
 
         requests = browser.run("return performance.getEntriesByType('resource')"
                                ".map(e => e.name).filter(n => !n.startsWith('data:'));")

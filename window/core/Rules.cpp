@@ -111,6 +111,19 @@ Rect keepCentre(Rect old, Size size, Margins frame, Rect workArea) {
     return next;
 }
 
+Margins classicFrame(BorderStyle border) {
+    return border == BorderStyle::Sizeable ? Margins{4, 23, 4, 4} : Margins{3, 22, 3, 3};
+}
+
+Size classicClientSize(const FormLayout& layout) {
+    if (layout.outerSize.width == 0) {
+        return layout.clientSize;
+    }
+    const Margins frame = classicFrame(layout.border);
+    return {layout.outerSize.width - frame.left - frame.right,
+            layout.outerSize.height - frame.top - frame.bottom};
+}
+
 bool fits(Size size, Margins frame, Rect workArea) {
     return frame.left + size.width + frame.right <= workArea.width &&
            frame.top + size.height + frame.bottom <= workArea.height;

@@ -55,6 +55,12 @@ bool matches(Shortcut shortcut, Shortcut pressed);
 // its frame stay inside the work area where they fit.
 Rect keepCentre(Rect old, Size size, Margins frame, Rect workArea);
 
+// The frame a classic desktop draws around a window's client area at 96 pixels per inch, a
+// sizeable window's or a dialog's; and the client area a layout asks for with it: its client
+// size, or its outer size less that frame.
+Margins classicFrame(BorderStyle border);
+Size classicClientSize(const FormLayout& layout);
+
 // Whether a client area of this size fits in the work area with its frame.
 bool fits(Size size, Margins frame, Rect workArea);
 

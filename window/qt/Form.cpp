@@ -16,18 +16,8 @@
 #include "window/qt/Platform.h"
 
 namespace win {
-namespace {
 
-// The frame a classic desktop draws around the client area: left, top, right, bottom.
-struct Frame {
-    int left, top, right, bottom;
-};
-
-Frame classicFrame(BorderStyle border) {
-    return border == BorderStyle::Sizeable ? Frame{4, 23, 4, 4} : Frame{3, 22, 3, 3};
-}
-
-}  // namespace
+using rules::classicFrame;
 
 FormWidget::FormWidget(Form& form) : form_(form) {}
 
@@ -79,12 +69,7 @@ void Delete::operator()(Window* window) const {
 }
 
 Size designedClientSize(const FormLayout& layout) {
-    if (layout.outerSize.width == 0) {
-        return layout.clientSize;
-    }
-    const Frame frame = classicFrame(layout.border);
-    return {layout.outerSize.width - frame.left - frame.right,
-            layout.outerSize.height - frame.top - frame.bottom};
+    return rules::classicClientSize(layout);
 }
 
 Own<Window> createWindow(Form& form) {
@@ -116,7 +101,7 @@ Own<Window> createWindow(Form& form) {
 void showWindow(Window& window) {
     QWidget& widget = *window.widget;
     // Centred by the outer size, never with the corner off the screen.
-    const Frame frame = classicFrame(state::layoutOf(*window.form).border);
+    const Margins frame = classicFrame(state::layoutOf(*window.form).border);
     const int outerWidth = widget.width() + frame.left + frame.right;
     const int outerHeight = widget.height() + frame.top + frame.bottom;
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -182,8 +167,7 @@ Rect clientRect(const Window& window) {
 Margins frameWidths(const Window& window) {
     const QWidget& widget = *window.widget;
     if (!widget.isVisible()) {
-        const Frame f = classicFrame(state::layoutOf(*window.form).border);
-        return {f.left, f.top, f.right, f.bottom};
+        return classicFrame(state::layoutOf(*window.form).border);
     }
     const QRect outer = widget.frameGeometry(), inner = widget.geometry();
     return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),

@@ -11,23 +11,8 @@
 namespace win {
 namespace {
 
-constexpr double kNone = 0x1000000;
-
 double colorOf(const std::optional<Color>& color) {
-    if (!color) {
-        return kNone;
-    }
-    switch (color->role()) {
-        case Color::System::WindowText:
-            return -1;
-        case Color::System::ButtonFace:
-            return -2;
-        case Color::System::Window:
-            return -3;
-        case Color::System::None:
-            break;
-    }
-    return (color->red() << 16) | (color->green() << 8) | color->blue();
+    return color ? cssColor(*color) : kNoColor;
 }
 
 // The shapes as the page's painter reads them, and their texts apart.

@@ -8,22 +8,6 @@
 namespace win {
 namespace {
 
-int cssColor(Color c) {
-    switch (c.role()) {
-        case Color::System::WindowText:
-            return -1;
-        case Color::System::ButtonFace:
-            return -2;
-        case Color::System::Window:
-            return -3;
-        case Color::System::None:
-            break;
-    }
-    return (c.red() << 16) | (c.green() << 8) | c.blue();
-}
-
-constexpr int kNoColor = 0x1000000;
-
 EM_JS(int, jsCreateWidget,
       (int kind, const char* name, int parent, int readOnly, int border, int background,
        int wordWrap, int outer, int inner, int scrollBars, int stretch, const char* spoken,
@@ -121,6 +105,20 @@ EM_JS(void, jsFocus, (int handle), {
 });
 
 }  // namespace
+
+int cssColor(Color c) {
+    switch (c.role()) {
+        case Color::System::WindowText:
+            return -1;
+        case Color::System::ButtonFace:
+            return -2;
+        case Color::System::Window:
+            return -3;
+        case Color::System::None:
+            break;
+    }
+    return (c.red() << 16) | (c.green() << 8) | c.blue();
+}
 
 namespace native {
 

@@ -14,12 +14,6 @@ namespace {
 // The frame the page draws: a one-pixel border and a title bar 24 pixels high.
 constexpr Margins kFrame{1, 25, 1, 1};
 
-// The frame a classic desktop draws around the client area, by which a layout's outer size
-// gives its client area, as on the desktop back ends.
-Margins classicFrame(BorderStyle border) {
-    return border == BorderStyle::Sizeable ? Margins{4, 23, 4, 4} : Margins{3, 22, 3, 3};
-}
-
 EM_JS(int, jsCreateForm,
       (Form * form, const char* name, const char* caption, int background, int fontPixels,
        int rollsUp, const char* icon, int iconLength),
@@ -153,35 +147,18 @@ void Delete::operator()(Window* window) const {
     delete window;
 }
 
+// A layout's outer size means what it means on a classic desktop.
 Size designedClientSize(const FormLayout& layout) {
-    if (layout.outerSize.width == 0) {
-        return layout.clientSize;
-    }
-    const Margins frame = classicFrame(layout.border);
-    return {layout.outerSize.width - frame.left - frame.right,
-            layout.outerSize.height - frame.top - frame.bottom};
+    return rules::classicClientSize(layout);
 }
 
 Own<Window> createWindow(Form& form) {
     const FormLayout& layout = state::layoutOf(form);
     Own<Window> window(new Window);
     window->form = &form;
-    const auto color = [](Color c) {
-        switch (c.role()) {
-            case Color::System::WindowText:
-                return -1;
-            case Color::System::ButtonFace:
-                return -2;
-            case Color::System::Window:
-                return -3;
-            case Color::System::None:
-                break;
-        }
-        return (c.red() << 16) | (c.green() << 8) | c.blue();
-    };
     window->handle = jsCreateForm(
         &form, std::string(layout.name).c_str(), std::string(layout.caption).c_str(),
-        color(layout.background), pixelHeight(layout.font.points), report::mayMinimize(form),
+        cssColor(layout.background), pixelHeight(layout.font.points), report::mayMinimize(form),
         reinterpret_cast<const char*>(layout.icon.data()), static_cast<int>(layout.icon.size()));
     state::nativeOf(form.application()).forms[window->handle] = &form;
     return window;

@@ -79,6 +79,11 @@ struct Ticker {
 
 }  // namespace native
 
+// A colour as the page's script takes it: r, g and b packed, or a system colour's negative
+// number; and the number that stands for none.
+int cssColor(Color color);
+inline constexpr int kNoColor = 0x1000000;
+
 // The next event the page's listeners queued, or one of kind None; with inputOnly the next
 // that is not a posted action.
 QueuedEvent nextEvent(bool inputOnly);
