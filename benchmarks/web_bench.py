@@ -24,44 +24,44 @@ return Array.from(document.querySelectorAll('#Ventana_ppal .cruce-control')).map
   [el.id, 'value' in el && el.tagName !== 'BUTTON' ? el.value : el.textContent, el.style.color]);
 """
 
-# A message to the page itself comes back as a task of its own, after everything the press
-# started in the page's microtasks, without a timer's clamping.
+# A press and its floor, in alternate rounds of 100 in the same page, so that both meet the
+# machine in the same state. A message to the page itself comes back as a task of its own,
+# after everything the press started in the page's microtasks, without a timer's clamping.
 TIMED = """
-const done = arguments[arguments.length - 1];
-const times = [];
+const states = arguments[0], done = arguments[arguments.length - 1];
+const elements = states[0].map(([id]) => document.getElementById(id));
+const button = document.getElementById('Todo_boton');
+const press = (i) => button.click();
+const floor = (i) => {
+  const state = states[i % 2];
+  elements.forEach((el, n) => {
+    const [, text, color] = state[n];
+    if ('value' in el && el.tagName !== 'BUTTON') el.value = text; else el.textContent = text;
+    el.style.color = color;
+  });
+};
 const channel = new MessageChannel();
 let resolve = null;
 channel.port1.onmessage = () => resolve();
 const settle = () => new Promise(r => { resolve = r; channel.port2.postMessage(0); });
-const act = %s;
-(async () => {
-  for (let round = 0; round < 5; ++round) {
-    const start = performance.now();
-    for (let i = 0; i < 100; ++i) {
-      act(i);
-      await settle();
-      document.body.offsetHeight;  // styles and layout worked out, as before a paint
-    }
-    times.push((performance.now() - start) * 10);  // microseconds a press
+const time = async (act) => {
+  const start = performance.now();
+  for (let i = 0; i < 100; ++i) {
+    act(i);
+    await settle();
+    document.body.offsetHeight;  // styles and layout worked out, as before a paint
   }
-  done(times);
+  return (performance.now() - start) * 10;  // microseconds an action
+};
+(async () => {
+  const presses = [], floors = [];
+  for (let round = 0; round < 9; ++round) {
+    presses.push(await time(press));
+    floors.push(await time(floor));
+  }
+  done([presses, floors]);
 })();
 """
-
-PRESS = "(i) => document.getElementById('Todo_boton').click()"
-
-FLOOR = """(() => {
-  const states = arguments[0];
-  const elements = states[0].map(([id]) => document.getElementById(id));
-  return (i) => {
-    const state = states[i % 2];
-    elements.forEach((el, n) => {
-      const [, text, color] = state[n];
-      if ('value' in el && el.tagName !== 'BUTTON') el.value = text; else el.textContent = text;
-      el.style.color = color;
-    });
-  };
-})()"""
 
 
 def run_async(browser, script, *args):
@@ -102,17 +102,17 @@ def main():
 
         browser.open(file_url(page))
         browser.wait_for("return performance.getEntriesByName('cruce-shown').length > 0;")
-        press = statistics.median(run_async(browser, TIMED % PRESS))
         states = []
         for _ in range(2):
             browser.click("#Todo_boton")
             states.append(browser.run(STATE))
-        set_once = statistics.median(run_async(browser, TIMED % FLOOR, states))
+        presses, floors = run_async(browser, TIMED, states)
+        press, set_once = statistics.median(presses), statistics.median(floors)
     finally:
         browser.close()
     print(f"start-up to the main window shown: {program:.1f} ms; a static page with the same "
           f"{elements} elements and face: {floor:.1f} ms; ratio {program / floor:.2f} (target 1.5)")
-    print(f"a press of Correr: {press:.0f} us; the same final texts and colours set once each on "
+    print(f"a press of Correr: {press:.0f} us (medians of 9 rounds of 100); the same final texts and colours set once each on "
           f"the DOM: {set_once:.0f} us; ratio {press / set_once:.2f} (target 1.3)")
     return 0
 
