@@ -81,7 +81,8 @@ void Canvas::setDrawing(Drawing drawing) {
 
 void Canvas::copyToClipboard() {
     Application::Impl& app = form().application().impl();
-    app.copied(native::Copied::Image, native::setClipboardImage(*app.native, impl().shownDrawing()));
+    app.copied(native::Copied::Image,
+               native::setClipboardImage(*app.native, impl().shownDrawing()));
 }
 
 }  // namespace win

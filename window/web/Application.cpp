@@ -10,9 +10,12 @@
 namespace win {
 namespace {
 
+// clang-format off
 EM_JS(void, jsStart, (), { cruce.start(); });
+// clang-format on
 
 // The event's fields into four ints after its kind; the kind, or 0 when the queue is empty.
+// clang-format off
 EM_JS(int, jsNext, (int inputOnly, int* fields), {
     var e = cruce.next(inputOnly !== 0);
     if (!e) return 0;
@@ -21,8 +24,10 @@ EM_JS(int, jsNext, (int inputOnly, int* fields), {
 });
 
 EM_ASYNC_JS(void, jsWait, (int milliseconds), { await cruce.waitForEvent(milliseconds); });
+// clang-format on
 
 // The page's file name, as a program's path: "cruce.html" gives the title "Cruce".
+// clang-format off
 EM_JS(char*, jsPageName, (), {
     var name = decodeURIComponent(location.pathname.split("/").pop() || "");
     return allocateUTF8(name || "cruce");
@@ -31,15 +36,19 @@ EM_JS(char*, jsPageName, (), {
 EM_JS(char*, jsLower, (const char* text), {
     return allocateUTF8(UTF8ToString(text).toLowerCase());
 });
+// clang-format on
 
 // The character between the digits of one and a half in the browser's language ("1,5" in
 // Spanish); toLocaleString answers in a millisecond where a first Intl.NumberFormat takes fifty.
+// clang-format off
 EM_JS(char*, jsDecimalSymbol, (), {
     var written = (1.5).toLocaleString(navigator.language || "en");
     return allocateUTF8(written.length === 3 ? written.charAt(1) : "");
 });
+// clang-format on
 
 // The program has ended: the page says so, and a reload starts it again.
+// clang-format off
 EM_JS(void, jsEnded, (), {
     var note = document.createElement("p");
     note.id = "Ended";
@@ -55,6 +64,7 @@ EM_JS(int, jsStartTicker, (int handle, int milliseconds), {
 });
 
 EM_JS(void, jsStopTicker, (int interval), { clearInterval(interval); });
+// clang-format on
 
 std::string taken(char* text) {
     std::string out = text != nullptr ? text : "";
@@ -139,8 +149,8 @@ bool dispatchOne(native::App& app, bool inputOnly) {
             break;
         case Event::Menu:
             if (form != nullptr) {
-                report::contextMenu(*form, e.b != 0 ? std::optional<Point>(Point{e.c, e.d})
-                                                    : std::nullopt);
+                report::contextMenu(
+                    *form, e.b != 0 ? std::optional<Point>(Point{e.c, e.d}) : std::nullopt);
             }
             break;
         case Event::Chosen:

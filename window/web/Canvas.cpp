@@ -32,15 +32,16 @@ Flat flatten(const Drawing& drawing) {
             n.push_back(point.x);
             n.push_back(point.y);
         }
-        n.insert(n.end(), {shape.radius, shape.start, shape.sweep, colorOf(shape.fill),
-                           colorOf(shape.outline), shape.lineWidth, shape.textSize,
-                           shape.bold ? 1.0 : 0.0, static_cast<double>(shape.align),
-                           static_cast<double>(flat.count++)});
+        n.insert(n.end(),
+                 {shape.radius, shape.start, shape.sweep, colorOf(shape.fill),
+                  colorOf(shape.outline), shape.lineWidth, shape.textSize, shape.bold ? 1.0 : 0.0,
+                  static_cast<double>(shape.align), static_cast<double>(flat.count++)});
         flat.texts.append(shape.text).push_back('\x1f');
     }
     return flat;
 }
 
+// clang-format off
 EM_JS(void, jsDraw, (int handle, int width, int height, int background, const double* numbers,
                      int count, const char* texts),
       {
@@ -57,6 +58,7 @@ EM_JS(int, jsCopyImage, (int width, int height, int background, const double* nu
                                  Array.from(HEAPF64.subarray(numbers >> 3, (numbers >> 3) + count)),
                                  cruce.texts(UTF8ToString(texts)));
       });
+// clang-format on
 
 }  // namespace
 
@@ -71,10 +73,9 @@ void setDrawing(Widget& widget, Drawing drawing) {
 
 Copy setClipboardImage(App& app, const Drawing& drawing) {
     const Flat flat = flatten(drawing);
-    return app.later(static_cast<Copy>(jsCopyImage(drawing.size.width, drawing.size.height,
-                                         static_cast<int>(colorOf(drawing.background)),
-                                         flat.numbers.data(), static_cast<int>(flat.numbers.size()),
-                                         flat.texts.c_str())));
+    return app.later(static_cast<Copy>(jsCopyImage(
+        drawing.size.width, drawing.size.height, static_cast<int>(colorOf(drawing.background)),
+        flat.numbers.data(), static_cast<int>(flat.numbers.size()), flat.texts.c_str())));
 }
 
 }  // namespace native

@@ -8,6 +8,7 @@
 namespace win {
 namespace {
 
+// clang-format off
 EM_JS(int, jsCreateWidget,
       (int kind, const char* name, int parent, int readOnly, int border, int background,
        int wordWrap, int outer, int inner, int scrollBars, int stretch, const char* spoken,
@@ -95,13 +96,16 @@ EM_JS(int, jsIsFocusOfItsWindow, (int handle), {
     var form = el.closest(".cruce-form");
     return form !== null && form.cruceFocus === el;
 });
+// clang-format on
 
 // Into a hidden window the focus cannot go yet: the window keeps it for when it shows.
+// clang-format off
 EM_JS(void, jsFocus, (int handle), {
     var el = cruce.nodes[handle];
     var form = el.closest(".cruce-form");
     if (form) form.cruceFocus = el;
     if (form && form.style.display !== "none") el.focus({preventScroll: true});
+    // clang-format on
 });
 
 }  // namespace
@@ -135,10 +139,11 @@ Own<Widget> createWidget(Control& control, Window& window, Widget* parent) {
     Own<Widget> widget(new Widget);
     widget->control = &control;
     widget->handle = jsCreateWidget(
-        static_cast<int>(row.kind), name.c_str(), parent != nullptr ? parent->handle : window.handle,
-        row.readOnly, row.border, row.background ? cssColor(*row.background) : kNoColor,
-        row.wordWrap, static_cast<int>(row.bevelOuter), static_cast<int>(row.bevelInner),
-        row.scrollBars, row.stretch, spoken.c_str(), cssColor(state::fontOf(control).color),
+        static_cast<int>(row.kind), name.c_str(),
+        parent != nullptr ? parent->handle : window.handle, row.readOnly, row.border,
+        row.background ? cssColor(*row.background) : kNoColor, row.wordWrap,
+        static_cast<int>(row.bevelOuter), static_cast<int>(row.bevelInner), row.scrollBars,
+        row.stretch, spoken.c_str(), cssColor(state::fontOf(control).color),
         reinterpret_cast<const char*>(row.picture.data()), static_cast<int>(row.picture.size()));
     state::nativeOf(control.form().application()).widgets[widget->handle] = &control;
     return widget;

@@ -30,12 +30,15 @@ std::string taken(char* text) {
     return out;
 }
 
+// clang-format off
 EM_ASYNC_JS(void, jsYield, (), { await new Promise(function (r) { setTimeout(r, 0); }); });
 
 EM_JS(void, jsPost, (int number), { cruce.push([cruce.EVENT.posted, number]); });
+// clang-format on
 
 // A key pressed and released on the element that has the focus in the form's window, or on
 // the window.
+// clang-format off
 EM_JS(void, jsKey, (int form, const char* key, int ctrl, int shift), {
     var el = cruce.nodes[form];
     var target = el.contains(document.activeElement) ? document.activeElement : el.cruceClient;
@@ -45,11 +48,13 @@ EM_JS(void, jsKey, (int form, const char* key, int ctrl, int shift), {
     target.dispatchEvent(new KeyboardEvent("keydown", init));
     target.dispatchEvent(new KeyboardEvent("keyup", init));
 });
+// clang-format on
 
 // A press of a mouse button in the middle of the element (or near the window's top-left
 // corner), with the focus a press gives. It goes to the element, as a desktop driver's goes to
 // its window, also where another window lies over it; but a blocked window, or one under the
 // error box or a menu, gets nothing: the press goes to what lies on top, as a person's would.
+// clang-format off
 EM_JS(void, jsMouse, (int form, int control, int button), {
     var el = control ? cruce.nodes[control] : cruce.nodes[form].cruceClient;
     var r = el.getBoundingClientRect();
@@ -100,9 +105,11 @@ EM_JS(void, jsChoose, (int index), {
         menu.dispatchEvent(new KeyboardEvent("keydown", {key: "Escape", bubbles: true, cancelable: true}));
     }
 });
+// clang-format on
 
 // What the accessibility tree takes for the element: its label, or the text it shows, and its
 // description.
+// clang-format off
 EM_JS(char*, jsSpoken, (int handle), {
     var el = cruce.nodes[handle];
     var name = el.getAttribute("aria-label");
@@ -133,8 +140,10 @@ EM_ASYNC_JS(int, jsClipboardImage, (int* size), {
     }
     return 0;
 });
+// clang-format on
 
 // The pixel's colour as the canvas's backing store holds it, at the screen's density.
+// clang-format off
 EM_JS(int, jsPixel, (int handle, double x, double y), {
     var el = cruce.nodes[handle];
     var density = window.devicePixelRatio || 1;
@@ -179,6 +188,7 @@ EM_JS(void, jsPressCloseBox, (int handle), {
 });
 
 EM_JS(void, jsCloseWhenShown, (int handle), { cruce.nodes[handle].cruceCloseWhenShown = true; });
+// clang-format on
 
 // The copies on their way to the clipboard have arrived or been refused.
 void awaitCopies(Application& app) {
@@ -243,7 +253,7 @@ void clickWithMouse(Form& form, const Control& control) {
 
 void pressShortcut(Form& form, Shortcut keys) {
     static constexpr const char* kNames[] = {
-        "",  "+",    "-",  "0",           "c",         "p",         "F1",     "F2",     "F3",
+        "",    "+",           "-",         "0",          "c",      "p",        "F1",   "F2", "F3",
         "F10", "ContextMenu", "ArrowLeft", "ArrowRight", "PageUp", "PageDown", "Home", "End"};
     std::string name = kNames[static_cast<int>(keys.key)];
     if (keys.shift && name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') {

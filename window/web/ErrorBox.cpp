@@ -8,6 +8,7 @@
 namespace win {
 namespace {
 
+// clang-format off
 EM_JS(int, jsTextWidth, (const char* text), {
     return cruce.measure(12, false, UTF8ToString(text))[0];  // the box"s font
 });
@@ -17,6 +18,7 @@ EM_JS(int, jsScreenWidth, (), { return document.documentElement.clientWidth; });
 EM_JS(void, jsShowErrorBox, (const char* caption, const char* text, int fits), {
     cruce.showErrorBox(UTF8ToString(caption), UTF8ToString(text), fits !== 0);
 });
+// clang-format on
 
 }  // namespace
 

@@ -14,6 +14,7 @@ namespace {
 // The frame the page draws: a one-pixel border and a title bar 24 pixels high.
 constexpr Margins kFrame{1, 25, 1, 1};
 
+// clang-format off
 EM_JS(int, jsCreateForm,
       (Form * form, const char* name, const char* caption, int background, int fontPixels,
        int rollsUp, const char* icon, int iconLength),
@@ -27,9 +28,11 @@ EM_JS(void, jsRemove, (int handle), {
     if (el) el.remove();
     cruce.nodes[handle] = null;
 });
+// clang-format on
 
 // Shows the window centred in the browser's, above the others; whether the window system asks
 // it to close at once, as the driver can have it do.
+// clang-format off
 EM_JS(int, jsShow, (int handle), {
     var el = cruce.nodes[handle];
     el.style.display = "";
@@ -53,12 +56,16 @@ EM_JS(void, jsHide, (int handle), {
         // The window system"s next window in line takes the focus: the frontmost shown.
         var others = Array.prototype.filter.call(document.querySelectorAll(".cruce-form"),
             function (f) { return f !== el && f.style.display !== "none" && !f.inert; });
-        others.sort(function (a, b) { return (b.style.zIndex | 0) - (a.style.zIndex | 0); });
-        if (others.length > 0) cruce.activate(others[0]);
-        else if (document.activeElement) document.activeElement.blur();
+        // clang-format on
+        others.sort(function(a, b) { return (b.style.zIndex | 0) - (a.style.zIndex | 0); });
+        if (others.length > 0)
+            cruce.activate(others[0]);
+        else if (document.activeElement)
+            document.activeElement.blur();
     }
 });
 
+// clang-format off
 EM_JS(void, jsModal, (int handle, int modal, int owner), {
     var el = cruce.nodes[handle];
     if (modal) {
@@ -103,8 +110,10 @@ EM_JS(void, jsSetTabOrder, (int handle, const int* stops, int count), {
         el.cruceStops.push(stop);
     }
 });
+// clang-format on
 
 // At a point of the page, or by the focused control (or the window) when the point is none.
+// clang-format off
 EM_JS(void, jsShowMenu, (int handle, const char* entries, int byPoint, int x, int y), {
     var el = cruce.nodes[handle];
     if (!byPoint) {
@@ -115,6 +124,7 @@ EM_JS(void, jsShowMenu, (int handle, const char* entries, int byPoint, int x, in
     }
     cruce.showMenu(UTF8ToString(entries).split("\n"), x, y);
 });
+// clang-format on
 
 }  // namespace
 

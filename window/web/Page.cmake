@@ -12,6 +12,14 @@ add_custom_command(OUTPUT ${cruce_shell}
   COMMENT "Writing the page's shell with its face and icon")
 add_custom_target(cruce_shell DEPENDS ${cruce_shell})
 
+# The code that never waits for the page, which Asyncify leaves as it is, for a page that holds
+# the program's engine and windows.
+set(CRUCE_ASYNCIFY_REMOVE ${CMAKE_CURRENT_LIST_DIR}/asyncify-remove.json CACHE INTERNAL "")
+function(cruce_program_asyncify target)
+  target_link_options(${target} PRIVATE "-sASYNCIFY_REMOVE=@${CRUCE_ASYNCIFY_REMOVE}")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CRUCE_ASYNCIFY_REMOVE})
+endfunction()
+
 function(cruce_page target)
   set_target_properties(${target} PROPERTIES SUFFIX .html)
   add_dependencies(${target} cruce_shell)

@@ -19,19 +19,19 @@ namespace win {
 // What the page's listeners put into the queue, as the page's script numbers it.
 enum class Event : int {
     None = 0,
-    Focus = 1,     // focus entered a form: its handle
-    Click = 2,     // a button pressed: its handle
-    Key = 3,       // a shortcut's key: the form, the key, Ctrl, Shift
-    Enter = 4,     // the form
-    Escape = 5,    // the form
-    Close = 6,     // the close box: the form
-    Menu = 7,      // a context menu asked for: the form, whether by the mouse, x, y
-    Chosen = 8,    // an entry of the menu on the page, or -1
-    Dismissed = 9, // the error box's button
-    Tick = 10,     // a timer: its handle
-    Posted = 11,   // an action posted by the driver: its number
-    Locale = 12,   // the browser's language changed
-    Copied = 13,   // a copy's outcome came: text or image, taken
+    Focus = 1,      // focus entered a form: its handle
+    Click = 2,      // a button pressed: its handle
+    Key = 3,        // a shortcut's key: the form, the key, Ctrl, Shift
+    Enter = 4,      // the form
+    Escape = 5,     // the form
+    Close = 6,      // the close box: the form
+    Menu = 7,       // a context menu asked for: the form, whether by the mouse, x, y
+    Chosen = 8,     // an entry of the menu on the page, or -1
+    Dismissed = 9,  // the error box's button
+    Tick = 10,      // a timer: its handle
+    Posted = 11,    // an action posted by the driver: its number
+    Locale = 12,    // the browser's language changed
+    Copied = 13,    // a copy's outcome came: text or image, taken
 };
 
 struct QueuedEvent {
@@ -43,7 +43,7 @@ namespace native {
 
 struct App {
     Application* application = nullptr;
-    std::map<int, Form*> forms;      // by their window's handle
+    std::map<int, Form*> forms;       // by their window's handle
     std::map<int, Control*> widgets;  // by their element's handle
     std::map<int, Timer*> tickers;
     int nextTicker = 1;
@@ -53,7 +53,7 @@ struct App {
     bool quit = false;
     int menuChoice = -2;  // -2 while a menu shows, then the entry chosen or -1
     bool errorBoxShown = false;
-    int copiesPending = 0;  // whose outcome the clipboard has still to give
+    int copiesPending = 0;     // whose outcome the clipboard has still to give
     Copy later(Copy outcome);  // counts a copy whose outcome comes later
 };
 
