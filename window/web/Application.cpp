@@ -41,9 +41,9 @@ EM_JS(char*, jsLower, (const char* text), {
 // The character between the digits of one and a half in the browser's language ("1,5" in
 // Spanish); toLocaleString answers in a millisecond where a first Intl.NumberFormat takes fifty.
 // clang-format off
-EM_JS(char*, jsDecimalSymbol, (), {
+EM_JS(int, jsDecimalSymbol, (), {
     var written = (1.5).toLocaleString(navigator.language || "en");
-    return allocateUTF8(written.length === 3 ? written.charAt(1) : "");
+    return written.length === 3 ? written.codePointAt(1) : 0;
 });
 // clang-format on
 
@@ -66,34 +66,21 @@ EM_JS(int, jsStartTicker, (int handle, int milliseconds), {
 EM_JS(void, jsStopTicker, (int interval), { clearInterval(interval); });
 // clang-format on
 
-std::string taken(char* text) {
-    std::string out = text != nullptr ? text : "";
-    std::free(text);
-    return out;
-}
-
-std::u32string fromUtf8(const std::string& text) {
-    std::u32string out;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        const int length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
-        char32_t c = length == 1 ? byte : byte & (0x3F >> (length - 1));
-        for (int k = 1; k < length && i + k < text.size(); ++k) {
-            c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        }
-        out += c;
-        i += length;
-    }
-    return out;
-}
-
-}  // namespace
-
+// The next event the page's listeners queued, or one of kind None; with inputOnly the next
+// that is not a posted action.
 QueuedEvent nextEvent(bool inputOnly) {
     int fields[4] = {};
     const int kind = jsNext(inputOnly ? 1 : 0, fields);
     return {static_cast<Event>(kind), fields[0], fields[1], fields[2], fields[3]};
 }
+
+// The form whose window has this handle, or none.
+Form* formOf(native::App& app, int handle) {
+    const auto found = app.forms.find(handle);
+    return found != app.forms.end() ? found->second : nullptr;
+}
+
+}  // namespace
 
 namespace native {
 
@@ -106,9 +93,10 @@ Copy App::later(Copy outcome) {
 
 }  // namespace native
 
-Form* formOf(native::App& app, int handle) {
-    const auto found = app.forms.find(handle);
-    return found != app.forms.end() ? found->second : nullptr;
+std::string takenText(char* text) {
+    std::string out = text != nullptr ? text : "";
+    std::free(text);
+    return out;
 }
 
 bool dispatchOne(native::App& app, bool inputOnly) {
@@ -218,15 +206,16 @@ Own<App> createApp(Application& application, const std::string&) {
 }
 
 std::string programPath(const App&) {
-    return taken(jsPageName());
+    return takenText(jsPageName());
 }
 
 std::string toLower(std::string_view text) {
-    return taken(jsLower(std::string(text).c_str()));
+    return takenText(jsLower(std::string(text).c_str()));
 }
 
 std::u32string decimalSymbol(const App&) {
-    return fromUtf8(taken(jsDecimalSymbol()));
+    const int symbol = jsDecimalSymbol();
+    return symbol != 0 ? std::u32string(1, static_cast<char32_t>(symbol)) : std::u32string();
 }
 
 int runLoop(App& app) {

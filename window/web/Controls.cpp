@@ -154,10 +154,7 @@ void setText(Widget& widget, std::string_view text) {
 }
 
 std::string text(const Widget& widget) {
-    char* text = jsText(widget.handle);
-    std::string out = text;
-    std::free(text);
-    return out;
+    return takenText(jsText(widget.handle));
 }
 
 void setFontColor(Widget& widget, Color color) {

@@ -24,12 +24,6 @@ int handleOf(const Form& form) {
     return form.impl().native->handle;
 }
 
-std::string taken(char* text) {
-    std::string out = text != nullptr ? text : "";
-    std::free(text);
-    return out;
-}
-
 // clang-format off
 EM_ASYNC_JS(void, jsYield, (), { await new Promise(function (r) { setTimeout(r, 0); }); });
 
@@ -223,7 +217,7 @@ std::optional<std::string> shownErrorText(Application&) {
     if (text == nullptr) {
         return std::nullopt;
     }
-    return taken(text);
+    return takenText(text);
 }
 
 void dismissErrorBox(Application&) {
@@ -275,7 +269,7 @@ std::optional<std::vector<std::string>> shownMenu(Application&) {
         return std::nullopt;
     }
     std::vector<std::string> entries;
-    const std::string all = taken(text);
+    const std::string all = takenText(text);
     std::size_t start = 0;
     while (start <= all.size()) {
         const auto end = std::min(all.find("\n", start), all.size());
@@ -292,7 +286,7 @@ void chooseMenuEntry(Application&, int index) {
 namespace {
 
 Spoken spokenAt(int handle) {
-    const std::string both = taken(jsSpoken(handle));
+    const std::string both = takenText(jsSpoken(handle));
     const auto cut = both.find("\n");
     return {both.substr(0, cut), both.substr(cut + 1)};
 }
@@ -309,7 +303,7 @@ std::optional<Spoken> spokenOf(const Form& form) {
 
 std::string clipboardText(Application& app) {
     awaitCopies(app);
-    return taken(jsClipboardText());
+    return takenText(jsClipboardText());
 }
 
 std::optional<Size> clipboardImageSize(Application& app) {

@@ -13,7 +13,6 @@ EM_JS(int, jsTextWidth, (const char* text), {
     return cruce.measure(12, false, UTF8ToString(text))[0];  // the box"s font
 });
 
-EM_JS(int, jsScreenWidth, (), { return document.documentElement.clientWidth; });
 
 EM_JS(void, jsShowErrorBox, (const char* caption, const char* text, int fits), {
     cruce.showErrorBox(UTF8ToString(caption), UTF8ToString(text), fits !== 0);
@@ -29,7 +28,7 @@ int textWidth(App&, std::string_view text) {
 }
 
 int screenWidth(const App&) {
-    return jsScreenWidth();
+    return viewportWidth();
 }
 
 void showErrorBox(App& app, const std::string& caption, const std::string& text, bool fits) {

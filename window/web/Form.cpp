@@ -129,6 +129,10 @@ EM_JS(void, jsShowMenu, (int handle, const char* entries, int byPoint, int x, in
 }  // namespace
 
 // The questions a listener asks before it lets the browser go on or stops it.
+int viewportWidth() {
+    return jsViewportWidth();
+}
+
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE int cruce_takesEnter(Form* form) {
@@ -249,7 +253,7 @@ Margins frameWidths(const Window&) {
 
 // The browser's window, as much of the page as shows at once.
 Rect workArea(const Window&) {
-    return {0, 0, jsViewportWidth(), jsViewportHeight()};
+    return {0, 0, viewportWidth(), jsViewportHeight()};
 }
 
 void setClientRect(Window& window, Rect client) {

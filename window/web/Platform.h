@@ -5,7 +5,6 @@
 // its driver include it.
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -84,15 +83,14 @@ struct Ticker {
 int cssColor(Color color);
 inline constexpr int kNoColor = 0x1000000;
 
-// The next event the page's listeners queued, or one of kind None; with inputOnly the next
-// that is not a posted action.
-QueuedEvent nextEvent(bool inputOnly);
 // Takes one event and gives it to the core; whether there was one. Input alone leaves the
 // driver's posted actions in the queue for a loop to take.
 bool dispatchOne(native::App& app, bool inputOnly);
 // Runs the queue until the condition holds, waiting for the page when it is empty.
 void runUntil(native::App& app, const std::function<bool()>& done);
-// The form whose window has this handle, or none; and the control of an element's.
-Form* formOf(native::App& app, int handle);
+// A text the page's script wrote into the program's memory, taken and freed.
+std::string takenText(char* text);
+// The width of the browser's window, as much of the page as shows at once.
+int viewportWidth();
 
 }  // namespace win

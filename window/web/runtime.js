@@ -68,11 +68,6 @@ var cruce = (function () {
         return node && node.closest ? node.closest('.cruce-form') : null;
     }
 
-    function formOf(node) {
-        var form = formElementOf(node);
-        return form && !form.inert ? form.cruceHandle : 0;
-    }
-
     function css(color) {
         // r, g, b packed, or a system colour: -1 window text, -2 button face, -3 window.
         // Written as the browser writes a colour back, so that setStyle sees an unchanged one.
@@ -248,7 +243,7 @@ var cruce = (function () {
             });
         }
         titleButton('cruce-close', 'Cerrar', '\u00d7', function () {
-            cruce.push([cruce.EVENT.close, handle]);
+            push([EVENT.close, handle]);
         });
         // The title bar moves the window, as a desktop's does.
         bar.addEventListener('pointerdown', function (e) {
@@ -268,13 +263,13 @@ var cruce = (function () {
         var client = document.createElement('div');
         client.className = 'cruce-client';
         client.tabIndex = -1;
-        client.style.background = cruce.css(background);
+        client.style.background = css(background);
         client.style.fontSize = fontPixels + 'px';
         el.appendChild(bar);
         el.appendChild(client);
         el.cruceClient = client;
         document.body.appendChild(el);
-        handle = cruce.add(el);
+        handle = add(el);
         return handle;
     }
 
@@ -318,8 +313,8 @@ var cruce = (function () {
                 base64(picture);
         }
         if (kind === 6) el.setAttribute('role', 'img');
-        if (background !== 0x1000000) el.style.background = cruce.css(background);
-        el.style.color = cruce.css(color);
+        if (background !== 0x1000000) el.style.background = css(background);
+        el.style.color = css(color);
         var name_ = spoken;
         if (name_) {
             el.setAttribute('aria-label', name_);
@@ -327,11 +322,11 @@ var cruce = (function () {
         }
         if (kind === 3) {
             el.addEventListener('click', function () {
-                if (!el.disabled) cruce.push([cruce.EVENT.click, el.cruceHandle]);
+                if (!el.disabled) push([EVENT.click, el.cruceHandle]);
             });
         }
         parentNode.appendChild(el);
-        return cruce.add(el);
+        return add(el);
     }
 
     function base64(bytes) {
@@ -637,11 +632,12 @@ var cruce = (function () {
     }
 
     return {
-        EVENT: EVENT, nodes: nodes, fit: fit, setStyle: setStyle, noteShown: noteShown, createForm: createForm, createWidget: createWidget, base64: base64, raise: raise, activate: activate, add: add, push: push, next: next, waitForEvent: waitForEvent,
-        formOf: formOf, css: css, font: font, start: start, measure: measure,
-        wrappedHeight: wrappedHeight, paint: paint, drawOn: drawOn, copyText: copyText,
-        copyImage: copyImage, beginModal: beginModal, endModal: endModal, showMenu: showMenu,
-        showErrorBox: showErrorBox, queue: queue,
+        EVENT: EVENT, nodes: nodes, push: push, next: next, waitForEvent: waitForEvent,
+        start: start, createForm: createForm, createWidget: createWidget, raise: raise,
+        activate: activate, noteShown: noteShown, beginModal: beginModal, endModal: endModal,
+        css: css, font: font, setStyle: setStyle, fit: fit, measure: measure,
+        wrappedHeight: wrappedHeight, drawOn: drawOn, copyText: copyText, copyImage: copyImage,
+        showMenu: showMenu, showErrorBox: showErrorBox,
         texts: function (all) { return all.split('\x1f'); }
     };
 })();
