@@ -69,14 +69,25 @@ def run_async(browser, script, *args):
                          {"script": script, "args": list(args)})
 
 
-def startup(browser, url, loads):
-    times = []
+def shown_after_blank(browser, url):
+    """One load from a blank tab, as a double click or a link opens the page: the time from
+    the navigation's start to the main window shown, so that neither page pays for tearing
+    the other down."""
+    browser.open("about:blank")
+    browser.open(url)
+    return browser.wait_for(
+        "const m = performance.getEntriesByName('cruce-shown');"
+        "return m.length > 0 && m[0].startTime;")
+
+
+def startup(browser, urls, loads):
+    """The pages' loads taken in turn, so that a slower spell of the machine falls on each of
+    them alike; the median of each."""
+    times = [[] for _ in urls]
     for _ in range(loads):
-        browser.open(url)
-        times.append(browser.wait_for(
-            "const m = performance.getEntriesByName('cruce-shown');"
-            "return m.length > 0 && m[0].startTime;"))
-    return statistics.median(times)
+        for url, page_times in zip(urls, times):
+            page_times.append(shown_after_blank(browser, url))
+    return [statistics.median(page_times) for page_times in times]
 
 
 def main():
@@ -85,9 +96,10 @@ def main():
     browser = Browser(language="en-US", width=1280, height=1024)
     try:
         browser._call("POST", browser.session + "/timeouts", {"script": 600000})
-        program = startup(browser, file_url(page), loads)
         # The floor: the page's own elements and face as they stand once shown, without its
         # program, in a static page that marks when it is shown the same way.
+        browser.open(file_url(page))
+        browser.wait_for("return performance.getEntriesByName('cruce-shown').length > 0;")
         static = browser.run(
             "const copy = document.documentElement.cloneNode(true);"
             "copy.querySelectorAll('script').forEach(s => s.remove());"
@@ -97,8 +109,10 @@ def main():
         elements = browser.run("return document.querySelectorAll('#Ventana_ppal .cruce-control').length;")
         with tempfile.NamedTemporaryFile("w", suffix=".html", delete=False) as f:
             f.write(static)
-        floor = startup(browser, file_url(f.name), loads)
-        os.unlink(f.name)
+        try:
+            program, floor = startup(browser, [file_url(page), file_url(f.name)], loads)
+        finally:
+            os.unlink(f.name)
 
         browser.open(file_url(page))
         browser.wait_for("return performance.getEntriesByName('cruce-shown').length > 0;")

@@ -2,6 +2,8 @@
 // header and its driver: the same tests run on every back end.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -101,6 +103,28 @@ TEST(Label, SizesItselfToItsCaption) {
     EXPECT_GT(form.Etiqueta.size().width, 10 * empty.width);
     EXPECT_EQ(form.Etiqueta.size().height, empty.height);
     EXPECT_EQ(form.Etiqueta.position(), (win::Point{10, 40}));
+}
+
+// The window keeps its centre through a zoom step: the client area the library reads back is
+// where it placed it, so that a step in and a step out leave the window where it was.
+TEST(Zoom, AStepInAndOutLeavesTheWindowWhereItWas) {
+    Prueba form(*app);
+    showAndWait(form);
+    const win::Rect before = driver::clientRect(form);
+    form.zoomIn();
+    driver::processMessages(*app);
+    form.zoomOut();
+    // A window manager may apply the size a moment later.
+    ASSERT_TRUE(steps::waitUntil(
+        *app,
+        [&] {
+            const win::Rect now = driver::clientRect(form);
+            return now.width == before.width && now.height == before.height;
+        },
+        std::chrono::seconds(2)));
+    const win::Rect after = driver::clientRect(form);
+    EXPECT_LE(std::abs(after.left - before.left), 1);
+    EXPECT_LE(std::abs(after.top - before.top), 1);
 }
 
 TEST(Handlers, AnErrorLeavesTheHandlerAndShowsTheBox) {

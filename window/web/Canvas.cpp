@@ -46,9 +46,9 @@ EM_JS(void, jsDraw, (int handle, int width, int height, int background, const do
                      int count, const char* texts),
       {
           var el = cruce.nodes[handle];
-          el.cruceDrawing = [width, height, background, Array.from(HEAPF64.subarray(numbers >> 3, (numbers >> 3) + count)),
-                             cruce.texts(UTF8ToString(texts))];
-          cruce.drawOn.apply(null, [el].concat(el.cruceDrawing));
+          cruce.draw(el, [width, height, background,
+                          Array.from(HEAPF64.subarray(numbers >> 3, (numbers >> 3) + count)),
+                          cruce.texts(UTF8ToString(texts))]);
       });
 
 EM_JS(int, jsCopyImage, (int width, int height, int background, const double* numbers, int count,

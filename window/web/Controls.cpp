@@ -82,9 +82,9 @@ EM_JS(void, jsPlace, (int handle, int left, int top, int width, int height, int 
           el.style.top = top + "px";
           el.style.width = width + "px";
           el.style.height = height + "px";
-          el.style.font = cruce.font(fontPixels, false);
+          cruce.setStyle(el, "fontSize", fontPixels + "px");  // the face and weight are the page's
           el.cruceFont = fontPixels;
-          el.style.lineHeight = lineHeight + "px";
+          cruce.setStyle(el, "lineHeight", lineHeight + "px");
           if (tabStop > 0) el.style.tabSize = tabStop + "px";
           cruce.fit(el);
       });

@@ -140,6 +140,7 @@ EM_ASYNC_JS(int, jsClipboardImage, (int* size), {
 // clang-format off
 EM_JS(int, jsPixel, (int handle, double x, double y), {
     var el = cruce.nodes[handle];
+    cruce.paintPending(el);
     var density = window.devicePixelRatio || 1;
     var px = Math.floor(x * density), py = Math.floor(y * density);
     if (px < 0 || py < 0 || px >= el.width || py >= el.height) return -1;

@@ -30,15 +30,20 @@ EM_JS(void, jsRemove, (int handle), {
 });
 // clang-format on
 
-// Shows the window centred in the browser's, above the others; whether the window system asks
-// it to close at once, as the driver can have it do.
+// Shows the window centred in the browser's, above the others, with its drawings painted;
+// whether the window system asks it to close at once, as the driver can have it do. The
+// window's size is its client area's and its frame's, known without asking the page to lay
+// itself out.
 // clang-format off
-EM_JS(int, jsShow, (int handle), {
+EM_JS(int, jsShow, (int handle, int frameWidth, int frameHeight), {
     var el = cruce.nodes[handle];
     el.style.display = "";
-    var width = el.offsetWidth, height = el.offsetHeight;
+    var client = el.cruceClient;
+    var width = (parseInt(client.style.width, 10) || 0) + frameWidth;
+    var height = (el.classList.contains("cruce-rolled") ? 0 : parseInt(client.style.height, 10) || 0) + frameHeight;
     el.style.left = Math.max(0, window.scrollX + (window.innerWidth - width) / 2) + "px";
     el.style.top = Math.max(0, window.scrollY + (window.innerHeight - height) / 2) + "px";
+    cruce.paintPending(el);
     cruce.raise(el);
     cruce.noteShown();
     var closeNow = el.cruceCloseWhenShown === true;
@@ -79,11 +84,12 @@ EM_JS(void, jsModal, (int handle, int modal, int owner), {
     }
 });
 
-EM_JS(void, jsClientRect, (int handle, int* rect), {
+// The client area lies inside the window's element by the frame the page draws.
+EM_JS(void, jsClientRect, (int handle, int frameLeft, int frameTop, int* rect), {
     var el = cruce.nodes[handle];
     var client = el.cruceClient;
-    HEAP32[rect >> 2] = (parseInt(el.style.left, 10) || 0) + client.offsetLeft;
-    HEAP32[(rect >> 2) + 1] = (parseInt(el.style.top, 10) || 0) + client.offsetTop;
+    HEAP32[rect >> 2] = (parseInt(el.style.left, 10) || 0) + frameLeft;
+    HEAP32[(rect >> 2) + 1] = (parseInt(el.style.top, 10) || 0) + frameTop;
     HEAP32[(rect >> 2) + 2] = parseInt(client.style.width, 10) || 0;
     HEAP32[(rect >> 2) + 3] = parseInt(client.style.height, 10) || 0;
 });
@@ -180,7 +186,7 @@ Own<Window> createWindow(Form& form) {
 
 void showWindow(Window& window) {
     window.visible = true;
-    if (jsShow(window.handle) != 0) {
+    if (jsShow(window.handle, kFrame.left + kFrame.right, kFrame.top + kFrame.bottom) != 0) {
         report::closing(*window.form);
         return;
     }
@@ -243,7 +249,7 @@ int deviceScale(const Window&) {
 
 Rect clientRect(const Window& window) {
     int rect[4] = {};
-    jsClientRect(window.handle, rect);
+    jsClientRect(window.handle, kFrame.left, kFrame.top, rect);
     return {rect[0], rect[1], rect[2], rect[3]};
 }
 

@@ -20,9 +20,15 @@ function(cruce_program_asyncify target)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CRUCE_ASYNCIFY_REMOVE})
 endfunction()
 
+# A program or a test is linked as its script and its WebAssembly, then written into one
+# page with page.py.
+set(CRUCE_PAGE_WRITER ${CMAKE_CURRENT_LIST_DIR}/page.py CACHE INTERNAL "")
 function(cruce_page target)
-  set_target_properties(${target} PROPERTIES SUFFIX .html)
+  set_target_properties(${target} PROPERTIES SUFFIX .js)
   add_dependencies(${target} cruce_shell)
-  target_link_options(${target} PRIVATE "SHELL:--shell-file ${cruce_shell}" -sSINGLE_FILE=1)
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${cruce_shell})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${cruce_shell} ${CRUCE_PAGE_WRITER})
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CRUCE_PYTHON3} ${CRUCE_PAGE_WRITER} ${cruce_shell} $<TARGET_FILE:${target}>
+            $<TARGET_FILE_DIR:${target}>/${target}.wasm $<TARGET_FILE_DIR:${target}>/${target}.html
+    COMMENT "Writing ${target}.html")
 endfunction()

@@ -396,7 +396,7 @@ var cruce = (function () {
         var probe = document.createElement('div');
         probe.style.cssText = 'position:absolute;left:-100000px;top:0;visibility:hidden;' +
             'white-space:pre-wrap;overflow-wrap:break-word;';
-        probe.style.font = node.style.font;
+        probe.style.fontSize = node.style.fontSize;
         probe.style.lineHeight = node.style.lineHeight;
         probe.style.width = width + 'px';
         probe.textContent = node.textContent || ' ';
@@ -463,6 +463,25 @@ var cruce = (function () {
         var ctx = canvas.getContext('2d');
         ctx.setTransform(density, 0, 0, density, 0, 0);
         paint(ctx, width, height, background, numbers, texts);
+    }
+
+    // A drawing is painted when its window shows: nobody sees a hidden one, and a window
+    // made at start-up would paint it for nothing.
+    function draw(canvas, drawing) {
+        canvas.cruceDrawing = drawing;
+        var formElement = formElementOf(canvas);
+        canvas.cruceUnpainted = formElement !== null && formElement.style.display === 'none';
+        if (!canvas.cruceUnpainted) drawOn.apply(null, [canvas].concat(drawing));
+    }
+
+    function paintPending(root) {
+        var canvases = root.tagName === 'CANVAS' ? [root] : root.querySelectorAll('canvas');
+        for (var i = 0; i < canvases.length; ++i) {
+            if (canvases[i].cruceUnpainted) {
+                canvases[i].cruceUnpainted = false;
+                drawOn.apply(null, [canvases[i]].concat(canvases[i].cruceDrawing));
+            }
+        }
     }
 
     function copyText(text) {
@@ -636,7 +655,7 @@ var cruce = (function () {
         start: start, createForm: createForm, createWidget: createWidget, raise: raise,
         activate: activate, noteShown: noteShown, beginModal: beginModal, endModal: endModal,
         css: css, font: font, setStyle: setStyle, fit: fit, measure: measure,
-        wrappedHeight: wrappedHeight, drawOn: drawOn, copyText: copyText, copyImage: copyImage,
+        wrappedHeight: wrappedHeight, draw: draw, paintPending: paintPending, copyText: copyText, copyImage: copyImage,
         showMenu: showMenu, showErrorBox: showErrorBox,
         texts: function (all) { return all.split('\x1f'); }
     };
@@ -646,9 +665,7 @@ var cruce = (function () {
 // a stand-in face.
 Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function () {
-    if (!document.fonts || !document.fonts.load) return;
     addRunDependency('cruce-face');
-    Promise.all([document.fonts.load('13px "Cruce Sans"'), document.fonts.load('bold 13px "Cruce Sans"')])
-        .then(function () { removeRunDependency('cruce-face'); },
-              function () { removeRunDependency('cruce-face'); });
+    Module['faces'].then(function () { removeRunDependency('cruce-face'); },
+                         function () { removeRunDependency('cruce-face'); });
 });
