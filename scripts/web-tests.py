@@ -4,9 +4,13 @@ what GoogleTest wrote there. Exits non-zero when any test fails.
 
 Usage: web-tests.py BUILD_DIR
 Every test runs with English, whose decimal separator is a point; those whose names end in
-"Locale" again with Spanish, whose separator is a comma.
+"Locale" again with Spanish, whose separator is a comma. The pages that hold the window library
+also note the functions on the stack wherever they may wait for the page's events: none may be
+one that window/web/asyncify-remove.json tells Asyncify never waits.
 """
+import json
 import os
+import re
 import sys
 import time
 import urllib.parse
@@ -14,12 +18,36 @@ import urllib.parse
 from browser import Browser, file_url
 
 LIMIT_SECONDS = int(os.environ.get("CRUCE_WEB_TEST_SECONDS", "600"))
+NEVER_WAITS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "window", "web",
+                           "asyncify-remove.json")
 
 
-def run_page(page, language, arguments=()):
+def never_waits():
+    """The list's names as Asyncify reads them: whole names, * for any run of characters."""
+    with open(NEVER_WAITS, encoding="utf-8") as f:
+        patterns = json.load(f)
+    return [(p, re.compile("".join(".*" if c == "*" else re.escape(c) for c in p) + r"\Z"))
+            for p in patterns]
+
+
+def check_waits(page, names):
+    """Whether every function that was on the stack at a wait is one Asyncify instruments."""
+    if not any(name.startswith("win::runUntil") for name in names):
+        print(f"{page}: no loop was noted by function name (built without --profiling-funcs?)")
+        return False
+    wrong = sorted({(name, p) for name in names for p, rule in never_waits() if rule.match(name)})
+    for name, p in wrong:
+        print(f"{page}: waited with {name} on the stack, which the list leaves as it is ({p})")
+    return not wrong
+
+
+def run_page(page, language, arguments=(), waits=False):
     print(f"== {page} ({language}) {' '.join(arguments)}", flush=True)
     browser = Browser(language=language)
     try:
+        if waits:
+            browser.cdp("Page.addScriptToEvaluateOnNewDocument",
+                        {"source": "window.cruceNoteWaits = true;"})
         query = "&".join(urllib.parse.quote(a) for a in arguments)
         browser.open(file_url(page, query))
         separator = browser.run("return new Intl.NumberFormat(navigator.language).format(1.5)[1];")
@@ -35,6 +63,8 @@ def run_page(page, language, arguments=()):
             for line in lines:
                 print(line, flush=True)
             if code is not None:
+                if waits and not check_waits(page, browser.run("return cruce.waitedIn();")):
+                    return 1
                 return code
             if time.monotonic() > end:
                 print(f"{page}: no end within {LIMIT_SECONDS} s")
@@ -47,12 +77,12 @@ def run_page(page, language, arguments=()):
 def main():
     tests = sys.argv[1] + "/tests"
     status = 0
-    for page, language, arguments in (
-            (f"{tests}/convert_test.html", "en-US", ()),
-            (f"{tests}/window_test.html", "en-US", ()),
-            (f"{tests}/behaviour_test.html", "en-US", ()),
-            (f"{tests}/behaviour_test.html", "es-ES", ("--gtest_filter=*Locale",))):
-        if run_page(page, language, arguments) != 0:
+    for page, language, arguments, waits in (
+            (f"{tests}/convert_test.html", "en-US", (), False),
+            (f"{tests}/window_test.html", "en-US", (), True),
+            (f"{tests}/behaviour_test.html", "en-US", (), True),
+            (f"{tests}/behaviour_test.html", "es-ES", ("--gtest_filter=*Locale",), False)):
+        if run_page(page, language, arguments, waits) != 0:
             status = 1
     if status == 0:
         print("web: all tests passed in Chromium")

@@ -24,6 +24,7 @@ EM_JS(int, jsNext, (int inputOnly, int* fields), {
 });
 
 EM_ASYNC_JS(void, jsWait, (int milliseconds), { await cruce.waitForEvent(milliseconds); });
+EM_JS(void, jsMayWait, (), { cruce.mayWait(); });
 // clang-format on
 
 // The page's file name, as a program's path: "cruce.html" gives the title "Cruce".
@@ -172,6 +173,7 @@ bool dispatchOne(native::App& app, bool inputOnly) {
 }
 
 void runUntil(native::App& app, const std::function<bool()>& done) {
+    jsMayWait();  // a test notes what is on the stack here
     while (!done()) {
         if (!dispatchOne(app, false)) {
             jsWait(1000);

@@ -48,6 +48,23 @@ var cruce = (function () {
         return null;
     }
 
+    // Where a test asks for it, the functions on the stack wherever the program may wait, by
+    // name: the test runner checks that none of them is one that Asyncify was told never waits.
+    var waitedIn = null;
+
+    function mayWait() {
+        if (!window.cruceNoteWaits) return;
+        waitedIn = waitedIn || {};
+        var limit = Error.stackTraceLimit;
+        Error.stackTraceLimit = Infinity;
+        var stack = new Error().stack;
+        Error.stackTraceLimit = limit;
+        stack.split('\n').forEach(function (line) {
+            var frame = /^\s*at (.+) \(wasm:\/\//.exec(line);
+            if (frame) waitedIn[frame[1]] = true;
+        });
+    }
+
     function waitForEvent(milliseconds) {
         if (queue.length > 0) {
             return Promise.resolve();
@@ -652,6 +669,7 @@ var cruce = (function () {
 
     return {
         EVENT: EVENT, nodes: nodes, push: push, next: next, waitForEvent: waitForEvent,
+        mayWait: mayWait, waitedIn: function () { return Object.keys(waitedIn || {}); },
         start: start, createForm: createForm, createWidget: createWidget, raise: raise,
         activate: activate, noteShown: noteShown, beginModal: beginModal, endModal: endModal,
         css: css, font: font, setStyle: setStyle, fit: fit, measure: measure,
