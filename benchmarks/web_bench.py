@@ -99,7 +99,8 @@ def main():
         # The floor: the page's own elements and face as they stand once shown, without its
         # program, in a static page that marks when it is shown the same way.
         browser.open(file_url(page))
-        browser.wait_for("return performance.getEntriesByName('cruce-shown').length > 0;")
+        browser.wait_for("return performance.getEntriesByName('cruce-shown').length > 0"
+                         " && document.getElementById('VentanaAyuda') !== null;")
         static = browser.run(
             "const copy = document.documentElement.cloneNode(true);"
             "copy.querySelectorAll('script').forEach(s => s.remove());"
@@ -114,8 +115,10 @@ def main():
         finally:
             os.unlink(f.name)
 
+        browser.open("about:blank")
         browser.open(file_url(page))
-        browser.wait_for("return performance.getEntriesByName('cruce-shown').length > 0;")
+        browser.wait_for("return performance.getEntriesByName('cruce-shown').length > 0"
+                         " && document.getElementById('Todo_boton') !== null;")
         states = []
         for _ in range(2):
             browser.click("#Todo_boton")

@@ -25,6 +25,7 @@ EM_JS(int, jsNext, (int inputOnly, int* fields), {
 
 EM_ASYNC_JS(void, jsWait, (int milliseconds), { await cruce.waitForEvent(milliseconds); });
 EM_JS(void, jsMayWait, (), { cruce.mayWait(); });
+EM_ASYNC_JS(void, jsWaitForPaint, (), { await cruce.painted(); });
 // clang-format on
 
 // The page's file name, as a program's path: "cruce.html" gives the title "Cruce".
@@ -220,8 +221,11 @@ std::u32string decimalSymbol(const App&) {
     return symbol != 0 ? std::u32string(1, static_cast<char32_t>(symbol)) : std::u32string();
 }
 
+// The page paints the window just shown before the loop takes anything: what start-up leaves
+// for the loop's first turn comes after the main window is on the screen.
 int runLoop(App& app) {
     app.quit = false;
+    jsWaitForPaint();
     runUntil(app, [&app] { return app.quit; });
     return 0;
 }

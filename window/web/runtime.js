@@ -178,16 +178,24 @@ var cruce = (function () {
     }
 
     var topmost = 10;
-    var shownNoted = false;
+    var shown = null;
 
     // The first window on the screen, painted: a mark on the page's timeline for whoever
-    // measures its start-up.
+    // measures its start-up, and the moment the program's loop starts taking events.
     function noteShown() {
-        if (shownNoted) return;
-        shownNoted = true;
-        requestAnimationFrame(function () {
-            setTimeout(function () { performance.mark('cruce-shown'); }, 0);
+        if (shown) return;
+        shown = new Promise(function (resolve) {
+            requestAnimationFrame(function () {
+                setTimeout(function () {
+                    performance.mark('cruce-shown');
+                    resolve();
+                }, 0);
+            });
         });
+    }
+
+    function painted() {
+        return shown || Promise.resolve();
     }
 
     function raise(el) {
@@ -671,7 +679,7 @@ var cruce = (function () {
         EVENT: EVENT, nodes: nodes, push: push, next: next, waitForEvent: waitForEvent,
         mayWait: mayWait, waitedIn: function () { return Object.keys(waitedIn || {}); },
         start: start, createForm: createForm, createWidget: createWidget, raise: raise,
-        activate: activate, noteShown: noteShown, beginModal: beginModal, endModal: endModal,
+        activate: activate, noteShown: noteShown, painted: painted, beginModal: beginModal, endModal: endModal,
         css: css, font: font, setStyle: setStyle, fit: fit, measure: measure,
         wrappedHeight: wrappedHeight, draw: draw, paintPending: paintPending, copyText: copyText, copyImage: copyImage,
         showMenu: showMenu, showErrorBox: showErrorBox,
