@@ -8,7 +8,7 @@
 
 Programa::Programa(const char* programPath)
     : app_(programPath), despues_(app_, [this] { CrearVentanasDeClase(); }) {
-    ventana_ = &app_.createForm<TVentana_ppal>(motor_);  // the first form is the main one
+    ventana_ = &app_.createForm<TVentana_ppal>(motor_);    // the first form is the main one
     ventana_->setAboutBox(&app_.createForm<TAboutBox>());  // created hidden
     despues_.start(0);
 }
