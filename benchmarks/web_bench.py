@@ -55,7 +55,7 @@ const time = async (act) => {
 };
 (async () => {
   const presses = [], floors = [];
-  for (let round = 0; round < 9; ++round) {
+  for (let round = 0; round < 21; ++round) {
     presses.push(await time(press));
     floors.push(await time(floor));
   }
@@ -129,7 +129,7 @@ def main():
         browser.close()
     print(f"start-up to the main window shown: {program:.1f} ms; a static page with the same "
           f"{elements} elements and face: {floor:.1f} ms; ratio {program / floor:.2f} (target 1.5)")
-    print(f"a press of Correr: {press:.0f} us (medians of 9 rounds of 100); the same final texts and colours set once each on "
+    print(f"a press of Correr: {press:.0f} us (medians of 21 rounds of 100); the same final texts and colours set once each on "
           f"the DOM: {set_once:.0f} us; ratio {press / set_once:.2f} (target 1.3)")
     return 0
 
