@@ -77,7 +77,7 @@ def shown_after_blank(browser, url):
     browser.open(url)
     return browser.wait_for(
         "const m = performance.getEntriesByName('cruce-shown');"
-        "return m.length > 0 && m[0].startTime;")
+        "return m.length > 0 && document.getElementById('Todo_boton') !== null && m[0].startTime;")
 
 
 def startup(browser, urls, loads):
@@ -115,10 +115,7 @@ def main():
         finally:
             os.unlink(f.name)
 
-        browser.open("about:blank")
-        browser.open(file_url(page))
-        browser.wait_for("return performance.getEntriesByName('cruce-shown').length > 0"
-                         " && document.getElementById('Todo_boton') !== null;")
+        shown_after_blank(browser, file_url(page))
         states = []
         for _ in range(2):
             browser.click("#Todo_boton")

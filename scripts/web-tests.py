@@ -35,7 +35,8 @@ def check_waits(page, names):
     if not any(name.startswith("win::runUntil") for name in names):
         print(f"{page}: no loop was noted by function name (built without --profiling-funcs?)")
         return False
-    wrong = sorted({(name, p) for name in names for p, rule in never_waits() if rule.match(name)})
+    rules = never_waits()
+    wrong = sorted({(name, p) for name in names for p, rule in rules if rule.match(name)})
     for name, p in wrong:
         print(f"{page}: waited with {name} on the stack, which the list leaves as it is ({p})")
     return not wrong

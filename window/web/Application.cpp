@@ -101,6 +101,30 @@ std::string takenText(char* text) {
     return out;
 }
 
+// Input for a form, which the form's rules take.
+void reportToForm(Form& form, const QueuedEvent& e) {
+    switch (e.kind) {
+        case Event::Key:
+            report::keyPressed(form, {static_cast<Key>(e.b), e.c != 0, e.d != 0});
+            break;
+        case Event::Enter:
+            report::enterPressed(form);
+            break;
+        case Event::Escape:
+            report::escapePressed(form);
+            break;
+        case Event::Close:
+            report::closing(form);
+            break;
+        case Event::Menu:
+            report::contextMenu(form,
+                                e.b != 0 ? std::optional<Point>(Point{e.c, e.d}) : std::nullopt);
+            break;
+        default:
+            break;
+    }
+}
+
 bool dispatchOne(native::App& app, bool inputOnly) {
     const QueuedEvent e = nextEvent(inputOnly);
     Form* form = formOf(app, e.a);
@@ -118,29 +142,12 @@ bool dispatchOne(native::App& app, bool inputOnly) {
             }
             break;
         case Event::Key:
-            if (form != nullptr) {
-                report::keyPressed(*form, {static_cast<Key>(e.b), e.c != 0, e.d != 0});
-            }
-            break;
         case Event::Enter:
-            if (form != nullptr) {
-                report::enterPressed(*form);
-            }
-            break;
         case Event::Escape:
-            if (form != nullptr) {
-                report::escapePressed(*form);
-            }
-            break;
         case Event::Close:
-            if (form != nullptr) {
-                report::closing(*form);
-            }
-            break;
         case Event::Menu:
-            if (form != nullptr) {
-                report::contextMenu(
-                    *form, e.b != 0 ? std::optional<Point>(Point{e.c, e.d}) : std::nullopt);
+            if (form != nullptr) {  // a window closed while its input waited takes none
+                reportToForm(*form, e);
             }
             break;
         case Event::Chosen:

@@ -26,6 +26,7 @@ set(CRUCE_PAGE_WRITER ${CMAKE_CURRENT_LIST_DIR}/page.py CACHE INTERNAL "")
 function(cruce_page target)
   set_target_properties(${target} PROPERTIES SUFFIX .js)
   add_dependencies(${target} cruce_shell)
+  # A new shell or writer links again, which writes the page again.
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${cruce_shell} ${CRUCE_PAGE_WRITER})
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CRUCE_PYTHON3} ${CRUCE_PAGE_WRITER} ${cruce_shell} $<TARGET_FILE:${target}>

@@ -50,11 +50,10 @@ var cruce = (function () {
 
     // Where a test asks for it, the functions on the stack wherever the program may wait, by
     // name: the test runner checks that none of them is one that Asyncify was told never waits.
-    var waitedIn = null;
+    var waitedIn = {};
 
     function mayWait() {
         if (!window.cruceNoteWaits) return;
-        waitedIn = waitedIn || {};
         var limit = Error.stackTraceLimit;
         Error.stackTraceLimit = Infinity;
         var stack = new Error().stack;
@@ -492,20 +491,26 @@ var cruce = (function () {
 
     // A drawing is painted when its window shows: nobody sees a hidden one, and a window
     // made at start-up would paint it for nothing.
+    function paintNow(canvas) {
+        canvas.cruceUnpainted = false;
+        drawOn.apply(null, [canvas].concat(canvas.cruceDrawing));
+    }
+
     function draw(canvas, drawing) {
         canvas.cruceDrawing = drawing;
         var formElement = formElementOf(canvas);
-        canvas.cruceUnpainted = formElement !== null && formElement.style.display === 'none';
-        if (!canvas.cruceUnpainted) drawOn.apply(null, [canvas].concat(drawing));
+        if (formElement !== null && formElement.style.display === 'none') {
+            canvas.cruceUnpainted = true;
+        } else {
+            paintNow(canvas);
+        }
     }
 
+    // The drawings of a window about to show, or of one canvas, that wait to be painted.
     function paintPending(root) {
         var canvases = root.tagName === 'CANVAS' ? [root] : root.querySelectorAll('canvas');
         for (var i = 0; i < canvases.length; ++i) {
-            if (canvases[i].cruceUnpainted) {
-                canvases[i].cruceUnpainted = false;
-                drawOn.apply(null, [canvases[i]].concat(canvases[i].cruceDrawing));
-            }
+            if (canvases[i].cruceUnpainted) paintNow(canvases[i]);
         }
     }
 
@@ -677,10 +682,10 @@ var cruce = (function () {
 
     return {
         EVENT: EVENT, nodes: nodes, push: push, next: next, waitForEvent: waitForEvent,
-        mayWait: mayWait, waitedIn: function () { return Object.keys(waitedIn || {}); },
+        mayWait: mayWait, waitedIn: function () { return Object.keys(waitedIn); },
         start: start, createForm: createForm, createWidget: createWidget, raise: raise,
         activate: activate, noteShown: noteShown, painted: painted, beginModal: beginModal, endModal: endModal,
-        css: css, font: font, setStyle: setStyle, fit: fit, measure: measure,
+        css: css, setStyle: setStyle, fit: fit, measure: measure,
         wrappedHeight: wrappedHeight, draw: draw, paintPending: paintPending, copyText: copyText, copyImage: copyImage,
         showMenu: showMenu, showErrorBox: showErrorBox,
         texts: function (all) { return all.split('\x1f'); }
