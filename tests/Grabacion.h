@@ -2,7 +2,8 @@
 // what the step window is given, without the main window.
 #pragma once
 
-#include "Correr.h"
+#include <functional>
+
 #include "engine/Motor.h"
 #include "ui/Pulsacion.h"
 
@@ -11,12 +12,22 @@ class Grabacion : private IVistaCruce {
     Grabacion() { motor.MostrarEn(this); }
     Grabacion(const Grabacion&) = delete;
 
-    // One more press with these probabilities; its record.
-    const TPulsacion& press(float cruce, float mutacion) {
+    // One more press with these probabilities; its record. A case that the sequence seldom
+    // gives is built by changing the population the press drew before it is scored.
+    const TPulsacion& press(float cruce, float mutacion,
+                            const std::function<void(TMotor&)>& cambiarPoblacion = {}) {
         const int numero = p_.numero + 1;
         p_ = TPulsacion{};
         p_.numero = numero;
-        correr(motor, cruce, mutacion);
+        motor.ProbCruce = cruce;
+        motor.ProbMut = mutacion;
+        motor.InitPob("10", "6");
+        if (cambiarPoblacion) {
+            cambiarPoblacion(motor);
+        }
+        motor.Score();
+        motor.Estadistica();
+        motor.Generacion();
         p_.NumInd = motor.NumInd;
         p_.LongCad = motor.LongCad;
         p_.Poblacion = motor.Poblacion;

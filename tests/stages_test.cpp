@@ -1,14 +1,19 @@
-// The stages of "Paso a paso" as data, without a window: for presses of every kind, their
-// sentences against the draws an engine of the test's own reported, the wheel's slices against
-// the fitness sums, the pointer against the draw, the cut, and the children's colours.
+// The stages of "Paso a paso" as data, without a window. Presses of every kind are recorded
+// from an engine of the test's own; each sentence is checked against the draws of the sequence
+// as Secuencia.h writes it again, each decision taken here from those draws, so that a sentence
+// that contradicts its own numbers fails. Then the first press's sentences as written, and the
+// cases the sequence seldom gives: an individual of fitness 0, a fitness sum of 0, and draws
+// that four decimals would show equal to what they are compared with.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Grabacion.h"
+#include "Secuencia.h"
 #include "convert/NumberText.h"
 #include "ui/Pasos.h"
 
@@ -41,10 +46,65 @@ bool hasText(const win::Drawing& d, const std::string& text) {
     return false;
 }
 
+bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
 win::PointF rim(double degrees) {
     const double a = degrees * std::numbers::pi / 180.0;
     return {kCentroRuleta.x + (kRadioRuleta + 1) * std::sin(a),
             kCentroRuleta.y - (kRadioRuleta + 1) * std::cos(a)};
+}
+
+// What a press drew, from the sequence alone, and what each draw decided, decided here: the
+// population's 60 tosses, two selections, the crossing toss unless Pro Cruce is 1, the site
+// when they cross, a toss per child bit unless Pro Mut is 1 (position by position, child 1
+// first).
+struct Sorteo {
+    double seleccion[2] = {};
+    std::optional<double> tiradaCruce;
+    bool cruzan = false;
+    int sitio = 6;
+    std::optional<double> mutacion[3][7];  // [child][bit]
+    bool cambia[3][7] = {};
+};
+
+Sorteo sortear(std::uint32_t estado, float cruce, float mutacion) {
+    Secuencia s{estado};
+    s.saltar(60);
+    Sorteo r;
+    r.seleccion[0] = s.real();
+    r.seleccion[1] = s.real();
+    if (cruce != 1.0f) {
+        r.tiradaCruce = s.real();
+    }
+    r.cruzan = !r.tiradaCruce || *r.tiradaCruce <= cruce;
+    if (r.cruzan) {
+        r.sitio = static_cast<int>(s.entero(4)) + 1;
+    }
+    for (int k = 1; k <= 6; ++k) {
+        for (int hijo = 1; hijo <= 2; ++hijo) {
+            if (mutacion != 1.0f) {
+                r.mutacion[hijo][k] = s.real();
+            }
+            r.cambia[hijo][k] = !r.mutacion[hijo][k] || *r.mutacion[hijo][k] <= mutacion;
+        }
+    }
+    return r;
+}
+
+// The individual whose slice holds the target: the first whose running sum of fitness reaches
+// it.
+int whereItFalls(const TPulsacion& p, double azar) {
+    const double target = azar * p.SumaFitness;
+    double sum = 0.0;
+    for (int i = 1; i < p.NumInd; ++i) {
+        sum += p.Poblacion[i].Fitness;
+        if (sum >= target) {
+            return i;
+        }
+    }
+    return p.NumInd;
 }
 
 struct Caso {
@@ -64,18 +124,22 @@ class Stages : public ::testing::TestWithParam<Caso> {
         for (int i = 0; i < GetParam().antes; ++i) {
             grabacion.press(0.6f, 0.0f);
         }
+        sorteo = sortear(grabacion.motor.Azar.Semilla, GetParam().cruce, GetParam().mutacion);
         p = grabacion.press(GetParam().cruce, GetParam().mutacion);
-        ASSERT_EQ(p.azarSitio.has_value(), GetParam().cruzan);
-        ASSERT_EQ(p.tiradaCruce.conAzar, GetParam().tiraCruce);
+        ASSERT_EQ(sorteo.cruzan, GetParam().cruzan);
+        ASSERT_EQ(sorteo.tiradaCruce.has_value(), GetParam().tiraCruce);
         bool muta[3] = {};
-        for (const TMutacion& m : p.mutaciones) {
-            muta[m.hijo] = muta[m.hijo] || m.tirada.acierto;
+        for (int hijo = 1; hijo <= 2; ++hijo) {
+            for (int k = 1; k <= 6; ++k) {
+                muta[hijo] = muta[hijo] || sorteo.cambia[hijo][k];
+            }
         }
         ASSERT_EQ(muta[1] && muta[2], GetParam().mutanLosDos);
     }
     TEtapa etapa(int n) const { return Etapa(p, n, kComa); }
 
     Grabacion grabacion;
+    Sorteo sorteo;
     TPulsacion p;
 };
 
@@ -92,73 +156,69 @@ TEST_P(Stages, TenStagesInOrder) {
     }
 }
 
+// From the top, clockwise, without a gap: each slice's share of the turn is its individual's
+// share of the fitness sum.
 TEST_P(Stages, SlicesAsWideAsTheirShareOfTheFitnessSum) {
     const std::vector<Shape> sectors = of(etapa(2).dibujo, Shape::Kind::Sector);
     ASSERT_EQ(sectors.size(), static_cast<std::size_t>(p.NumInd));
-    double suma = 0.0;
+    double end = 0.0;
     for (int i = 1; i <= p.NumInd; ++i) {
         const Shape& s = sectors[i - 1];
-        const double f = p.Poblacion[i].Fitness;
-        EXPECT_NEAR(s.start, 360.0 * suma / p.SumaFitness, 1e-9) << i;
-        EXPECT_NEAR(s.sweep, 360.0 * f / p.SumaFitness, 1e-9) << i;
+        EXPECT_NEAR(s.start, end, 1e-9) << i;
+        EXPECT_NEAR(s.sweep / 360.0, double{p.Poblacion[i].Fitness} / p.SumaFitness, 1e-12) << i;
         EXPECT_EQ(s.fill, ColorIndividuo(i)) << "each individual keeps its colour";
-        suma += f;
+        end = s.start + s.sweep;
     }
-    EXPECT_NEAR(sectors.back().start + sectors.back().sweep, 360.0, 1e-9);
+    EXPECT_NEAR(end, 360.0, 1e-9);
 }
 
-TEST_P(Stages, EachThrowPointsAtItsDrawAndMarksTheSliceItFallsIn) {
-    ASSERT_EQ(p.selecciones.size(), 2u);
+TEST_P(Stages, EachThrowPointsAtItsDrawAndNamesTheSliceItFallsIn) {
     for (int tiro = 1; tiro <= 2; ++tiro) {
-        const TSeleccion& sel = p.selecciones[tiro - 1];
+        const double azar = sorteo.seleccion[tiro - 1];
+        const int chosen = whereItFalls(p, azar);
         const TEtapa e = etapa(2 + tiro);
         const std::vector<Shape> pointer = of(e.dibujo, Shape::Kind::Polygon);
         ASSERT_EQ(pointer.size(), 1u);
         const win::PointF tip = pointer.front().points.front();
-        const win::PointF expected = rim(360.0 * sel.objetivo / p.SumaFitness);
-        EXPECT_NEAR(tip.x, expected.x, 1e-6);
-        EXPECT_NEAR(tip.y, expected.y, 1e-6);
+        EXPECT_NEAR(tip.x, rim(360.0 * azar).x, 1e-6);
+        EXPECT_NEAR(tip.y, rim(360.0 * azar).y, 1e-6);
         // The marked slice is drawn last, outlined thick, and holds the pointer's angle.
         const Shape marked = of(e.dibujo, Shape::Kind::Sector).back();
         EXPECT_GT(marked.lineWidth, 1.0);
-        EXPECT_EQ(marked.fill, ColorIndividuo(sel.individuo));
-        const double angle = 360.0 * sel.azar;
-        EXPECT_LE(marked.start, angle + 1e-9);
-        EXPECT_GE(marked.start + marked.sweep, angle - 1e-9);
-        EXPECT_NE(e.frase.find("azar " + r4(sel.azar) + " × Suma Fitness " + r4(p.SumaFitness) +
-                               " = " + r4(sel.objetivo)),
-                  std::string::npos)
+        EXPECT_EQ(marked.fill, ColorIndividuo(chosen));
+        EXPECT_LE(marked.start, 360.0 * azar + 1e-9);
+        EXPECT_GE(marked.start + marked.sweep, 360.0 * azar - 1e-9);
+        EXPECT_TRUE(contains(e.frase, "azar " + r4(azar) + " × Suma Fitness " +
+                                          r4(p.SumaFitness) + " = " + r4(azar * p.SumaFitness)))
             << e.frase;
-        EXPECT_NE(e.frase.find("el padre " + std::to_string(tiro) + " es el individuo " +
-                               std::to_string(sel.individuo) + "."),
-                  std::string::npos)
+        EXPECT_TRUE(contains(e.frase, "el padre " + std::to_string(tiro) + " es el individuo " +
+                                          std::to_string(chosen) + "."))
             << e.frase;
     }
 }
 
 TEST_P(Stages, TheCrossingTossAndItsDecision) {
     const TEtapa e = etapa(5);
-    const TTirada& t = p.tiradaCruce;
-    const std::string proCruce = r4(p.ProbCruce);
-    if (t.conAzar) {
-        EXPECT_NE(e.frase.find("azar " + r4(t.azar) + (t.acierto ? " ≤ " : " > ") + "Pro Cruce " +
-                               proCruce + ": " + (t.acierto ? "se cruzan." : "no se cruzan.")),
-                  std::string::npos)
-            << e.frase;
+    const std::string proCruce = r4(GetParam().cruce);
+    if (sorteo.tiradaCruce) {
+        const std::string decision = sorteo.cruzan ? " ≤ Pro Cruce " + proCruce + ": se cruzan."
+                                                   : " > Pro Cruce " + proCruce + ": no se cruzan.";
+        EXPECT_TRUE(contains(e.frase, "azar " + r4(*sorteo.tiradaCruce) + decision)) << e.frase;
         EXPECT_EQ(of(e.dibujo, Shape::Kind::Polygon).size(), 1u) << "the draw marked";
     } else {
-        EXPECT_NE(e.frase.find("se cruzan sin tirar azar"), std::string::npos) << e.frase;
+        EXPECT_TRUE(contains(e.frase, "se cruzan sin tirar azar")) << e.frase;
         EXPECT_TRUE(of(e.dibujo, Shape::Kind::Polygon).empty()) << "no draw to mark";
     }
     EXPECT_TRUE(hasText(e.dibujo, "Pro Cruce " + proCruce));
+    EXPECT_TRUE(hasText(e.dibujo, sorteo.cruzan ? "Se cruzan" : "No se cruzan"));
 }
 
 TEST_P(Stages, TheCutStandsAfterTheSitesBit) {
     const TEtapa e = etapa(6);
     const std::vector<Shape> cuts = of(e.dibujo, Shape::Kind::Line);
-    if (!p.azarSitio) {
+    if (!sorteo.cruzan) {
         EXPECT_TRUE(cuts.empty());
-        EXPECT_NE(e.frase.find("los hijos copian a sus padres"), std::string::npos) << e.frase;
+        EXPECT_TRUE(contains(e.frase, "los hijos copian a sus padres")) << e.frase;
         return;
     }
     ASSERT_EQ(cuts.size(), 1u);
@@ -169,37 +229,39 @@ TEST_P(Stages, TheCutStandsAfterTheSitesBit) {
             centres.push_back((s.points[0].x + s.points[1].x) / 2);
         }
     }
-    ASSERT_EQ(centres.size(), static_cast<std::size_t>(p.LongCad));
+    ASSERT_EQ(centres.size(), 6u);
     const double x = cuts.front().points.front().x;
-    EXPECT_GT(x, centres[p.SitioCruce - 1]);
-    EXPECT_LT(x, centres[p.SitioCruce]);
-    EXPECT_NE(e.frase.find("azar entero " + std::to_string(*p.azarSitio) +
-                           " (de 0 a 3) + 1 = " + std::to_string(p.SitioCruce)),
-              std::string::npos)
+    EXPECT_GT(x, centres[sorteo.sitio - 1]);
+    EXPECT_LT(x, centres[sorteo.sitio]);
+    EXPECT_TRUE(contains(e.frase, "azar entero " + std::to_string(sorteo.sitio - 1) +
+                                      " (de 0 a 3) + 1 = " + std::to_string(sorteo.sitio)))
         << e.frase;
 }
 
 TEST_P(Stages, MutationNamesTheBitsItChanged) {
     for (int hijo = 1; hijo <= 2; ++hijo) {
-        std::vector<int> cambiados;
-        for (const TMutacion& m : p.mutaciones) {
-            if (m.hijo == hijo && m.tirada.acierto) {
-                cambiados.push_back(m.bit);
+        std::vector<std::string> changed;
+        for (int k = 1; k <= 6; ++k) {
+            if (sorteo.cambia[hijo][k]) {
+                changed.push_back(std::to_string(k));
             }
         }
         const std::string frase = etapa(7 + hijo).frase;
-        if (cambiados.empty()) {
-            EXPECT_NE(frase.find("ningún bit cambia."), std::string::npos) << frase;
+        if (changed.empty()) {
+            EXPECT_TRUE(contains(frase, "ningún bit cambia.")) << frase;
+        } else if (!sorteo.mutacion[hijo][1]) {
+            EXPECT_TRUE(contains(frase, "todos los bits cambian sin tirar azar")) << frase;
         } else {
-            std::string bits;
-            for (std::size_t i = 0; i < cambiados.size(); ++i) {
-                bits += (i == 0                      ? ""
-                         : i + 1 == cambiados.size() ? " y "
-                                                     : ", ") +
-                        std::to_string(cambiados[i]);
+            // The last two joined by "y", the others by commas.
+            std::string list = changed.back();
+            if (changed.size() > 1) {
+                list = changed[changed.size() - 2] + " y " + list;
+                for (std::size_t i = changed.size() - 2; i-- > 0;) {
+                    list = changed[i] + ", " + list;
+                }
             }
-            EXPECT_NE(frase.find(bits + "."), std::string::npos) << frase;
-            EXPECT_EQ(frase.find("ningún"), std::string::npos) << frase;
+            EXPECT_TRUE(contains(frase, list + ".")) << frase;
+            EXPECT_FALSE(contains(frase, "ningún")) << frase;
         }
     }
 }
@@ -216,9 +278,9 @@ TEST_P(Stages, TheResultsDigitsAndColoursAreTheMainWindows) {
     std::string want, wantColours;
     for (int hijo = 1; hijo <= 2; ++hijo) {
         const TIndividuo& h = hijo == 1 ? p.hijo1 : p.hijo2;
-        for (int k = 1; k <= p.LongCad; ++k) {
+        for (int k = 1; k <= 6; ++k) {
             want += h.Cromosoma[k] != 0 ? '1' : '0';
-            wantColours += (k <= p.SitioCruce) == (hijo == 1) ? 'R' : 'B';
+            wantColours += (k <= sorteo.sitio) == (hijo == 1) ? 'R' : 'B';
         }
     }
     EXPECT_EQ(digits, want);
@@ -231,13 +293,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{"NoCrossing", 0, 0.0f, 0.0f, false, true, false},
                       Caso{"CertainCrossing", 0, 1.0f, 0.0f, true, false, false},
                       Caso{"MutationInBothChildren", 0, 0.6f, 0.5f, true, true, true},
+                      Caso{"CertainMutation", 0, 0.6f, 1.0f, true, true, true},
                       Caso{"ALaterPress", 3, 0.9f, 0.2f, true, true, true}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(StagesOfTheFirstPress, Sentences) {
     Grabacion g;
     const TPulsacion p = g.press(0.6f, 0.0f);
-    ASSERT_TRUE(p.azarSitio);
     const auto frase = [&](int n) { return Etapa(p, n, kComa).frase; };
     EXPECT_EQ(frase(2),
               "La ruleta: cada individuo ocupa un tramo tan ancho como su parte de Suma Fitness "
@@ -245,17 +307,24 @@ TEST(StagesOfTheFirstPress, Sentences) {
               "los individuos 4, 8, 9 y 10 son demasiado estrechos para llevar su número.");
     EXPECT_EQ(frase(3),
               "Primer tiro: azar 0,0859 × Suma Fitness 17586 = 1510,4677, que cae en el tramo "
-              "del individuo 1 (de 0 a 2916): el padre 1 es el individuo 1.");
+              "del individuo 1 (de 0 a 2916, los dos incluidos): el padre 1 es el individuo 1.");
     EXPECT_EQ(frase(4),
               "Segundo tiro: azar 0,7723 × Suma Fitness 17586 = 13582,0503, que cae en el tramo "
-              "del individuo 6 (de 12920 a 15624): el padre 2 es el individuo 6.");
+              "del individuo 6 (más de 12920 y hasta 15624 incluido): el padre 2 es el "
+              "individuo 6.");
     EXPECT_EQ(frase(5),
               "¿Se cruzan? Se cruzan si el azar no pasa de Pro Cruce: azar 0,4953 ≤ Pro Cruce "
               "0,6: se cruzan.");
+    EXPECT_EQ(frase(6),
+              "El sitio: azar entero 3 (de 0 a 3) + 1 = 4: el corte cae después del bit 4. Padre "
+              "1 en rojo y en cuadrados, padre 2 en azul y en círculos.");
     EXPECT_EQ(frase(7),
               "Los hijos: el hijo 1 toma los bits 1 a 4 del padre 1 y los bits 5 y 6 del padre "
               "2; el hijo 2, al revés. Cada bit lleva el color y la forma del padre del que "
               "viene.");
+    EXPECT_EQ(frase(8),
+              "Mutación del hijo 1: cada bit cambia si su azar no pasa de Pro Mut 0; ningún bit "
+              "cambia.");
     EXPECT_EQ(frase(10),
               "Resultado: hijo 1 = 110100 e hijo 2 = 110110, como los muestra la ventana "
               "principal: en rojo los bits del padre 1 (individuo 1) y en azul los del padre 2 "
@@ -284,6 +353,120 @@ TEST(StagesBeforeAnyPress, SayThatNoPressWasMade) {
         EXPECT_EQ(e.frase.rfind("Aún no se ha pulsado «Correr».", 0), 0u) << e.frase;
         EXPECT_TRUE(of(e.dibujo, Shape::Kind::Sector).empty());
     }
+}
+
+// The fifth press after launch draws 000000 for individual 6: it has no slice, the sentence
+// says why, and no throw can land on it.
+TEST(StagesOfAnIndividualOfFitnessZero, HasNoSliceAndTheSentenceSaysWhy) {
+    Grabacion g;
+    for (int i = 0; i < 4; ++i) {
+        g.press(0.6f, 0.0f);
+    }
+    const TPulsacion p = g.press(0.6f, 0.0f);
+    ASSERT_EQ(p.Poblacion[6].Fitness, 0.0f);
+    const TEtapa e = Etapa(p, 2, kComa);
+    EXPECT_TRUE(contains(e.frase,
+                         " El individuo 6 tiene fitness 0: no tiene tramo, así que ningún tiro "
+                         "lo elige."))
+        << e.frase;
+    EXPECT_FALSE(contains(e.frase, "Solo un azar")) << e.frase;
+    EXPECT_FALSE(contains(e.frase, "demasiado estrechos para llevar su número") &&
+                 contains(e.frase, " 6 "))
+        << "not among the narrow ones: " << e.frase;
+    const std::vector<Shape> sectors = of(e.dibujo, Shape::Kind::Sector);
+    EXPECT_EQ(sectors.size(), 9u);
+    for (const Shape& s : sectors) {
+        EXPECT_NE(s.fill, ColorIndividuo(6));
+        EXPECT_GT(s.sweep, 0.0);
+    }
+}
+
+// The first individual's slice of no width still holds a target of exactly 0.
+TEST(StagesOfAnIndividualOfFitnessZero, TheFirstOneOnlyByADrawOfZero) {
+    Grabacion g;
+    const TPulsacion p = g.press(0.6f, 0.0f, [](TMotor& m) {
+        for (int k = 1; k <= 6; ++k) {
+            m.Poblacion[1].Cromosoma[k] = 0;
+        }
+        m.Poblacion[1].X = 0;
+    });
+    const std::string frase = Etapa(p, 2, kComa).frase;
+    EXPECT_TRUE(contains(frase,
+                         " El individuo 1 tiene fitness 0: no tiene tramo, así que ningún tiro "
+                         "lo elige. Solo un azar de exactamente 0 se queda en el individuo 1."))
+        << frase;
+}
+
+// Every chromosome 000000: selection still takes its draws, but every throw stays with
+// individual 1, and every stage about the wheel says so.
+TEST(StagesOfAFitnessSumOfZero, EveryThrowStaysWithTheFirstIndividual) {
+    Grabacion g;
+    const std::uint32_t before = g.motor.Azar.Semilla;
+    const TPulsacion p = g.press(0.6f, 0.0f, [](TMotor& m) {
+        for (int i = 1; i <= 10; ++i) {
+            for (int k = 1; k <= 6; ++k) {
+                m.Poblacion[i].Cromosoma[k] = 0;
+            }
+            m.Poblacion[i].X = 0;
+        }
+    });
+    const Sorteo sorteo = sortear(before, 0.6f, 0.0f);
+    ASSERT_EQ(p.SumaFitness, 0.0f);
+    EXPECT_EQ(Etapa(p, 2, kComa).frase,
+              "La ruleta: Suma Fitness es 0, así que no hay tramos: cada tiro se queda en el "
+              "individuo 1.");
+    EXPECT_EQ(Etapa(p, 3, kComa).frase,
+              "Primer tiro: Suma Fitness es 0, así que no hay tramos: el azar " +
+                  r4(sorteo.seleccion[0]) +
+                  " no decide nada y el tiro se queda en el individuo 1: el padre 1 es el "
+                  "individuo 1.");
+    for (int n : {2, 3, 4}) {
+        const TEtapa e = Etapa(p, n, kComa);
+        EXPECT_FALSE(contains(e.frase, "tramo del individuo")) << e.frase;
+        EXPECT_TRUE(of(e.dibujo, Shape::Kind::Sector).empty()) << n;
+        EXPECT_TRUE(of(e.dibujo, Shape::Kind::Polygon).empty()) << "no pointer at stage " << n;
+    }
+    EXPECT_TRUE(contains(Etapa(p, 4, kComa).frase, "el padre 2 es el individuo 1.")) << "";
+}
+
+// Four decimals would read 0,6 against 0,6: the digits go on until the two differ.
+TEST(StagesOfACloseCall, ACrossingTossJustAboveProCruce) {
+    Grabacion g;
+    TPulsacion p = g.press(0.6f, 0.0f);
+    p.tiradaCruce = {.conAzar = true, .azar = static_cast<double>(0.6f) + 1e-9, .acierto = false};
+    const TEtapa e = Etapa(p, 5, kComa);
+    EXPECT_TRUE(contains(e.frase, "azar 0,600000025 > Pro Cruce 0,600000024: no se cruzan."))
+        << e.frase;
+    EXPECT_TRUE(hasText(e.dibujo, "Pro Cruce 0,600000024"));
+    EXPECT_TRUE(hasText(e.dibujo, "azar 0,600000025"));
+}
+
+TEST(StagesOfACloseCall, AMutationTossJustAboveProMut) {
+    Grabacion g;
+    TPulsacion p = g.press(0.6f, 0.1f);
+    for (TMutacion& m : p.mutaciones) {
+        if (m.hijo == 1 && m.bit == 3) {
+            m.tirada = {.conAzar = true, .azar = static_cast<double>(0.1f) + 1e-10, .acierto = false};
+        }
+    }
+    const TEtapa e = Etapa(p, 8, kComa);
+    EXPECT_TRUE(contains(e.frase, "no pasa de Pro Mut 0,100000001;")) << e.frase;
+    EXPECT_TRUE(hasText(e.dibujo, "0,100000002")) << "the toss of bit 3";
+    EXPECT_TRUE(hasText(e.dibujo, "Pro Mut 0,100000001"));
+}
+
+// A target a hair above a slice's upper end falls in the next slice, which does not hold its
+// lower end.
+TEST(StagesOfACloseCall, ATargetJustAboveASlicesEnd) {
+    Grabacion g;
+    TPulsacion p = g.press(0.6f, 0.0f);
+    ASSERT_EQ(p.Poblacion[1].Fitness, 2916.0f);
+    const double target = 2916.00001;
+    p.selecciones[0] = {.azar = target / p.SumaFitness, .objetivo = target, .individuo = 2};
+    const std::string frase = Etapa(p, 3, kComa).frase;
+    EXPECT_TRUE(contains(frase, "= 2916,00001, que cae en el tramo del individuo 2 (más de 2916 "
+                                "y hasta "))
+        << frase;
 }
 
 }  // namespace

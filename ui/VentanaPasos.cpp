@@ -95,6 +95,8 @@ TVentanaPasos::TVentanaPasos(win::Application& app)
         teclas.push_back({"", tecla.atajo, [this, accion = tecla.accion] { (this->*accion)(); }});
     }
     setShortcuts(std::move(teclas));
+    // However it closes (its button, Escape, the title bar's close box), playback ends.
+    setOnClose([this] { Parar(); });
     Mostrar(TPulsacion{});
 }
 
@@ -132,25 +134,38 @@ void TVentanaPasos::Parar() {
 
 void TVentanaPasos::AnteriorClick() {
     if (pulsacion_.numero != 0 && etapa_ > 1) {
-        IrA(etapa_ - 1);
+        Mover(etapa_ - 1);
     }
 }
 
 void TVentanaPasos::SiguienteClick() {
     if (pulsacion_.numero != 0 && etapa_ < kNumEtapas) {
-        IrA(etapa_ + 1);
+        Mover(etapa_ + 1);
     }
 }
 
 void TVentanaPasos::PrimeroClick() {
     if (pulsacion_.numero != 0) {
-        IrA(1);
+        Mover(1);
     }
 }
 
 void TVentanaPasos::UltimoClick() {
     if (pulsacion_.numero != 0) {
-        IrA(kNumEtapas);
+        Mover(kNumEtapas);
+    }
+}
+
+// A step by hand while playing: playback goes on from the new stage, a whole interval later,
+// and ends at once at the last one.
+void TVentanaPasos::Mover(int etapa) {
+    IrA(etapa);
+    if (reloj_.isRunning()) {
+        if (etapa_ == kNumEtapas) {
+            Parar();
+        } else {
+            reloj_.start(kIntervalo);
+        }
     }
 }
 
@@ -172,11 +187,11 @@ void TVentanaPasos::ReproducirClick() {
 }
 
 void TVentanaPasos::RelojTimer() {
-    if (!isVisible()) {
+    if (!isVisible() || etapa_ >= kNumEtapas) {
         Parar();
         return;
     }
-    SiguienteClick();
+    IrA(etapa_ + 1);
     if (etapa_ == kNumEtapas) {
         Parar();
     }
@@ -187,6 +202,5 @@ void TVentanaPasos::CopiarClick() {
 }
 
 void TVentanaPasos::CerrarClick() {
-    Parar();
     close();
 }

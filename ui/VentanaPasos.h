@@ -39,6 +39,7 @@ class TVentanaPasos : public win::Form {
 
   private:
     void IrA(int etapa);
+    void Mover(int etapa);
     void Parar();
 
     TPulsacion pulsacion_;

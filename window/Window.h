@@ -344,6 +344,10 @@ class Form {
     // record names another window or none, and no modal form blocks this one.
     void setOnActivate(std::function<void()> handler);
 
+    // Raised once the form has closed, whatever closed it: close(), its cancel button, the
+    // title bar's close box or the window system.
+    void setOnClose(std::function<void()> handler);
+
     void show();
     bool isVisible() const;
     // Closes the form; closing the main form ends the application.

@@ -156,6 +156,10 @@ void Form::setOnActivate(std::function<void()> handler) {
     impl_->onActivate = std::move(handler);
 }
 
+void Form::setOnClose(std::function<void()> handler) {
+    impl_->onClose = std::move(handler);
+}
+
 void Form::show() {
     // A form shown inside a handler shows what the handler has done to it so far, and its
     // focus can go to a control the handler has just enabled.
@@ -267,6 +271,9 @@ void closing(Form& form) {
     native::hideWindow(*f.native);
     if (&form == form.application().mainForm()) {
         native::quitLoop(*form.application().impl().native);
+    }
+    if (f.onClose) {
+        form.application().handle(f.onClose);
     }
 }
 

@@ -47,9 +47,10 @@ Copy setClipboardText(App& app, std::string_view text);
 // The drawing, already at its scale, painted as the canvas paints it onto an image of its size.
 Copy setClipboardImage(App& app, const Drawing& drawing);
 
-// A timer: stopped until started; each interval it reports that it fired.
+// A timer: stopped until started; each interval it reports that it fired, with the number of
+// the start it fired for.
 Own<Ticker> createTicker(App& app, Timer& timer);
-void startTicker(Ticker& ticker, int milliseconds);
+void startTicker(Ticker& ticker, int milliseconds, unsigned start);
 void stopTicker(Ticker& ticker);
 
 // The default error box, modal, shown until it is dismissed: the system's box for a message
@@ -149,8 +150,8 @@ bool keyPressed(Form& form, Shortcut key);
 // A right click at a point of the screen, or the keyboard's request (none): shows the form's
 // context menu, if it has one; whether it had one.
 bool contextMenu(Form& form, std::optional<Point> at);
-// A timer's interval has passed.
-void timerFired(Timer& timer);
+// A timer's interval has passed, since its start of that number.
+void timerFired(Timer& timer, unsigned start);
 
 // Whether keyPressed, enterPressed, escapePressed or contextMenu would take its input, asked
 // apart from running it: a platform whose listener must tell at once whether the platform's

@@ -46,6 +46,7 @@ struct Form::Impl {
     Button* defaultButton = nullptr;
     Button* cancelButton = nullptr;
     std::function<void()> onActivate;
+    std::function<void()> onClose;
     std::vector<Command> contextMenu;
     std::vector<Command> shortcuts;
     int zoom = 100;
@@ -73,6 +74,7 @@ struct Timer::Impl {
     Application* app = nullptr;
     std::function<void()> onTick;
     bool running = false;
+    unsigned starts = 0;  // the number of the latest start, from 1
     native::Own<native::Ticker> native;
 };
 

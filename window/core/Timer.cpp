@@ -15,7 +15,7 @@ Timer::~Timer() = default;
 
 void Timer::start(int milliseconds) {
     impl_->running = true;
-    native::startTicker(*impl_->native, milliseconds);
+    native::startTicker(*impl_->native, milliseconds, ++impl_->starts);
 }
 
 void Timer::stop() {
@@ -29,9 +29,10 @@ bool Timer::isRunning() const {
 
 namespace report {
 
-// A tick already on its way when the timer stopped is dropped.
-void timerFired(Timer& timer) {
-    if (timer.impl().running && timer.impl().onTick) {
+// A tick already on its way when the timer stopped, or started again, is dropped: a window
+// system may have queued it before, and deliver it after, the latest start.
+void timerFired(Timer& timer, unsigned start) {
+    if (timer.impl().running && start == timer.impl().starts && timer.impl().onTick) {
         const std::function<void()> tick = timer.impl().onTick;
         timer.impl().app->handle(tick);
     }

@@ -202,11 +202,12 @@ Own<Ticker> createTicker(App&, Timer& timer) {
     Own<Ticker> ticker(new Ticker);
     ticker->timer = std::make_unique<QTimer>();
     QObject::connect(ticker->timer.get(), &QTimer::timeout,
-                     [&timer] { report::timerFired(timer); });
+                     [&timer, t = ticker.get()] { report::timerFired(timer, t->start); });
     return ticker;
 }
 
-void startTicker(Ticker& ticker, int milliseconds) {
+void startTicker(Ticker& ticker, int milliseconds, unsigned start) {
+    ticker.start = start;
     ticker.timer->start(milliseconds);
 }
 

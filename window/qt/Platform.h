@@ -88,6 +88,7 @@ struct Widget {
 
 struct Ticker {
     std::unique_ptr<QTimer> timer;
+    unsigned start = 0;  // the core's number of its latest start
 };
 
 }  // namespace native

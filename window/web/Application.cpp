@@ -61,8 +61,8 @@ EM_JS(void, jsEnded, (), {
 
 EM_JS(int, jsCopyText, (const char* text), { return cruce.copyText(UTF8ToString(text)); });
 
-EM_JS(int, jsStartTicker, (int handle, int milliseconds), {
-    return setInterval(function () { cruce.push([cruce.EVENT.tick, handle]); }, milliseconds);
+EM_JS(int, jsStartTicker, (int handle, int start, int milliseconds), {
+    return setInterval(function () { cruce.push([cruce.EVENT.tick, handle, start]); }, milliseconds);
 });
 
 EM_JS(void, jsStopTicker, (int interval), { clearInterval(interval); });
@@ -158,7 +158,7 @@ bool dispatchOne(native::App& app, bool inputOnly) {
             break;
         case Event::Tick:
             if (const auto ticker = app.tickers.find(e.a); ticker != app.tickers.end()) {
-                report::timerFired(*ticker->second);
+                report::timerFired(*ticker->second, static_cast<unsigned>(e.b));
             }
             break;
         case Event::Posted:
@@ -253,9 +253,9 @@ Own<Ticker> createTicker(App& app, Timer& timer) {
     return ticker;
 }
 
-void startTicker(Ticker& ticker, int milliseconds) {
+void startTicker(Ticker& ticker, int milliseconds, unsigned start) {
     jsStopTicker(ticker.interval);
-    ticker.interval = jsStartTicker(ticker.handle, milliseconds);
+    ticker.interval = jsStartTicker(ticker.handle, static_cast<int>(start), milliseconds);
 }
 
 void stopTicker(Ticker& ticker) {

@@ -125,6 +125,7 @@ struct Widget {
 
 struct Ticker {
     HWND hwnd = nullptr;  // a message-only window that takes the timer's messages
+    UINT_PTR id = 0;      // the running timer's: the core's number of its start
 };
 
 std::wstring toWide(std::string_view text);

@@ -6,12 +6,13 @@ namespace win::native {
 namespace {
 
 constexpr wchar_t kTickerClass[] = L"CruceTicker";
-constexpr UINT_PTR kTickerId = 1;
 
+// Each start is a timer of its own, its identifier the start's number, so that a WM_TIMER
+// already queued for an earlier start says so: KillTimer leaves queued messages where they are.
 LRESULT CALLBACK tickerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_TIMER && wParam == kTickerId) {
+    if (message == WM_TIMER) {
         if (auto* timer = reinterpret_cast<Timer*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA))) {
-            report::timerFired(*timer);
+            report::timerFired(*timer, static_cast<unsigned>(wParam));
         }
         return 0;
     }
@@ -21,7 +22,7 @@ LRESULT CALLBACK tickerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 }  // namespace
 
 void Delete::operator()(Ticker* ticker) const {
-    KillTimer(ticker->hwnd, kTickerId);
+    KillTimer(ticker->hwnd, ticker->id);
     DestroyWindow(ticker->hwnd);
     delete ticker;
 }
@@ -35,13 +36,17 @@ Own<Ticker> createTicker(App& app, Timer& timer) {
     return ticker;
 }
 
-// A timer started again replaces its interval.
-void startTicker(Ticker& ticker, int milliseconds) {
-    SetTimer(ticker.hwnd, kTickerId, static_cast<UINT>(milliseconds), nullptr);
+void startTicker(Ticker& ticker, int milliseconds, unsigned start) {
+    stopTicker(ticker);
+    ticker.id = start;
+    SetTimer(ticker.hwnd, ticker.id, static_cast<UINT>(milliseconds), nullptr);
 }
 
 void stopTicker(Ticker& ticker) {
-    KillTimer(ticker.hwnd, kTickerId);
+    if (ticker.id != 0) {
+        KillTimer(ticker.hwnd, ticker.id);
+        ticker.id = 0;
+    }
 }
 
 }  // namespace win::native

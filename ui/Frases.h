@@ -1,0 +1,22 @@
+// Spanish phrasing for the stages' sentences and labels: numbers, lists, ranges of bits, and
+// reals rounded for reading yet never so far that a comparison reads as a tie.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Reals are read rounded to this many decimals.
+inline constexpr int kDecimales = 4;
+
+// The value rounded to that many decimals, trailing zeros dropped.
+std::string real(double valor, char32_t sep, int decimales = kDecimales);
+
+// The fewest decimals, kDecimales or more, at which two different values read differently;
+// kDecimales for two equal ones.
+int decimalesParaDistinguir(double a, double b);
+
+// "el bit 5", "los bits 5 y 6", "los bits 1 a 4".
+std::string bits(int desde, int hasta);
+
+// "4", "4 y 8", "4, 8, 9 y 10".
+std::string lista(const std::vector<int>& numeros);

@@ -1,0 +1,93 @@
+#include "Lienzo.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace {
+
+using win::Color;
+using win::PointF;
+using win::Shape;
+
+constexpr Color kFondoRojo = Color::rgb(253, 226, 226);
+constexpr Color kFondoAzul = Color::rgb(222, 230, 252);
+constexpr Color kMarca = Color::rgb(255, 214, 0);
+// The title's place and size.
+constexpr PointF kTitulo{10, 14};
+constexpr double kTamTitulo = 15;
+// How far the ring of a marked bit stands out of the bit.
+constexpr double kAnilloMarca = 7;
+
+// Ten colours apart from each other and from the parents' red and blue.
+constexpr std::array<Color, 10> kColores{Color::rgb(242, 142, 43),  Color::rgb(89, 161, 79),
+                                         Color::rgb(237, 201, 72),  Color::rgb(176, 122, 161),
+                                         Color::rgb(118, 183, 178), Color::rgb(255, 157, 167),
+                                         Color::rgb(156, 117, 95),  Color::rgb(186, 176, 172),
+                                         Color::rgb(73, 152, 148),  Color::rgb(211, 114, 149)};
+
+}  // namespace
+
+win::Color ColorIndividuo(int individuo) {
+    return kColores[static_cast<std::size_t>(std::clamp(individuo, 1, 10) - 1)];
+}
+
+Lienzo::Lienzo(std::string_view titulo) {
+    texto(kTitulo, titulo, kTamTitulo, kTinta, win::Align::Left, true);
+}
+
+void Lienzo::texto(PointF en, std::string_view t, double tam, Color color, win::Align al,
+                   bool negrita) {
+    formas_.push_back(Shape::label(en, t, tam, color, al, negrita));
+}
+
+void Lienzo::caja(PointF a, PointF b, std::optional<Color> relleno, std::optional<Color> borde,
+                  double ancho) {
+    formas_.push_back(Shape::rectangle(a, b, relleno, borde, ancho));
+}
+
+void Lienzo::linea(PointF a, PointF b, Color color, double ancho) {
+    formas_.push_back(Shape::line(a, b, color, ancho));
+}
+
+void Lienzo::poligono(std::vector<PointF> esquinas, Color relleno) {
+    formas_.push_back(Shape::polygon(std::move(esquinas), relleno));
+}
+
+void Lienzo::sector(PointF centro, double radio, double inicio, double ancho, Color relleno,
+                    std::optional<Color> borde, double grosor) {
+    formas_.push_back(Shape::sector(centro, radio, inicio, ancho, relleno, borde, grosor));
+}
+
+void Lienzo::circulo(PointF centro, double radio, std::optional<Color> relleno,
+                     std::optional<Color> borde, double ancho) {
+    formas_.push_back(Shape::circle(centro, radio, relleno, borde, ancho));
+}
+
+void Lienzo::bit(PointF centro, double lado, bool valor, int padre, bool marcado) {
+    const double medio = lado / 2;
+    if (marcado) {
+        circulo(centro, medio + kAnilloMarca, kMarca);
+    }
+    marcaPadre(centro, padre, medio);
+    texto(centro, valor ? "1" : "0", lado * 0.6, padre == 1 ? kRojoPadre1 : kAzulPadre2,
+          win::Align::Center, true);
+}
+
+void Lienzo::marcaPadre(PointF centro, int padre, double medio) {
+    if (padre == 1) {
+        caja({centro.x - medio, centro.y - medio}, {centro.x + medio, centro.y + medio},
+             kFondoRojo, kRojoPadre1, 2.0);
+    } else {
+        circulo(centro, medio, kFondoAzul, kAzulPadre2, 2.0);
+    }
+}
+
+void Lienzo::muestra(PointF centro, int individuo) {
+    caja({centro.x - 7, centro.y - 7}, {centro.x + 7, centro.y + 7}, ColorIndividuo(individuo),
+         kGris);
+}
+
+win::Drawing Lienzo::dibujo() && {
+    return {.size = kTamDibujo, .background = win::kWhite, .shapes = std::move(formas_)};
+}

@@ -1,0 +1,53 @@
+// The drawing vocabulary of the stage pictures: their size, their colours, and the few kinds
+// of mark they are made of, over the window library's shapes.
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "window/Window.h"
+
+// The pictures' designed size.
+inline constexpr win::Size kTamDibujo{480, 290};
+
+inline constexpr win::Color kTinta = win::Color::rgb(34, 34, 34);
+inline constexpr win::Color kGris = win::Color::rgb(110, 110, 110);
+inline constexpr win::Color kVerdeClaro = win::Color::rgb(205, 235, 197);
+inline constexpr win::Color kGrisClaro = win::Color::rgb(224, 224, 224);
+// Red and blue are the parents'.
+inline constexpr win::Color kRojoPadre1 = win::kRed;
+inline constexpr win::Color kAzulPadre2 = win::kBlue;
+
+// The colour an individual keeps through every stage, apart from the parents' red and blue.
+win::Color ColorIndividuo(int individuo);
+
+class Lienzo {
+  public:
+    // A picture with its title at the top left.
+    explicit Lienzo(std::string_view titulo);
+
+    void texto(win::PointF en, std::string_view t, double tam, win::Color color,
+               win::Align al = win::Align::Left, bool negrita = false);
+    void caja(win::PointF a, win::PointF b, std::optional<win::Color> relleno,
+              std::optional<win::Color> borde = {}, double ancho = 1.0);
+    void linea(win::PointF a, win::PointF b, win::Color color, double ancho = 1.0);
+    void poligono(std::vector<win::PointF> esquinas, win::Color relleno);
+    void sector(win::PointF centro, double radio, double inicio, double ancho,
+                win::Color relleno, std::optional<win::Color> borde, double grosor);
+    void circulo(win::PointF centro, double radio, std::optional<win::Color> relleno,
+                 std::optional<win::Color> borde = {}, double ancho = 1.0);
+
+    // A bit in the mark of the parent it comes from: parent 1's a red square, parent 2's a
+    // blue circle, so that it reads without colour too; marked, a thick yellow ring.
+    void bit(win::PointF centro, double lado, bool valor, int padre, bool marcado = false);
+    // The parent's mark alone, small for a legend: a square for parent 1, a circle for 2.
+    void marcaPadre(win::PointF centro, int padre, double medio = 6);
+    // A small square in the individual's colour.
+    void muestra(win::PointF centro, int individuo);
+
+    win::Drawing dibujo() &&;
+
+  private:
+    std::vector<win::Shape> formas_;
+};

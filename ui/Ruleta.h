@@ -1,0 +1,41 @@
+// The roulette wheel the stages draw: each individual's slice as wide as its share of "Suma
+// Fitness", from the top and clockwise, and the pointer where a throw falls.
+#pragma once
+
+#include <vector>
+
+#include "ui/Lienzo.h"
+#include "ui/Pulsacion.h"
+
+inline constexpr win::PointF kCentroRuleta{150.0, 150.0};
+inline constexpr double kRadioRuleta = 115.0;
+
+// A slice or a draw at a share of "Suma Fitness" stands at that share of the whole turn, from
+// the top, clockwise; 0 when the sum is 0.
+double AnguloRuleta(const TPulsacion& p, double suma);
+// The point at that angle and distance from the centre.
+win::PointF EnRueda(double angulo, double radio);
+
+// An individual's slice. Selection walks the running sum until it reaches the target, so a
+// slice holds its upper end and not its lower one, except the first, which holds 0 too.
+struct Tramo {
+    int individuo = 0;
+    double desde = 0.0, hasta = 0.0;   // as fitness sums
+    double inicio = 0.0, ancho = 0.0;  // in degrees
+
+    // An individual of fitness 0 has no slice: the running sum does not grow at it.
+    bool existe() const { return hasta > desde; }
+    // Whether its number fits inside it, on the arc where the numbers stand.
+    bool cabeNumero() const;
+};
+
+std::vector<Tramo> Tramos(const TPulsacion& p);
+// The individuals without a slice, and those whose slice is too narrow for its number.
+std::vector<int> SinTramo(const TPulsacion& p);
+std::vector<int> TramosEstrechos(const TPulsacion& p);
+
+// The wheel: the slices, then their numbers over them; the chosen individual's slice, if any,
+// drawn again on top, outlined thick. With a fitness sum of 0, a grey disc: no slices at all.
+void DibujarRuleta(Lienzo& l, const TPulsacion& p, int elegido);
+// The pointer: a triangle whose first corner, its tip, touches the rim at the angle.
+void DibujarPuntero(Lienzo& l, double angulo);
