@@ -131,10 +131,13 @@ TEST_F(Steps, AtTheThrowsThePointerShowsTheChosenIndividualsColourAtEveryZoom) {
     const TPulsacion& p = ventana->ultimaPulsacion();
     for (int zoom : {100, 125}) {
         if (zoom > 100) {
-            key({Key::Plus, true});
-            if (pasos->zoom() != zoom) {
-                break;  // a screen too small for the step
+            const win::Rect work = driver::workArea(*pasos);
+            const win::Rect frame = driver::windowRect(*pasos);
+            if (frame.width * zoom / 100 > work.width || frame.height * zoom / 100 > work.height) {
+                GTEST_SKIP() << "the screen's work area holds no step window at " << zoom << " %";
             }
+            key({Key::Plus, true});
+            ASSERT_EQ(pasos->zoom(), zoom);
             EXPECT_EQ(pasos->Dibujo.size(), (win::Size{600, 363}));
         }
         for (int throwNo : {1, 2}) {
@@ -177,6 +180,53 @@ TEST_F(Steps, PlaybackMovesOnByItselfAndStopsAtTheLastStage) {
     key({Key::P});
     EXPECT_EQ(pasos->Reproducir.caption(), "Reproducir");
     EXPECT_EQ(pasos->etapa(), 1);
+}
+
+// A step by hand while playing goes on playing from that stage, a whole interval later; any
+// move to the last stage ends playback at once.
+TEST_F(Steps, AStepByHandWhilePlayingGoesOnFromThereAndTheLastStageEndsIt) {
+    using namespace std::chrono;
+    press();
+    open();
+    key({Key::P});
+    ASSERT_EQ(pasos->Reproducir.caption(), "Pausa");
+    // Most of an interval passes before the step: a tick of the old interval would come soon.
+    EXPECT_FALSE(steps::waitUntil(
+        *app, [&] { return pasos->etapa() != 1; }, milliseconds(TVentanaPasos::kIntervalo * 6 / 10)));
+    key({Key::Right});
+    const auto stepped = steady_clock::now();
+    EXPECT_EQ(pasos->etapa(), 2);
+    EXPECT_EQ(pasos->Reproducir.caption(), "Pausa") << "still playing";
+    ASSERT_TRUE(steps::waitUntil(*app, [&] { return pasos->etapa() == 3; }, seconds(10)));
+    EXPECT_GE(steady_clock::now() - stepped, milliseconds(TVentanaPasos::kIntervalo * 3 / 4))
+        << "the interval starts again from the step";
+    key({Key::End});
+    EXPECT_EQ(pasos->etapa(), 10);
+    EXPECT_EQ(pasos->Reproducir.caption(), "Reproducir") << "ended at once";
+    key({Key::P});
+    ASSERT_EQ(pasos->Reproducir.caption(), "Pausa");
+    goTo(10);  // step by step to the last stage
+    EXPECT_EQ(pasos->Reproducir.caption(), "Reproducir");
+}
+
+TEST_F(Steps, TheCloseBoxEndsPlaybackAndAPressStartsItAgainStopped) {
+    press();
+    open();
+    key({Key::P});
+    ASSERT_EQ(pasos->Reproducir.caption(), "Pausa");
+    driver::pressCloseBox(*pasos);
+    driver::processMessages(*app);
+    EXPECT_FALSE(pasos->isVisible());
+    EXPECT_EQ(pasos->Reproducir.caption(), "Reproducir");
+
+    open();
+    key({Key::P});
+    key({Key::Right});
+    ASSERT_EQ(pasos->Reproducir.caption(), "Pausa");
+    driver::clickWithMouse(*ventana, ventana->Todo_boton);
+    driver::processMessages(*app);
+    EXPECT_EQ(pasos->etapa(), 1);
+    EXPECT_EQ(pasos->Reproducir.caption(), "Reproducir");
 }
 
 TEST_F(Steps, EscapeClosesItAndEndsItsPlayback) {

@@ -304,6 +304,32 @@ TEST(Handlers, EditsInsideAModalFormShowWhenTheirOwnHandlerReturns) {
 
 // Past the 32,767 characters that both toolkits' boxes hold by default (a text much longer
 // takes Wine's edit control most of a minute).
+// Two timers due together: the first one's tick starts the second again, for a long while, so
+// a tick of the second's that was already on its way belongs to its earlier start.
+TEST(Timer, DropsEveryTickFromBeforeItsLatestStart) {
+    int firstTicks = 0, secondTicks = 0, secondTicksAtRestart = -1;
+    win::Timer second(*app, [&] { ++secondTicks; });
+    std::optional<win::Timer> first;
+    first.emplace(*app, [&] {
+        ++firstTicks;
+        first->stop();
+        secondTicksAtRestart = secondTicks;
+        second.stop();
+        second.start(600000);
+    });
+    first->start(1);
+    second.start(1);
+    // Both fall due while the program is busy.
+    const auto busy = std::chrono::steady_clock::now() + std::chrono::milliseconds(30);
+    while (std::chrono::steady_clock::now() < busy) {
+    }
+    ASSERT_TRUE(steps::waitUntil(*app, [&] { return firstTicks > 0; }, std::chrono::seconds(5)));
+    steps::waitUntil(*app, [] { return false; }, std::chrono::milliseconds(50));
+    EXPECT_EQ(firstTicks, 1);
+    EXPECT_EQ(secondTicks, secondTicksAtRestart);
+    EXPECT_TRUE(second.isRunning());
+}
+
 TEST(Edit, NoLengthLimit) {
     Prueba form(*app);
     const std::string big(50000, '7');
