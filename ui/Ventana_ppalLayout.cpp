@@ -20,10 +20,18 @@ constexpr Font kRed12{12, win::kRed};
 
 constexpr std::string_view kEmptyLines = "\n\n\n\n\n\n\n\n\n\n\n\n\n";
 
+// The buttons and the crossover display: what the windows the program opens beside this one
+// leave uncovered above all.
+constexpr ControlLayout enVista(ControlLayout control) {
+    control.keepUncovered = true;
+    return control;
+}
+
 // Boxes, memos and bits are announced by the captions a person reads beside them.
 constexpr ControlLayout bit(std::string_view name, int left, std::string_view spoken) {
     ControlLayout bitLabel = etiqueta(name, left, 330, 4, 20, "", kBit);
     bitLabel.accessibleName = spoken;
+    bitLabel.keepUncovered = true;
     return bitLabel;
 }
 
@@ -49,6 +57,7 @@ constexpr ControlLayout row(std::string_view name, int left, int width, Font fon
     parentRow.font = font;
     parentRow.border = false;
     parentRow.background = win::kButtonFace;
+    parentRow.keepUncovered = true;
     return parentRow;
 }
 
@@ -69,7 +78,8 @@ constexpr ControlLayout button(std::string_view name, int left, int width, std::
             .width = width,
             .height = 25,
             .text = caption,
-            .tabOrder = tabOrder};
+            .tabOrder = tabOrder,
+            .keepUncovered = true};
 }
 
 constexpr std::array kControls{
@@ -80,19 +90,19 @@ constexpr std::array kControls{
     etiqueta("Label5", 251, 56, 47, 13, "Pro Cruce"),
     etiqueta("Label6", 326, 56, 37, 13, "Pro Mut"),
     etiqueta("Label7", 387, 56, 66, 13, "Generaciones"),
-    etiqueta("Label8", 233, 151, 52, 16, "de cruce", kBlack10),
-    etiqueta("Label9", 296, 151, 65, 16, "de padre 1", kBlack10),
-    etiqueta("Label10", 369, 151, 65, 16, "de padre 2", kBlack10),
-    etiqueta("Label11", 257, 238, 47, 16, "Padre 1", kBlack10),
-    etiqueta("Label12", 359, 238, 47, 16, "Padre 2", kBlack10),
-    etiqueta("Label13", 255, 306, 34, 16, "Hijo 1", kBlack10),
-    etiqueta("Label14", 368, 306, 34, 16, "Hijo 2", kBlack10),
+    enVista(etiqueta("Label8", 233, 151, 52, 16, "de cruce", kBlack10)),
+    enVista(etiqueta("Label9", 296, 151, 65, 16, "de padre 1", kBlack10)),
+    enVista(etiqueta("Label10", 369, 151, 65, 16, "de padre 2", kBlack10)),
+    enVista(etiqueta("Label11", 257, 238, 47, 16, "Padre 1", kBlack10)),
+    enVista(etiqueta("Label12", 359, 238, 47, 16, "Padre 2", kBlack10)),
+    enVista(etiqueta("Label13", 255, 306, 34, 16, "Hijo 1", kBlack10)),
+    enVista(etiqueta("Label14", 368, 306, 34, 16, "Hijo 2", kBlack10)),
     etiqueta("Label15", 160, -2, 163, 20, "Visualización del Cruce", kBlue12),
     etiqueta("Label16", 165, 25, 152, 16, "Parámetros del Algoritmo", kBlue10),
     etiqueta("Label17", 32, 100, 151, 16, "Información del Algoritmo", kBlue10),
-    etiqueta("Label18", 263, 100, 129, 16, "Información del Cruce", kBlue10),
+    enVista(etiqueta("Label18", 263, 100, 129, 16, "Información del Cruce", kBlue10)),
     etiqueta("Label19", 73, 290, 53, 13, "Estadística"),
-    etiqueta("Label20", 302, 127, 52, 16, "Posición", kBlack10),
+    enVista(etiqueta("Label20", 302, 127, 52, 16, "Posición", kBlack10)),
     bit("Hijo11", 240, "Hijo 1, bit 1"),
     bit("Hijo12", 256, "Hijo 1, bit 2"),
     bit("Hijo13", 271, "Hijo 1, bit 3"),
@@ -115,11 +125,11 @@ constexpr std::array kControls{
     box("Pro_cruce", 245, 72, 55, 21, "0.6", false, 7, "Pro Cruce"),
     box("Pro_mut", 319, 72, 56, 21, "0", false, 8, "Pro Mut"),
     box("Max_gen", 392, 72, 57, 21, "0", true, 9, "Generaciones"),
-    box("Pcruce1", 234, 170, 30, 21, "", true, 10, "Posición de cruce"),
+    enVista(box("Pcruce1", 234, 170, 30, 21, "", true, 10, "Posición de cruce")),
     row("Pad_1", 225, 109, kRed12, 11, "Padre 1"),
     row("Pad_2", 340, 108, kBlue12, 12, "Padre 2"),
-    box("P1", 312, 170, 30, 21, "", true, 13, "Posición de padre 1"),
-    box("P2", 402, 170, 30, 21, "", true, 14, "Posición de padre 2"),
+    enVista(box("P1", 312, 170, 30, 21, "", true, 13, "Posición de padre 1")),
+    enVista(box("P2", 402, 170, 30, 21, "", true, 14, "Posición de padre 2")),
     button("Acerca_De", 300, 75, "Acerca De", 15),
 };
 

@@ -162,6 +162,8 @@ struct ControlLayout {
     // What a screen reader announces; none: the control's own caption.
     std::string_view accessibleName = {};
     bool scrollBars = false;  // a memo's, shown when its lines need them
+    // What a window that opens later leaves uncovered above all, where the screen allows.
+    bool keepUncovered = false;
 };
 
 enum class BorderStyle { Sizeable, Dialog };

@@ -170,7 +170,7 @@ void Form::show() {
     if (first != impl_->tabStops.end()) {
         native::focus(*(*first)->impl().native);
     }
-    native::showWindow(*impl_->native);
+    native::showWindow(*impl_->native, impl_->placeOnShow(*this));
 }
 
 bool Form::isVisible() const {

@@ -64,7 +64,9 @@ void showErrorBox(App& app, const std::string& caption, const std::string& text,
 Size designedClientSize(const FormLayout& layout);
 // A form's window, built from the form's layout, hidden until shown; the core sizes it.
 Own<Window> createWindow(Form& form);
-void showWindow(Window& window);  // centred on the screen, activated
+// Shown and activated: centred on the screen, or with its client area's top-left corner at a
+// point of the screen.
+void showWindow(Window& window, std::optional<Point> client);
 void hideWindow(Window& window);
 void requestClose(Window& window);  // as the close box does: the platform reports closing
 bool isVisible(const Window& window);

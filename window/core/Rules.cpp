@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "base/Error.h"
 #include "window/Window.h"
@@ -109,6 +110,60 @@ Rect keepCentre(Rect old, Size size, Margins frame, Rect workArea) {
     next.top = place(next.top, workArea.top + frame.top,
                      workArea.top + workArea.height - frame.bottom - size.height);
     return next;
+}
+
+namespace {
+
+long long overlap(const Rect& a, const Rect& b) {
+    const long long w = std::min(a.left + a.width, b.left + b.width) - std::max(a.left, b.left);
+    const long long h = std::min(a.top + a.height, b.top + b.height) - std::max(a.top, b.top);
+    return w > 0 && h > 0 ? w * h : 0;
+}
+
+}  // namespace
+
+Point placeBeside(Size outer, Rect work, const std::vector<ShownWindow>& shown) {
+    const auto inside = [&](Point p) {
+        const auto clamp = [](int v, int low, int high) { return std::max(low, std::min(v, high)); };
+        return Point{clamp(p.left, work.left, work.left + work.width - outer.width),
+                     clamp(p.top, work.top, work.top + work.height - outer.height)};
+    };
+    if (shown.empty()) {
+        return inside({work.left + (work.width - outer.width) / 2,
+                       work.top + (work.height - outer.height) / 2});
+    }
+    std::vector<Point> candidates;
+    for (const ShownWindow& w : shown) {
+        const Rect& r = w.outer;
+        candidates.push_back({r.left + r.width, r.top});
+        candidates.push_back({r.left - outer.width, r.top});
+        candidates.push_back({r.left, r.top + r.height});
+        candidates.push_back({r.left, r.top - outer.height});
+    }
+    const int right = work.left + work.width - outer.width;
+    const int bottom = work.top + work.height - outer.height;
+    for (const Point corner : {Point{right, work.top}, Point{work.left, work.top},
+                               Point{right, bottom}, Point{work.left, bottom}}) {
+        candidates.push_back(corner);
+    }
+    Point best{};
+    std::pair<long long, long long> bestCost{-1, -1};
+    for (const Point wanted : candidates) {
+        const Point p = inside(wanted);
+        const Rect placed{p.left, p.top, outer.width, outer.height};
+        std::pair<long long, long long> cost{0, 0};
+        for (const ShownWindow& w : shown) {
+            for (const Rect& kept : w.keep) {
+                cost.first += overlap(placed, kept);
+            }
+            cost.second += overlap(placed, w.outer);
+        }
+        if (bestCost.first < 0 || cost < bestCost) {
+            best = p;
+            bestCost = cost;
+        }
+    }
+    return best;
 }
 
 Margins classicFrame(BorderStyle border) {

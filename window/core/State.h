@@ -64,6 +64,9 @@ struct Form::Impl {
     void sizeClient(bool keepCentre);
     void layOut(bool keepCentre);
     int scale() const;  // the zoom times the device scale, in ten-thousandths
+    // Where the form shows: none, centred, for the main form and a modal one; where it stands
+    // for one already shown; beside the shown windows for any other.
+    std::optional<Point> placeOnShow(const Form& form) const;
     // The control that has its window's keyboard focus, or would have it when the window is
     // active again; none.
     Control* focusedControl() const;

@@ -98,15 +98,19 @@ Own<Window> createWindow(Form& form) {
     return window;
 }
 
-void showWindow(Window& window) {
+void showWindow(Window& window, std::optional<Point> client) {
     QWidget& widget = *window.widget;
-    // Centred by the outer size, never with the corner off the screen.
-    const Margins frame = classicFrame(state::layoutOf(*window.form).border);
-    const int outerWidth = widget.width() + frame.left + frame.right;
-    const int outerHeight = widget.height() + frame.top + frame.bottom;
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    widget.move(std::max(0, (screen.width() - outerWidth) / 2),
-                std::max(0, (screen.height() - outerHeight) / 2));
+    if (client) {
+        widget.setGeometry(client->left, client->top, widget.width(), widget.height());
+    } else {
+        // Centred by the outer size, never with the corner off the screen.
+        const Margins frame = classicFrame(state::layoutOf(*window.form).border);
+        const int outerWidth = widget.width() + frame.left + frame.right;
+        const int outerHeight = widget.height() + frame.top + frame.bottom;
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        widget.move(std::max(0, (screen.width() - outerWidth) / 2),
+                    std::max(0, (screen.height() - outerHeight) / 2));
+    }
     widget.show();
     widget.activateWindow();
 }

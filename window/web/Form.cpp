@@ -35,14 +35,19 @@ EM_JS(void, jsRemove, (int handle), {
 // window's size is its client area's and its frame's, known without asking the page to lay
 // itself out.
 // clang-format off
-EM_JS(int, jsShow, (int handle, int frameWidth, int frameHeight), {
+EM_JS(int, jsShow, (int handle, int frameWidth, int frameHeight, int placed, int left, int top), {
     var el = cruce.nodes[handle];
     el.style.display = "";
-    var client = el.cruceClient;
-    var width = (parseInt(client.style.width, 10) || 0) + frameWidth;
-    var height = (el.classList.contains("cruce-rolled") ? 0 : parseInt(client.style.height, 10) || 0) + frameHeight;
-    el.style.left = Math.max(0, window.scrollX + (window.innerWidth - width) / 2) + "px";
-    el.style.top = Math.max(0, window.scrollY + (window.innerHeight - height) / 2) + "px";
+    if (placed) {
+        el.style.left = left + "px";
+        el.style.top = top + "px";
+    } else {
+        var client = el.cruceClient;
+        var width = (parseInt(client.style.width, 10) || 0) + frameWidth;
+        var height = (el.classList.contains("cruce-rolled") ? 0 : parseInt(client.style.height, 10) || 0) + frameHeight;
+        el.style.left = Math.max(0, window.scrollX + (window.innerWidth - width) / 2) + "px";
+        el.style.top = Math.max(0, window.scrollY + (window.innerHeight - height) / 2) + "px";
+    }
     cruce.paintPending(el);
     cruce.raise(el);
     cruce.noteShown();
@@ -184,9 +189,10 @@ Own<Window> createWindow(Form& form) {
     return window;
 }
 
-void showWindow(Window& window) {
+void showWindow(Window& window, std::optional<Point> client) {
     window.visible = true;
-    if (jsShow(window.handle, kFrame.left + kFrame.right, kFrame.top + kFrame.bottom) != 0) {
+    if (jsShow(window.handle, kFrame.left + kFrame.right, kFrame.top + kFrame.bottom, client ? 1 : 0,
+               client ? client->left - kFrame.left : 0, client ? client->top - kFrame.top : 0) != 0) {
         report::closing(*window.form);
         return;
     }

@@ -217,13 +217,20 @@ Own<Window> createWindow(Form& form) {
     return window;
 }
 
-void showWindow(Window& window) {
-    // Centred by the outer size, never with the corner off the screen.
+void showWindow(Window& window, std::optional<Point> client) {
     RECT r;
     GetWindowRect(window.hwnd, &r);
-    const int width = r.right - r.left, height = r.bottom - r.top;
-    const int left = std::max(0, (GetSystemMetrics(SM_CXSCREEN) - width) / 2);
-    const int top = std::max(0, (GetSystemMetrics(SM_CYSCREEN) - height) / 2);
+    int left = 0, top = 0;
+    if (client) {
+        const Rect now = clientRect(window);
+        left = r.left + client->left - now.left;
+        top = r.top + client->top - now.top;
+    } else {
+        // Centred by the outer size, never with the corner off the screen.
+        const int width = r.right - r.left, height = r.bottom - r.top;
+        left = std::max(0, (GetSystemMetrics(SM_CXSCREEN) - width) / 2);
+        top = std::max(0, (GetSystemMetrics(SM_CYSCREEN) - height) / 2);
+    }
     SetWindowPos(window.hwnd, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     ShowWindow(window.hwnd, SW_SHOW);
     SetForegroundWindow(window.hwnd);
