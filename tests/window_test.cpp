@@ -2,6 +2,7 @@
 // header and its driver: the same tests run on every back end.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -328,6 +329,48 @@ TEST(Timer, DropsEveryTickFromBeforeItsLatestStart) {
     EXPECT_EQ(firstTicks, 1);
     EXPECT_EQ(secondTicks, secondTicksAtRestart);
     EXPECT_TRUE(second.isRunning());
+}
+
+namespace canvas_form {
+
+constexpr std::array kControls{win::ControlLayout{
+    .kind = win::ControlKind::Canvas, .name = "Lienzo", .left = 10, .top = 10, .width = 120,
+    .height = 80}};
+constexpr win::FormLayout kLayout{
+    .name = "ConLienzo", .caption = "Lienzo", .clientSize = {140, 100}, .controls = kControls};
+
+struct ConLienzo : win::Form {
+    explicit ConLienzo(win::Application& app) : Form(app, kLayout) {}
+    win::Canvas& Lienzo = field<win::Canvas>("Lienzo");
+};
+
+}  // namespace canvas_form
+
+// A drawing of another size than its canvas is neither stretched nor shrunk: what the canvas
+// shows, and what it copies, is the canvas's size, the drawing from its corner on its
+// background.
+TEST(Canvas, ADrawingOfAnotherSizeIsCroppedOrStandsOnItsBackground) {
+    canvas_form::ConLienzo form(*app);
+    showAndWait(form);
+    const win::Color green = win::Color::rgb(0, 160, 0);
+    const win::Color grey = win::Color::rgb(128, 128, 128);
+    // A square in the canvas's bottom-right quarter, with a drawing half and twice as large.
+    const win::PointF inTheSquare{100, 65};
+    const win::PointF outside{30, 20};
+    for (const win::Size size : {win::Size{60, 40}, win::Size{240, 160}}) {
+        form.Lienzo.setDrawing({.size = size,
+                                .background = grey,
+                                .shapes = {win::Shape::rectangle({90, 55}, {115, 75}, green)}});
+        driver::processMessages(*app);
+        const std::string what = std::to_string(size.width) + " x " + std::to_string(size.height);
+        if (const auto painted = driver::paintedColor(form.Lienzo, inTheSquare)) {
+            EXPECT_EQ(*painted, green) << what;
+            EXPECT_EQ(driver::paintedColor(form.Lienzo, outside), grey) << what;
+        }
+        form.Lienzo.copyToClipboard();
+        driver::processMessages(*app);
+        EXPECT_EQ(driver::clipboardImageSize(*app), form.Lienzo.size()) << what;
+    }
 }
 
 TEST(Edit, NoLengthLimit) {

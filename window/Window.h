@@ -315,7 +315,9 @@ class Picture : public Control {
     Picture(Form& form, const ControlLayout& layout);
 };
 
-// Shows a drawing, smoothed, at the form's zoom and the screen's density.
+// Shows a drawing, smoothed, at the form's zoom and the screen's density, from the canvas's
+// top-left corner: a drawing larger than the canvas is cropped, a smaller one stands on its
+// background, neither is stretched.
 class Canvas : public Control {
   public:
     Canvas(Form& form, const ControlLayout& layout);

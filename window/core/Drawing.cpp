@@ -62,8 +62,14 @@ Shape Shape::label(PointF at, std::string_view text, double size, Color color, A
             .align = align};
 }
 
+// One rule for the screen and the clipboard on every back end: the picture is the canvas's
+// size as it shows, the drawing from its top-left corner at the canvas's scale, cropped where
+// it is larger and on its background where it is smaller; never stretched.
 Drawing Control::Impl::shownDrawing() const {
-    return rules::scaled(drawing, form->impl().scale());
+    const int s = form->impl().scale();
+    Drawing shown = rules::scaled(drawing, s);
+    shown.size = {rules::scaled(designedSize.width, s), rules::scaled(designedSize.height, s)};
+    return shown;
 }
 
 Canvas::Canvas(Form& form, const ControlLayout& layout) : Control(form, layout) {
