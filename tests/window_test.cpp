@@ -9,6 +9,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "DriverSteps.h"
 #include "WindowFixture.h"
@@ -371,6 +372,49 @@ TEST(Canvas, ADrawingOfAnotherSizeIsCroppedOrStandsOnItsBackground) {
         driver::processMessages(*app);
         EXPECT_EQ(driver::clipboardImageSize(*app), form.Lienzo.size()) << what;
     }
+}
+
+// Input that waits in a queue is taken by the rules as they stand when the loop takes it: a
+// form hidden since, or blocked by a modal form opened since, takes none.
+TEST(QueuedInput, AFormHiddenOrBlockedSinceTakesNone) {
+    Prueba form(*app);
+    int clicks = 0;
+    form.Boton.setOnClick([&] { ++clicks; });
+    showAndWait(form);
+    if (!driver::queueClick(form, form.Boton)) {
+        GTEST_SKIP() << "this back end gives input to the program as it comes";
+    }
+    form.close();
+    driver::processMessages(*app);
+    EXPECT_EQ(clicks, 0) << "hidden";
+
+    showAndWait(form);
+    Prueba other(*app, kOtherLayout);
+    ASSERT_TRUE(driver::queueClick(form, form.Boton));
+    ASSERT_TRUE(driver::queueKey(form, driver::Key::Enter));  // its default button closes it
+    driver::post(*app, [&] { other.close(); });
+    other.showModal();  // its loop takes what was queued for the form it blocks
+    driver::processMessages(*app);
+    EXPECT_EQ(clicks, 0) << "blocked";
+    EXPECT_TRUE(form.isVisible());
+}
+
+// A box opened inside another's loop, as a refusal the clipboard gives late may be: each box's
+// loop ends with its own dismissal, and the outer box shows on until then.
+TEST(Handlers, AnErrorBoxOpenedInsideAnothersLoopNestsInIt) {
+    std::vector<std::optional<std::string>> seen;
+    driver::post(*app, [&] {
+        driver::post(*app, [&] {
+            seen.push_back(driver::shownErrorText(*app));
+            driver::dismissErrorBox(*app);
+        });
+        app->showError("dos");
+        seen.push_back(driver::shownErrorText(*app));
+        driver::post(*app, [&] { driver::dismissErrorBox(*app); });
+    });
+    app->showError("uno");
+    EXPECT_EQ(driver::shownErrorText(*app), std::nullopt) << "returned before its box went";
+    EXPECT_EQ(seen, (std::vector<std::optional<std::string>>{"dos.", "uno."}));
 }
 
 TEST(Edit, NoLengthLimit) {

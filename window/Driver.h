@@ -32,6 +32,13 @@ std::string shownText(const Control& control);
 void pressKey(Form& form, Key key);
 void clickWithMouse(Form& form, const Control& control);
 
+// Input the window system has taken and not yet given to the program, where the back end
+// queues it (the page): a click in the middle of the control, a key to the form's focused
+// control. The loop gives it later, as the rules then stand. False, and nothing done, where the
+// back end gives input at once.
+bool queueClick(Form& form, const Control& control);
+bool queueKey(Form& form, Key key);
+
 // Keys pressed together, to the form's focused control, as the keyboard gives them.
 void pressShortcut(Form& form, Shortcut keys);
 // A right click on the control, or on the form's background near its top-left corner.

@@ -103,6 +103,12 @@ void Application::showError(std::string_view message) {
     const std::string text = errorBoxText(message);
     const bool fits =
         rules::fitsOneLine(text, native::textWidth(app, text), native::screenWidth(app));
+    // Counted while it shows: every form waits under it, a box opened inside its loop too.
+    struct Shown {
+        int& boxes;
+        explicit Shown(int& count) : boxes(++count) {}
+        ~Shown() { --boxes; }
+    } shown(impl_->errorBoxes);
     native::showErrorBox(app, impl_->title, text, fits);
 }
 
@@ -144,6 +150,12 @@ void focusEntered(Application& application, Form* form) {
     if (form->impl().onActivate) {
         application.handle(form->impl().onActivate);
     }
+}
+
+bool takesInput(const Form& form) {
+    const Application::Impl& app = form.application().impl();
+    return app.errorBoxes == 0 && native::isVisible(*form.impl().native) &&
+           (app.modal.empty() || app.modal.back() == &form);
 }
 
 void localeChanged(Application& app) {

@@ -162,6 +162,10 @@ bool takesKey(Form& form, Shortcut key);
 bool takesEnter(const Form& form);
 bool takesEscape(const Form& form);
 bool hasContextMenu(const Form& form);
+// Whether the form takes input now: shown, and blocked by no modal form and no error box. A
+// platform that queues input asks it when it takes the input from its queue, as a desktop
+// decides when the input comes.
+bool takesInput(const Form& form);
 
 // A copy whose outcome the clipboard gave later than the copy's own return: refused, it is
 // reported to the person as a refusal at once would have been.

@@ -88,6 +88,7 @@ struct Application::Impl {
     std::vector<std::unique_ptr<Form>> owned;
     Form* focused = nullptr;   // the focused-window record
     std::vector<Form*> modal;  // the forms shown modally, innermost last
+    int errorBoxes = 0;        // error boxes on the screen, each blocking every form
     int handlersRunning = 0;
     std::vector<Control::Impl*> pending;
     native::Own<native::App> native;

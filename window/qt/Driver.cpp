@@ -135,6 +135,15 @@ void clickWithMouse(Form& form, const Control& control) {
     QApplication::processEvents();
 }
 
+// The window system gives the program input as it comes: nothing waits in between.
+bool queueClick(Form&, const Control&) {
+    return false;
+}
+
+bool queueKey(Form&, Key) {
+    return false;
+}
+
 void pressShortcut(Form& form, Shortcut keys) {
     QWindow* window = widgetOf(form)->windowHandle();
     if (window == nullptr) {

@@ -2,6 +2,7 @@
 // and the loops that take it, the clipboard and the timers.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -134,10 +135,13 @@ bool dispatchOne(native::App& app, bool inputOnly) {
         case Event::Focus:
             report::focusEntered(*app.application, form);
             break;
+        // Input is taken by the rules as they stand now, not when it was queued: a window that
+        // has gone, been hidden or been blocked since takes none, nor does a disabled button.
         case Event::Click:
             if (const auto widget = app.widgets.find(e.a); widget != app.widgets.end()) {
-                if (widget->second->isEnabled()) {
-                    report::clicked(*widget->second);
+                Control& button = *widget->second;
+                if (button.isEnabled() && report::takesInput(button.form())) {
+                    report::clicked(button);
                 }
             }
             break;
@@ -146,15 +150,15 @@ bool dispatchOne(native::App& app, bool inputOnly) {
         case Event::Escape:
         case Event::Close:
         case Event::Menu:
-            if (form != nullptr) {  // a window closed while its input waited takes none
+            if (form != nullptr && report::takesInput(*form)) {
                 reportToForm(*form, e);
             }
             break;
         case Event::Chosen:
             app.menuChoice = e.a;
             break;
-        case Event::Dismissed:
-            app.errorBoxShown = false;
+        case Event::Dismissed:  // the box of that depth, the innermost
+            app.errorBoxes = std::min(app.errorBoxes, e.a - 1);
             break;
         case Event::Tick:
             if (const auto ticker = app.tickers.find(e.a); ticker != app.tickers.end()) {

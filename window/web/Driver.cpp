@@ -234,14 +234,24 @@ std::string shownText(const Control& control) {
     return native::text(*control.impl().native);
 }
 
-void pressKey(Form& form, Key key) {
+bool queueKey(Form& form, Key key) {
     static constexpr const char* kNames[] = {"Tab", "Tab", "Enter", " ", "Escape"};
     jsKey(handleOf(form), kNames[static_cast<int>(key)], 0, key == Key::BackTab ? 1 : 0);
+    return true;
+}
+
+bool queueClick(Form& form, const Control& control) {
+    jsMouse(handleOf(form), handleOf(control), 0);
+    return true;
+}
+
+void pressKey(Form& form, Key key) {
+    queueKey(form, key);
     deliverInput(form.application());
 }
 
 void clickWithMouse(Form& form, const Control& control) {
-    jsMouse(handleOf(form), handleOf(control), 0);
+    queueClick(form, control);
     deliverInput(form.application());
     processMessages(form.application());
 }

@@ -14,8 +14,8 @@ EM_JS(int, jsTextWidth, (const char* text), {
 });
 
 
-EM_JS(void, jsShowErrorBox, (const char* caption, const char* text, int fits), {
-    cruce.showErrorBox(UTF8ToString(caption), UTF8ToString(text), fits !== 0);
+EM_JS(void, jsShowErrorBox, (const char* caption, const char* text, int fits, int depth), {
+    cruce.showErrorBox(UTF8ToString(caption), UTF8ToString(text), fits !== 0, depth);
 });
 // clang-format on
 
@@ -32,9 +32,10 @@ int screenWidth(const App&) {
 }
 
 void showErrorBox(App& app, const std::string& caption, const std::string& text, bool fits) {
-    app.errorBoxShown = true;
-    jsShowErrorBox(caption.c_str(), text.c_str(), fits ? 1 : 0);
-    runUntil(app, [&app] { return !app.errorBoxShown; });
+    // A box opened inside another's loop waits for its own dismissal, not for the other's.
+    const int depth = ++app.errorBoxes;
+    jsShowErrorBox(caption.c_str(), text.c_str(), fits ? 1 : 0, depth);
+    runUntil(app, [&app, depth] { return app.errorBoxes < depth; });
 }
 
 }  // namespace native

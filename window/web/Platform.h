@@ -26,7 +26,7 @@ enum class Event : int {
     Close = 6,      // the close box: the form
     Menu = 7,       // a context menu asked for: the form, whether by the mouse, x, y
     Chosen = 8,     // an entry of the menu on the page, or -1
-    Dismissed = 9,  // the error box's button
+    Dismissed = 9,  // the error box's button: the box's depth, 1 the outermost
     Tick = 10,      // a timer: its handle
     Posted = 11,    // an action posted by the driver: its number
     Locale = 12,    // the browser's language changed
@@ -51,7 +51,7 @@ struct App {
     int nextPosted = 1;
     bool quit = false;
     int menuChoice = -2;  // -2 while a menu shows, then the entry chosen or -1
-    bool errorBoxShown = false;
+    int errorBoxes = 0;   // on the page, nested as modal forms are
     int copiesPending = 0;     // whose outcome the clipboard has still to give
     Copy later(Copy outcome);  // counts a copy whose outcome comes later
 };

@@ -552,13 +552,15 @@ var cruce = (function () {
         return 2;
     }
 
-    // The other forms take no input while a modal one shows.
-    function beginModal(handle) {
+    // The other windows, forms and error boxes, take no input while a modal one shows: the
+    // form of that handle, or the error box given.
+    function beginModal(which) {
+        var keep = typeof which === 'number' ? nodes[which] : which;
         var saved = [];
-        document.querySelectorAll('.cruce-form').forEach(function (form) {
-            if (form.cruceHandle !== handle) {
-                saved.push([form, form.inert]);
-                form.inert = true;
+        document.querySelectorAll('.cruce-window').forEach(function (other) {
+            if (other !== keep) {
+                saved.push([other, other.inert]);
+                other.inert = true;
             }
         });
         inertStack.push(saved);
@@ -625,10 +627,29 @@ var cruce = (function () {
         if (items.length > 0) items[0].focus();
     }
 
+    // The error boxes on the page, innermost last. Only the innermost carries the boxes' ids,
+    // so that ids stay unique and what finds the box finds the one that takes input.
+    var errorBoxes = [];
+    var ERROR_IDS = ['ErrorBox', 'ErrorBoxTitle', 'ErrorBoxMessage', 'ErrorBoxButton'];
+
+    function setErrorIds(box, on) {
+        ERROR_IDS.forEach(function (id) {
+            var el = on ? box.querySelector('[data-cruce-id="' + id + '"]') || box
+                        : (box.id === id ? box : box.querySelector('#' + id));
+            if (!el) return;
+            if (on) {
+                el.id = id;
+            } else {
+                el.setAttribute('data-cruce-id', id);
+                el.removeAttribute('id');
+            }
+        });
+    }
+
     // The error box: the stop sign, the text and one button, over the page; it queues its
-    // dismissal.
+    // dismissal with its depth, 1 the outermost.
     // "Aceptar" in Spanish, as the desktops' boxes say it, "OK" in any other language.
-    function showErrorBox(caption, text, fits) {
+    function showErrorBox(caption, text, fits, depth) {
         var okText = /^es\b/i.test(navigator.language || '') ? 'Aceptar' : 'OK';
         var had = document.activeElement;
         var shade = document.createElement('div');
@@ -657,9 +678,11 @@ var cruce = (function () {
         function dismiss() {
             shade.remove();
             box.remove();
+            errorBoxes.pop();
+            if (errorBoxes.length > 0) setErrorIds(errorBoxes[errorBoxes.length - 1], true);
             endModal();
             if (had && had.focus && document.contains(had)) had.focus();
-            push([EVENT.dismissed]);
+            push([EVENT.dismissed, depth]);
         }
         button.addEventListener('click', dismiss);
         box.addEventListener('keydown', function (e) {
@@ -671,7 +694,9 @@ var cruce = (function () {
                 e.preventDefault();  // the one button keeps the focus
             }
         });
-        beginModal(0);  // every window waits under the box
+        if (errorBoxes.length > 0) setErrorIds(errorBoxes[errorBoxes.length - 1], false);
+        errorBoxes.push(box);
+        beginModal(box);  // every window waits under the box, an earlier box too
         document.body.appendChild(shade);
         document.body.appendChild(box);
         var r = box.getBoundingClientRect();

@@ -185,6 +185,15 @@ void clickWithMouse(Form& form, const Control& control) {
                                  MSG{target, WM_LBUTTONUP, 0, centre, 0, {}}});
 }
 
+// The window system gives the program input as it comes: nothing waits in between.
+bool queueClick(Form&, const Control&) {
+    return false;
+}
+
+bool queueKey(Form&, Key) {
+    return false;
+}
+
 void pressShortcut(Form& form, Shortcut keys) {
     const HWND hwnd = form.impl().native->hwnd;
     const auto* row =
