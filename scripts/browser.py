@@ -16,14 +16,23 @@ import urllib.request
 
 # As the machine's closed network wants it: no background connections, no sync, no updates.
 CHROMIUM_FLAGS = [
-    "--headless=new", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+    "--headless=new", "--disable-gpu", "--disable-quic", "--no-first-run",
     "--disable-background-networking", "--disable-component-update", "--disable-sync",
     "--disable-default-apps", "--hide-scrollbars", "--force-device-scale-factor=1",
     "--disable-dev-shm-usage",  # a small /dev/shm in a virtual machine is not enough for it
 ]
 
 KEYS = {"Enter": "\ue007", "Escape": "\ue00c", "Tab": "\ue004", "Control": "\ue009",
-        "Shift": "\ue008", "F1": "\ue031", "F2": "\ue032", "F3": "\ue033"}
+        "Shift": "\ue008", "F1": "\ue031", "F2": "\ue032", "F3": "\ue033",
+        "ArrowRight": "\ue014", "Home": "\ue011", "End": "\ue010"}
+
+
+def chromium():
+    """The browser: the one the CHROMIUM setting names, else the first chromium on PATH."""
+    found = os.environ.get("CHROMIUM") or shutil.which("chromium") or shutil.which("chromium-browser")
+    if not found:
+        raise SystemExit("no chromium on PATH; name one with CHROMIUM=/path/to/chromium")
+    return found
 
 
 def _free_port():
@@ -48,9 +57,12 @@ class Browser:
                 time.sleep(0.1)
         flags = CHROMIUM_FLAGS + [f"--user-data-dir={self.profile}", f"--lang={language}",
                                   f"--window-size={width},{height}"]
+        # Chromium starts as root only without its sandbox; any other user keeps it.
+        if hasattr(os, "geteuid") and os.geteuid() == 0:
+            flags.append("--no-sandbox")
         answer = self._call("POST", "/session", {"capabilities": {"alwaysMatch": {
             "browserName": "chrome",
-            "goog:chromeOptions": {"binary": "/usr/bin/chromium", "args": flags,
+            "goog:chromeOptions": {"binary": chromium(), "args": flags,
                                    "prefs": {"intl.accept_languages": language}}}}})
         self.session = f"/session/{answer['sessionId']}"
         self.cdp("Browser.grantPermissions",

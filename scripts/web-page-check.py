@@ -3,13 +3,17 @@
 off, and uses it with the browser's own (trusted) keys and clicks: the main window shows, one
 press of "Correr" shows the first press after launch, "Acerca De" opens the About box and
 Enter closes it, an invalid probability shows the error box, "Salir" ends the program and the
-page says so. At 100 % and at every zoom step
-each control stands where the program put it and every text fits inside its box.
+page says so. At 100 % and at every zoom step each control stands where the program put it,
+every text fits inside its box and the window is as wide as the step says. F3 opens the step
+window beside the main one, its ten stages walk by with their pictures painted, it plays and
+stops at the last stage, its picture goes onto the clipboard or the refusal is reported, and
+"Correr" stays within the mouse's reach.
 
 Usage: web-page-check.py PAGE [PICTURE]   (PICTURE: a PNG of the main window after the first
 press)
 """
 import sys
+import time
 
 from browser import Browser, file_url
 
@@ -41,6 +45,76 @@ for (const el of document.querySelectorAll('.cruce-form:not([style*="display: no
 }
 return problems;
 """
+
+
+# The share of a canvas's pixels that are not its white background.
+PAINTED = """
+const c = document.getElementById(arguments[0]);
+const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+let inked = 0;
+for (let i = 0; i < d.length; i += 4) if (d[i] < 250 || d[i + 1] < 250 || d[i + 2] < 250) ++inked;
+return inked / (d.length / 4);
+"""
+
+# A window's box on the page, frame included.
+BOX = """
+const r = document.getElementById(arguments[0]).getBoundingClientRect();
+return [r.left, r.top, r.right, r.bottom];
+"""
+
+ZOOM_STEPS = [100, 125, 150, 175, 200, 250, 300]
+
+
+def overlap(a, b):
+    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+
+def caption(browser, name):
+    return browser.run(f"return document.getElementById('{name}').textContent;")
+
+
+def steps_window(browser):
+    """The step window after the first press, as a person walks it with the keys."""
+    browser.press("F3")
+    browser.wait_for("return document.getElementById('VentanaPasos').style.display !== 'none';")
+    check(not overlap(browser.run(BOX, "VentanaPasos"), browser.run(BOX, "Ventana_ppal")),
+          "F3 opens the step window beside the main window")
+    for stage in range(1, 11):
+        browser.wait_for(f"return document.getElementById('Paso').textContent === 'Paso {stage} de 10';")
+        inked = browser.run(PAINTED, "Dibujo")
+        check(inked > 0.01, f"stage {stage}: its picture painted ({inked:.0%} inked)")
+        if stage < 10:
+            browser.press("ArrowRight")
+    browser.press("p")
+    browser.wait_for("return document.getElementById('Reproducir').textContent === 'Pausa';")
+    browser.wait_for("return document.getElementById('Paso').textContent === 'Paso 2 de 10';", 10)
+    check(True, "P plays from the first stage, a stage at a time")
+    browser.press("End")
+    browser.wait_for("return document.getElementById('Reproducir').textContent === 'Reproducir';", 1)
+    check(caption(browser, "Paso") == "Paso 10 de 10", "End goes to the last stage and ends playback")
+
+    browser.press("Control", "c")
+    refused = None
+    for _ in range(40):  # the browser answers a copy later
+        refused = browser.run("const m = document.getElementById('ErrorBoxMessage');"
+                              "return m && m.textContent;")
+        if refused:
+            break
+        time.sleep(0.05)
+    if refused:
+        check(refused == "No se pudo poner la imagen en el portapapeles.",
+              "the picture's copy refused, and the refusal reported: " + refused)
+        browser.press("Enter")
+        browser.wait_for("return document.getElementById('ErrorBox') === null;")
+    else:
+        check(True, "Ctrl+C puts the picture on the clipboard")
+
+    browser.click("#Todo_boton")  # refused by the driver if something covers it
+    browser.wait_for("return document.getElementById('Paso').textContent === 'Paso 1 de 10';")
+    check(browser.run("return document.getElementById('Memo1').value.split('\\n')[0];")
+          != FIRST_PRESS_CHROMOSOMES[0], "Correr within reach: a second press starts it again")
+    browser.click("#VentanaPasos #Cerrar")
+    browser.wait_for("return document.getElementById('VentanaPasos').style.display === 'none';")
 
 
 def check(condition, what):
@@ -75,13 +149,19 @@ def main():
             browser.run("document.activeElement.blur();")  # no focus ring in the picture
             browser.screenshot(picture, "#Ventana_ppal")
 
-        for step in ["100"] + ["zoomed"] * 6:
+        client = "return document.querySelector('#Ventana_ppal .cruce-client').offsetWidth;"
+        designed = browser.run(client)
+        for step in ZOOM_STEPS:
             problems = browser.run(LAYOUT)
-            width = browser.run("return document.getElementById('Ventana_ppal').offsetWidth;")
-            check(problems == [], f"every control in place and every text in its box, {width} wide"
+            width = browser.run(client)
+            check(problems == [], f"every control in place and every text in its box at {step} %"
                   + ("" if not problems else ": " + "; ".join(problems)))
+            check(abs(width - designed * step / 100) <= 1,
+                  f"{width} wide at {step} %, {designed} at 100 %")
             browser.press("Control", "+")
         browser.press("Control", "0")
+
+        steps_window(browser)
 
         browser.click("#Acerca_De")
         browser.wait_for("return document.getElementById('AboutBox').style.display !== 'none';")

@@ -18,8 +18,8 @@ bool overlaps(const Rect& a, const Rect& b) {
 }
 
 bool inside(const Rect& r, const Rect& work) {
-    return r.left >= work.left && r.top >= work.top &&
-           r.left + r.width <= work.left + work.width && r.top + r.height <= work.top + work.height;
+    return r.left >= work.left && r.top >= work.top && r.left + r.width <= work.left + work.width &&
+           r.top + r.height <= work.top + work.height;
 }
 
 // The control's rectangle on the screen.

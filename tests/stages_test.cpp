@@ -188,8 +188,8 @@ TEST_P(Stages, EachThrowPointsAtItsDrawAndNamesTheSliceItFallsIn) {
         EXPECT_EQ(marked.fill, ColorIndividuo(chosen));
         EXPECT_LE(marked.start, 360.0 * azar + 1e-9);
         EXPECT_GE(marked.start + marked.sweep, 360.0 * azar - 1e-9);
-        EXPECT_TRUE(contains(e.frase, "azar " + r4(azar) + " × Suma Fitness " +
-                                          r4(p.SumaFitness) + " = " + r4(azar * p.SumaFitness)))
+        EXPECT_TRUE(contains(e.frase, "azar " + r4(azar) + " × Suma Fitness " + r4(p.SumaFitness) +
+                                          " = " + r4(azar * p.SumaFitness)))
             << e.frase;
         EXPECT_TRUE(contains(e.frase, "el padre " + std::to_string(tiro) + " es el individuo " +
                                           std::to_string(chosen) + "."))
@@ -446,7 +446,8 @@ TEST(StagesOfACloseCall, AMutationTossJustAboveProMut) {
     TPulsacion p = g.press(0.6f, 0.1f);
     for (TMutacion& m : p.mutaciones) {
         if (m.hijo == 1 && m.bit == 3) {
-            m.tirada = {.conAzar = true, .azar = static_cast<double>(0.1f) + 1e-10, .acierto = false};
+            m.tirada = {
+                .conAzar = true, .azar = static_cast<double>(0.1f) + 1e-10, .acierto = false};
         }
     }
     const TEtapa e = Etapa(p, 8, kComa);
@@ -464,8 +465,9 @@ TEST(StagesOfACloseCall, ATargetJustAboveASlicesEnd) {
     const double target = 2916.00001;
     p.selecciones[0] = {.azar = target / p.SumaFitness, .objetivo = target, .individuo = 2};
     const std::string frase = Etapa(p, 3, kComa).frase;
-    EXPECT_TRUE(contains(frase, "= 2916,00001, que cae en el tramo del individuo 2 (más de 2916 "
-                                "y hasta "))
+    EXPECT_TRUE(contains(frase,
+                         "= 2916,00001, que cae en el tramo del individuo 2 (más de 2916 "
+                         "y hasta "))
         << frase;
 }
 

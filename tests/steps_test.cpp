@@ -192,12 +192,14 @@ TEST_F(Steps, AStepByHandWhilePlayingGoesOnFromThereAndTheLastStageEndsIt) {
     ASSERT_EQ(pasos->Reproducir.caption(), "Pausa");
     // Most of an interval passes before the step: a tick of the old interval would come soon.
     EXPECT_FALSE(steps::waitUntil(
-        *app, [&] { return pasos->etapa() != 1; }, milliseconds(TVentanaPasos::kIntervalo * 6 / 10)));
+        *app, [&] { return pasos->etapa() != 1; },
+        milliseconds(TVentanaPasos::kIntervalo * 6 / 10)));
     key({Key::Right});
     const auto stepped = steady_clock::now();
     EXPECT_EQ(pasos->etapa(), 2);
     EXPECT_EQ(pasos->Reproducir.caption(), "Pausa") << "still playing";
-    ASSERT_TRUE(steps::waitUntil(*app, [&] { return pasos->etapa() == 3; }, seconds(10)));
+    ASSERT_TRUE(steps::waitUntil(
+        *app, [&] { return pasos->etapa() == 3; }, seconds(10)));
     EXPECT_GE(steady_clock::now() - stepped, milliseconds(TVentanaPasos::kIntervalo * 3 / 4))
         << "the interval starts again from the step";
     key({Key::End});

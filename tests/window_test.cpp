@@ -325,8 +325,10 @@ TEST(Timer, DropsEveryTickFromBeforeItsLatestStart) {
     const auto busy = std::chrono::steady_clock::now() + std::chrono::milliseconds(30);
     while (std::chrono::steady_clock::now() < busy) {
     }
-    ASSERT_TRUE(steps::waitUntil(*app, [&] { return firstTicks > 0; }, std::chrono::seconds(5)));
-    steps::waitUntil(*app, [] { return false; }, std::chrono::milliseconds(50));
+    ASSERT_TRUE(steps::waitUntil(
+        *app, [&] { return firstTicks > 0; }, std::chrono::seconds(5)));
+    steps::waitUntil(
+        *app, [] { return false; }, std::chrono::milliseconds(50));
     EXPECT_EQ(firstTicks, 1);
     EXPECT_EQ(secondTicks, secondTicksAtRestart);
     EXPECT_TRUE(second.isRunning());
@@ -334,9 +336,12 @@ TEST(Timer, DropsEveryTickFromBeforeItsLatestStart) {
 
 namespace canvas_form {
 
-constexpr std::array kControls{win::ControlLayout{
-    .kind = win::ControlKind::Canvas, .name = "Lienzo", .left = 10, .top = 10, .width = 120,
-    .height = 80}};
+constexpr std::array kControls{win::ControlLayout{.kind = win::ControlKind::Canvas,
+                                                  .name = "Lienzo",
+                                                  .left = 10,
+                                                  .top = 10,
+                                                  .width = 120,
+                                                  .height = 80}};
 constexpr win::FormLayout kLayout{
     .name = "ConLienzo", .caption = "Lienzo", .clientSize = {140, 100}, .controls = kControls};
 

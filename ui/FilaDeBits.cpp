@@ -21,7 +21,8 @@ constexpr double kLadoBit = 0.8;
 }  // namespace
 
 FilaDeBits::FilaDeBits(int longitud, double separacionMaxima)
-    : longitud_(longitud), separacion_(std::min(separacionMaxima, kAncho / std::max(1, longitud))) {}
+    : longitud_(longitud),
+      separacion_(std::min(separacionMaxima, kAncho / std::max(1, longitud))) {}
 
 double FilaDeBits::x(int bit) const {
     return kInicio + separacion_ * (bit - 0.5) + (kAncho - separacion_ * longitud_) / 2;
@@ -46,8 +47,7 @@ void DibujarPadre(Lienzo& l, const TPulsacion& p, int cual, double y, const Fila
     l.muestra({kXMuestra, y + 12}, individuo);
     l.texto({kXIndividuo, y + 12}, unir({"individuo ", intToText(individuo)}), 13, kGris);
     for (int k = 1; k <= p.LongCad; ++k) {
-        l.bit({fila.x(k), y}, fila.separacion() * kLadoBit, Padre(p, cual).Cromosoma[k] != 0,
-              cual);
+        l.bit({fila.x(k), y}, fila.separacion() * kLadoBit, Padre(p, cual).Cromosoma[k] != 0, cual);
     }
 }
 

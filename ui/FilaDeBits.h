@@ -12,7 +12,7 @@ class FilaDeBits {
     FilaDeBits(int longitud, double separacionMaxima);
 
     double separacion() const { return separacion_; }
-    double x(int bit) const;       // the bit's centre
+    double x(int bit) const;         // the bit's centre
     double xCorte(int sitio) const;  // the gap after the site's bit
 
     // The band, across the picture right of the rows' names.

@@ -76,8 +76,8 @@ void Lienzo::bit(PointF centro, double lado, bool valor, int padre, bool marcado
 
 void Lienzo::marcaPadre(PointF centro, int padre, double medio) {
     if (padre == 1) {
-        caja({centro.x - medio, centro.y - medio}, {centro.x + medio, centro.y + medio},
-             kFondoRojo, kRojoPadre1, 2.0);
+        caja({centro.x - medio, centro.y - medio}, {centro.x + medio, centro.y + medio}, kFondoRojo,
+             kRojoPadre1, 2.0);
     } else {
         circulo(centro, medio, kFondoAzul, kAzulPadre2, 2.0);
     }

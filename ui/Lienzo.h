@@ -33,8 +33,8 @@ class Lienzo {
               std::optional<win::Color> borde = {}, double ancho = 1.0);
     void linea(win::PointF a, win::PointF b, win::Color color, double ancho = 1.0);
     void poligono(std::vector<win::PointF> esquinas, win::Color relleno);
-    void sector(win::PointF centro, double radio, double inicio, double ancho,
-                win::Color relleno, std::optional<win::Color> borde, double grosor);
+    void sector(win::PointF centro, double radio, double inicio, double ancho, win::Color relleno,
+                std::optional<win::Color> borde, double grosor);
     void circulo(win::PointF centro, double radio, std::optional<win::Color> relleno,
                  std::optional<win::Color> borde = {}, double ancho = 1.0);
 

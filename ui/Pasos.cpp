@@ -112,10 +112,9 @@ TEtapa laRuleta(const TPulsacion& p, char32_t sep) {
                 "individuo 1.",
                 std::move(l).dibujo()};
     }
-    std::string frase =
-        unir({"La ruleta: cada individuo ocupa un tramo tan ancho como su parte de Suma Fitness (",
-              real(p.SumaFitness, sep),
-              "), empezando arriba y en el sentido de las agujas del reloj."});
+    std::string frase = unir(
+        {"La ruleta: cada individuo ocupa un tramo tan ancho como su parte de Suma Fitness (",
+         real(p.SumaFitness, sep), "), empezando arriba y en el sentido de las agujas del reloj."});
     frase += sinTramo(SinTramo(p));
     if (const std::vector<int> estrechos = TramosEstrechos(p); estrechos.size() == 1) {
         frase += unir({" El tramo del individuo ", lista(estrechos),
@@ -164,18 +163,16 @@ TEtapa tiro(const TPulsacion& p, int cual, char32_t sep) {
     l.texto({kXColumna, 95}, unir({"azar = ", real(sel.azar, sep)}), 16, kTinta);
     l.texto({kXColumna, 125}, unir({"× ", suma, " = ", objetivo}), 16, kTinta);
     l.muestra({kXColumna + 8, 165}, sel.individuo);
-    l.texto({kXColumna + 22, 165}, unir({"individuo ", individuo}), 18, kTinta, Align::Left,
-            true);
-    const std::string extremos =
-        tramo.individuo == 1
-            ? unir({"de ", real(tramo.desde, sep, d), " a ", real(tramo.hasta, sep, d),
-                    ", los dos incluidos"})
-            : unir({"más de ", real(tramo.desde, sep, d), " y hasta ", real(tramo.hasta, sep, d),
-                    " incluido"});
+    l.texto({kXColumna + 22, 165}, unir({"individuo ", individuo}), 18, kTinta, Align::Left, true);
+    const std::string extremos = tramo.individuo == 1
+                                     ? unir({"de ", real(tramo.desde, sep, d), " a ",
+                                             real(tramo.hasta, sep, d), ", los dos incluidos"})
+                                     : unir({"más de ", real(tramo.desde, sep, d), " y hasta ",
+                                             real(tramo.hasta, sep, d), " incluido"});
     return {std::string(titulo),
-            unir({titulo, ": azar ", real(sel.azar, sep), " × Suma Fitness ", suma, " = ",
-                  objetivo, ", que cae en el tramo del individuo ", individuo, " (", extremos,
-                  "): ", padre, "."}),
+            unir({titulo, ": azar ", real(sel.azar, sep), " × Suma Fitness ", suma, " = ", objetivo,
+                  ", que cae en el tramo del individuo ", individuo, " (", extremos, "): ", padre,
+                  "."}),
             std::move(l).dibujo()};
 }
 
@@ -201,8 +198,7 @@ TEtapa seCruzan(const TPulsacion& p, char32_t sep) {
     l.texto({x(0) - 6, medio}, "0", 14, kTinta, Align::Right);
     l.texto({x(1) + 6, medio}, "1", 14, kTinta);
     l.linea({x(pc), kArriba - 16}, {x(pc), kAbajo + 8}, kTinta, 2.0);
-    l.texto({x(pc), kArriba - 28}, unir({"Pro Cruce ", proCruce}), 14, kTinta, Align::Center,
-            true);
+    l.texto({x(pc), kArriba - 28}, unir({"Pro Cruce ", proCruce}), 14, kTinta, Align::Center, true);
     std::string decision;
     if (t.conAzar) {
         const double xa = x(t.azar);
@@ -232,8 +228,8 @@ TEtapa elSitio(const TPulsacion& p) {
     std::string frase;
     if (cruzan(p)) {
         const std::string azar = intToText(static_cast<std::int32_t>(*p.azarSitio));
-        l.texto(kCuenta, unir({"azar entero ", azar, " + 1 = sitio ", intToText(p.SitioCruce)}),
-                15, kTinta, Align::Center, true);
+        l.texto(kCuenta, unir({"azar entero ", azar, " + 1 = sitio ", intToText(p.SitioCruce)}), 15,
+                kTinta, Align::Center, true);
         frase = unir({"El sitio: azar entero ", azar, " (de 0 a ",
                       intToText(std::max(0, p.LongCad - 3)), ") + 1 = ", intToText(p.SitioCruce),
                       ": el corte cae después del bit ", intToText(p.SitioCruce),
@@ -273,8 +269,7 @@ TEtapa losHijos(const TPulsacion& p) {
 
 TEtapa mutacion(const TPulsacion& p, int hijo, char32_t sep) {
     // The three rows: the bits before, their draws, the bits after; the changes under them.
-    constexpr double kYAntes = 70, kYAzar = 122, kYAzarBajo = 140, kYDespues = 190,
-                     kYCambio = 232;
+    constexpr double kYAntes = 70, kYAzar = 122, kYAzarBajo = 140, kYDespues = 190, kYCambio = 232;
     constexpr double kLadoBit = 0.7;
     const std::string titulo = unir({"Mutación del hijo ", intToText(hijo)});
     Lienzo l(titulo);
@@ -311,8 +306,8 @@ TEtapa mutacion(const TPulsacion& p, int hijo, char32_t sep) {
         l.bit({x, kYDespues}, fila.separacion() * kLadoBit, despues, de, t.acierto);
         if (t.acierto) {
             cambian.push_back(k);
-            l.texto({x, kYCambio}, unir({antes ? "1" : "0", "→", despues ? "1" : "0"}), 14,
-                    kTinta, Align::Center, true);
+            l.texto({x, kYCambio}, unir({antes ? "1" : "0", "→", despues ? "1" : "0"}), 14, kTinta,
+                    Align::Center, true);
         }
         conAzar = conAzar && t.conAzar;
     }

@@ -30,9 +30,9 @@ rules::ShownWindow onScreen(const Form::Impl& form) {
             left += p->impl().row.left;
             top += p->impl().row.top;
         }
-        shown.keep.push_back({client.left + rules::scaled(left, s), client.top + rules::scaled(top, s),
-                              rules::scaled(c.designedSize.width, s),
-                              rules::scaled(c.designedSize.height, s)});
+        shown.keep.push_back(
+            {client.left + rules::scaled(left, s), client.top + rules::scaled(top, s),
+             rules::scaled(c.designedSize.width, s), rules::scaled(c.designedSize.height, s)});
     }
     return shown;
 }
@@ -41,7 +41,8 @@ rules::ShownWindow onScreen(const Form::Impl& form) {
 
 std::optional<Point> Form::Impl::placeOnShow(const Form& form) const {
     const Application::Impl& a = app->impl();
-    if (&form == app->mainForm() || std::find(a.modal.begin(), a.modal.end(), &form) != a.modal.end()) {
+    if (&form == app->mainForm() ||
+        std::find(a.modal.begin(), a.modal.end(), &form) != a.modal.end()) {
         return std::nullopt;
     }
     const Rect client = native::clientRect(*native);

@@ -124,7 +124,9 @@ long long overlap(const Rect& a, const Rect& b) {
 
 Point placeBeside(Size outer, Rect work, const std::vector<ShownWindow>& shown) {
     const auto inside = [&](Point p) {
-        const auto clamp = [](int v, int low, int high) { return std::max(low, std::min(v, high)); };
+        const auto clamp = [](int v, int low, int high) {
+            return std::max(low, std::min(v, high));
+        };
         return Point{clamp(p.left, work.left, work.left + work.width - outer.width),
                      clamp(p.top, work.top, work.top + work.height - outer.height)};
     };

@@ -29,7 +29,8 @@ EM_JS(void, jsMayWait, (), { cruce.mayWait(); });
 EM_ASYNC_JS(void, jsWaitForPaint, (), { await cruce.painted(); });
 // clang-format on
 
-// The page's file name, as a program's path: "cruce.html" gives the title "Cruce".
+// The page's file name, as a program's path: "cruce.html" gives the title "cruce", as a
+// desktop build's program file gives its own.
 // clang-format off
 EM_JS(char*, jsPageName, (), {
     var name = decodeURIComponent(location.pathname.split("/").pop() || "");

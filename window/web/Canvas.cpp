@@ -3,6 +3,7 @@
 // for the clipboard.
 #include <emscripten.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -32,10 +33,18 @@ Flat flatten(const Drawing& drawing) {
             n.push_back(point.x);
             n.push_back(point.y);
         }
-        n.insert(n.end(),
-                 {shape.radius, shape.start, shape.sweep, colorOf(shape.fill),
-                  colorOf(shape.outline), shape.lineWidth, shape.textSize, shape.bold ? 1.0 : 0.0,
-                  static_cast<double>(shape.align), static_cast<double>(flat.count++)});
+        std::array<double, protocol::kShapeFields> fields{};
+        fields[protocol::kRadius] = shape.radius;
+        fields[protocol::kStart] = shape.start;
+        fields[protocol::kSweep] = shape.sweep;
+        fields[protocol::kFill] = colorOf(shape.fill);
+        fields[protocol::kOutline] = colorOf(shape.outline);
+        fields[protocol::kLineWidth] = shape.lineWidth;
+        fields[protocol::kTextSize] = shape.textSize;
+        fields[protocol::kBold] = shape.bold ? 1.0 : 0.0;
+        fields[protocol::kAlign] = static_cast<double>(shape.align);
+        fields[protocol::kText] = static_cast<double>(flat.count++);
+        n.insert(n.end(), fields.begin(), fields.end());
         flat.texts.append(shape.text).push_back('\x1f');
     }
     return flat;

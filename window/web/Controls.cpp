@@ -113,11 +113,11 @@ EM_JS(void, jsFocus, (int handle), {
 int cssColor(Color c) {
     switch (c.role()) {
         case Color::System::WindowText:
-            return -1;
+            return protocol::kColorWindowText;
         case Color::System::ButtonFace:
-            return -2;
+            return protocol::kColorButtonFace;
         case Color::System::Window:
-            return -3;
+            return protocol::kColorWindow;
         case Color::System::None:
             break;
     }

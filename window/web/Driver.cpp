@@ -257,10 +257,7 @@ void clickWithMouse(Form& form, const Control& control) {
 }
 
 void pressShortcut(Form& form, Shortcut keys) {
-    static constexpr const char* kNames[] = {
-        "",    "+",           "-",         "0",          "c",      "p",        "F1",   "F2", "F3",
-        "F10", "ContextMenu", "ArrowLeft", "ArrowRight", "PageUp", "PageDown", "Home", "End"};
-    std::string name = kNames[static_cast<int>(keys.key)];
+    std::string name = protocol::kKeyNames[static_cast<std::size_t>(keys.key)];
     if (keys.shift && name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') {
         name[0] = static_cast<char>(name[0] - 'a' + 'A');
     }

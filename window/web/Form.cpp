@@ -191,8 +191,9 @@ Own<Window> createWindow(Form& form) {
 
 void showWindow(Window& window, std::optional<Point> client) {
     window.visible = true;
-    if (jsShow(window.handle, kFrame.left + kFrame.right, kFrame.top + kFrame.bottom, client ? 1 : 0,
-               client ? client->left - kFrame.left : 0, client ? client->top - kFrame.top : 0) != 0) {
+    if (jsShow(window.handle, kFrame.left + kFrame.right, kFrame.top + kFrame.bottom,
+               client ? 1 : 0, client ? client->left - kFrame.left : 0,
+               client ? client->top - kFrame.top : 0) != 0) {
         report::closing(*window.form);
         return;
     }

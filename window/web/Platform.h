@@ -12,26 +12,12 @@
 
 #include "window/Window.h"
 #include "window/core/Native.h"
+#include "window/web/Protocol.h"
 
 namespace win {
 
-// What the page's listeners put into the queue, as the page's script numbers it.
-enum class Event : int {
-    None = 0,
-    Focus = 1,      // focus entered a form: its handle
-    Click = 2,      // a button pressed: its handle
-    Key = 3,        // a shortcut's key: the form, the key, Ctrl, Shift
-    Enter = 4,      // the form
-    Escape = 5,     // the form
-    Close = 6,      // the close box: the form
-    Menu = 7,       // a context menu asked for: the form, whether by the mouse, x, y
-    Chosen = 8,     // an entry of the menu on the page, or -1
-    Dismissed = 9,  // the error box's button: the box's depth, 1 the outermost
-    Tick = 10,      // a timer: its handle
-    Posted = 11,    // an action posted by the driver: its number
-    Locale = 12,    // the browser's language changed
-    Copied = 13,    // a copy's outcome came: text or image, taken
-};
+// What the page's listeners put into the queue, numbered as the protocol's tables say.
+using Event = protocol::Event;
 
 struct QueuedEvent {
     Event kind = Event::None;
@@ -78,10 +64,10 @@ struct Ticker {
 
 }  // namespace native
 
-// A colour as the page's script takes it: r, g and b packed, or a system colour's negative
-// number; and the number that stands for none.
+// A colour as the page's script takes it: r, g and b packed, or a system colour's number; and
+// the number that stands for none.
 int cssColor(Color color);
-inline constexpr int kNoColor = 0x1000000;
+inline constexpr int kNoColor = protocol::kColorNone;
 
 // Takes one event and gives it to the core; whether there was one. Input alone leaves the
 // driver's posted actions in the queue for a loop to take.

@@ -78,6 +78,38 @@ void deliver(Application& app, std::initializer_list<MSG> messages) {
     processMessages(app);
 }
 
+// A person's input reaches no window that is disabled, as the forms under a modal one are.
+bool takesInput(const Form& form) {
+    return IsWindowEnabled(form.impl().native->hwnd) != FALSE;
+}
+
+// Where a key goes: the control with the focus, if it is in the form's window; else the window.
+HWND keyTarget(const Form& form) {
+    const HWND hwnd = form.impl().native->hwnd;
+    const HWND focus = GetFocus();
+    return focus != nullptr && GetAncestor(focus, GA_ROOT) == hwnd ? focus : hwnd;
+}
+
+// The keys down and up, with Shift and Ctrl held as the keyboard's state says while they go
+// through; the state as it was afterwards.
+void deliverKey(Application& app, HWND target, UINT code, bool shift, bool ctrl) {
+    BYTE state[256] = {};
+    GetKeyboardState(state);
+    const BYTE shiftBefore = state[VK_SHIFT], ctrlBefore = state[VK_CONTROL];
+    state[VK_SHIFT] = shift ? 0x80 : 0;
+    state[VK_CONTROL] = ctrl ? 0x80 : 0;
+    SetKeyboardState(state);
+    // F10 is a system key: the system sends it as one.
+    const UINT down = code == VK_F10 ? WM_SYSKEYDOWN : WM_KEYDOWN;
+    const UINT up = code == VK_F10 ? WM_SYSKEYUP : WM_KEYUP;
+    deliver(app, {MSG{target, down, code, 1, 0, {}},
+                  MSG{target, up, code, static_cast<LPARAM>(0xC0000001), 0, {}}});
+    GetKeyboardState(state);
+    state[VK_SHIFT] = shiftBefore;
+    state[VK_CONTROL] = ctrlBefore;
+    SetKeyboardState(state);
+}
+
 }  // namespace
 
 void processMessages(Application& app) {
@@ -135,15 +167,9 @@ std::string shownText(const Control& control) {
     return native::text(*control.impl().native);
 }
 
-// A person's keys reach no window that is disabled, as the forms under a modal one are.
 void pressKey(Form& form, Key key) {
-    const HWND hwnd = form.impl().native->hwnd;
-    if (!IsWindowEnabled(hwnd)) {
+    if (!takesInput(form)) {
         return;
-    }
-    HWND target = GetFocus();
-    if (target == nullptr || GetAncestor(target, GA_ROOT) != hwnd) {
-        target = hwnd;
     }
     UINT code = VK_TAB;
     switch (key) {
@@ -160,21 +186,11 @@ void pressKey(Form& form, Key key) {
             code = VK_ESCAPE;
             break;
     }
-    BYTE keys[256] = {};
-    GetKeyboardState(keys);
-    const BYTE shift = keys[VK_SHIFT];
-    keys[VK_SHIFT] = key == Key::BackTab ? 0x80 : 0;
-    SetKeyboardState(keys);
-    deliver(form.application(),
-            {MSG{target, WM_KEYDOWN, code, 1, 0, {}},
-             MSG{target, WM_KEYUP, code, static_cast<LPARAM>(0xC0000001), 0, {}}});
-    GetKeyboardState(keys);
-    keys[VK_SHIFT] = shift;
-    SetKeyboardState(keys);
+    deliverKey(form.application(), keyTarget(form), code, key == Key::BackTab, false);
 }
 
 void clickWithMouse(Form& form, const Control& control) {
-    if (!IsWindowEnabled(form.impl().native->hwnd)) {
+    if (!takesInput(form)) {
         return;
     }
     const HWND target = control.impl().native->hwnd;
@@ -195,38 +211,19 @@ bool queueKey(Form&, Key) {
 }
 
 void pressShortcut(Form& form, Shortcut keys) {
-    const HWND hwnd = form.impl().native->hwnd;
     const auto* row =
         std::find_if(std::begin(native::kShortcutKeys), std::end(native::kShortcutKeys),
                      [&](const auto& r) { return r.first == keys.key; });
     const UINT code = row != std::end(native::kShortcutKeys) ? static_cast<UINT>(row->second) : 0;
-    if (!IsWindowEnabled(hwnd) || code == 0) {
+    if (!takesInput(form) || code == 0) {
         return;
     }
-    HWND target = GetFocus();
-    if (target == nullptr || GetAncestor(target, GA_ROOT) != hwnd) {
-        target = hwnd;
-    }
-    BYTE state[256] = {};
-    GetKeyboardState(state);
-    const BYTE shift = state[VK_SHIFT], control = state[VK_CONTROL];
-    state[VK_SHIFT] = keys.shift ? 0x80 : 0;
-    state[VK_CONTROL] = keys.ctrl ? 0x80 : 0;
-    SetKeyboardState(state);
-    // F10 is a system key: the system sends it as one.
-    const UINT down = code == VK_F10 ? WM_SYSKEYDOWN : WM_KEYDOWN;
-    const UINT up = code == VK_F10 ? WM_SYSKEYUP : WM_KEYUP;
-    deliver(form.application(), {MSG{target, down, code, 1, 0, {}},
-                                 MSG{target, up, code, static_cast<LPARAM>(0xC0000001), 0, {}}});
-    GetKeyboardState(state);
-    state[VK_SHIFT] = shift;
-    state[VK_CONTROL] = control;
-    SetKeyboardState(state);
+    deliverKey(form.application(), keyTarget(form), code, keys.shift, keys.ctrl);
 }
 
 void rightClick(Form& form, const Control* control) {
     const HWND hwnd = form.impl().native->hwnd;
-    if (!IsWindowEnabled(hwnd)) {
+    if (!takesInput(form)) {
         return;
     }
     const HWND target = control != nullptr ? control->impl().native->hwnd : hwnd;

@@ -1,0 +1,272 @@
+// The page's runtime: the elements under the numbers (handles) the program holds, the forms'
+// windows with their title bars, how they come forward and take the focus, the modal ones that
+// leave the others inert, the context menu and the error box.
+(function (cruce) {
+    'use strict';
+
+    var nodes = [null];
+
+    function add(node) {
+        nodes.push(node);
+        node.cruceHandle = nodes.length - 1;
+        return nodes.length - 1;
+    }
+
+    function formElementOf(node) {
+        return node && node.closest ? node.closest('.cruce-form') : null;
+    }
+
+    var topmost = 10;
+
+    function raise(el) {
+        el.style.zIndex = String(++topmost);
+    }
+
+    // As a desktop activates a window: to the front, the focus on the control that had it.
+    function activate(el) {
+        raise(el);
+        var had = el.cruceFocus;
+        var target = had && el.contains(had) && !had.disabled ? had : el.cruceClient;
+        target.focus({preventScroll: true});
+    }
+
+    // A form's window: a title bar with its caption, perhaps a button that rolls the window up
+    // to it, and the close box; under it the client area, where the controls go.
+    function createForm(form, name, caption, background, fontPixels, rollsUp, icon) {
+        var el = document.createElement('div');
+        el.className = 'cruce-form cruce-window';
+        el.id = name;
+        el.setAttribute('role', 'dialog');
+        el.setAttribute('aria-label', caption);
+        if (!document.title) document.title = caption;  // the main window's
+        el.style.display = 'none';
+        el.cruceForm = form;
+        var bar = document.createElement('div');
+        bar.className = 'cruce-title';
+        if (icon.length > 0) {
+            var picture = document.createElement('img');
+            picture.className = 'cruce-title-icon';
+            picture.alt = '';
+            picture.src = 'data:image/x-icon;base64,' +
+                cruce.base64(icon);
+            bar.appendChild(picture);
+        }
+        var text = document.createElement('span');
+        text.className = 'cruce-caption';
+        text.textContent = caption;
+        bar.appendChild(text);
+        var handle = 0;
+        function titleButton(cls, label, glyph, action) {
+            var b = document.createElement('button');
+            b.type = 'button';
+            b.className = cls;
+            b.tabIndex = -1;
+            b.setAttribute('aria-label', label);
+            b.textContent = glyph;
+            b.addEventListener('mousedown', function (e) { e.preventDefault(); });
+            b.addEventListener('click', action);
+            bar.appendChild(b);
+        }
+        if (rollsUp) {
+            titleButton('cruce-rollup', 'Minimizar', '\u2013', function () {
+                el.classList.toggle('cruce-rolled');
+            });
+        }
+        titleButton('cruce-close', 'Cerrar', '\u00d7', function () {
+            cruce.push([cruce.EVENT.close, handle]);
+        });
+        // The title bar moves the window, as a desktop's does.
+        bar.addEventListener('pointerdown', function (e) {
+            if (e.target.tagName === 'BUTTON' || e.button !== 0) return;
+            var x = e.pageX - el.offsetLeft, y = e.pageY - el.offsetTop;
+            function move(m) {
+                el.style.left = Math.max(0, m.pageX - x) + 'px';
+                el.style.top = Math.max(0, m.pageY - y) + 'px';
+            }
+            function up() {
+                document.removeEventListener('pointermove', move);
+                document.removeEventListener('pointerup', up);
+            }
+            document.addEventListener('pointermove', move);
+            document.addEventListener('pointerup', up);
+        });
+        var client = document.createElement('div');
+        client.className = 'cruce-client';
+        client.tabIndex = -1;
+        client.style.background = cruce.css(background);
+        client.style.fontSize = fontPixels + 'px';
+        el.appendChild(bar);
+        el.appendChild(client);
+        el.cruceClient = client;
+        document.body.appendChild(el);
+        handle = add(el);
+        return handle;
+    }
+
+    var inertStack = [];
+
+    // The other windows, forms and error boxes, take no input while a modal one shows: the
+    // form of that handle, or the error box given.
+    function beginModal(which) {
+        var keep = typeof which === 'number' ? nodes[which] : which;
+        var saved = [];
+        document.querySelectorAll('.cruce-window').forEach(function (other) {
+            if (other !== keep) {
+                saved.push([other, other.inert]);
+                other.inert = true;
+            }
+        });
+        inertStack.push(saved);
+    }
+
+    function endModal() {
+        var saved = inertStack.pop() || [];
+        saved.forEach(function (entry) { entry[0].inert = entry[1]; });
+    }
+
+    // The context menu: its entries, each a caption and perhaps a tab and its shortcut; it
+    // queues the entry chosen, or -1.
+    function showMenu(entries, x, y) {
+        var had = document.activeElement;
+        var menu = document.createElement('div');
+        menu.className = 'cruce-menu';
+        menu.id = 'ContextMenu';
+        menu.setAttribute('role', 'menu');
+        var items = entries.map(function (entry, n) {
+            var parts = entry.split('\t');
+            var item = document.createElement('div');
+            item.className = 'cruce-menu-item';
+            item.setAttribute('role', 'menuitem');
+            item.tabIndex = -1;
+            var caption = document.createElement('span');
+            caption.textContent = parts[0];
+            item.appendChild(caption);
+            if (parts.length > 1) {
+                var keys = document.createElement('span');
+                keys.className = 'cruce-menu-keys';
+                keys.textContent = parts[1];
+                item.appendChild(keys);
+            }
+            item.addEventListener('click', function () { done(n); });
+            item.addEventListener('mouseenter', function () { item.focus(); });
+            menu.appendChild(item);
+            return item;
+        });
+        function done(choice) {
+            document.removeEventListener('mousedown', outside, true);
+            menu.remove();
+            if (had && had.focus && document.contains(had)) had.focus();
+            cruce.push([cruce.EVENT.chosen, choice]);
+        }
+        function outside(e) {
+            if (!menu.contains(e.target)) done(-1);
+        }
+        menu.addEventListener('keydown', function (e) {
+            var at = items.indexOf(document.activeElement);
+            e.preventDefault();
+            e.stopPropagation();
+            if (e.key === 'ArrowDown') items[(at + 1) % items.length].focus();
+            else if (e.key === 'ArrowUp') items[(at - 1 + items.length) % items.length].focus();
+            else if (e.key === 'Home') items[0].focus();
+            else if (e.key === 'End') items[items.length - 1].focus();
+            else if (e.key === 'Enter' || e.key === ' ') done(at);
+            else if (e.key === 'Escape' || e.key === 'Tab') done(-1);
+        });
+        document.body.appendChild(menu);
+        var box = menu.getBoundingClientRect();
+        menu.style.left = Math.max(0, Math.min(x, window.scrollX + window.innerWidth - box.width)) + 'px';
+        menu.style.top = Math.max(0, Math.min(y, window.scrollY + window.innerHeight - box.height)) + 'px';
+        document.addEventListener('mousedown', outside, true);
+        if (items.length > 0) items[0].focus();
+    }
+
+    // The error boxes on the page, innermost last. Only the innermost carries the boxes' ids,
+    // so that ids stay unique and what finds the box finds the one that takes input.
+    var errorBoxes = [];
+
+    var ERROR_IDS = ['ErrorBox', 'ErrorBoxTitle', 'ErrorBoxMessage', 'ErrorBoxButton'];
+
+    function setErrorIds(box, on) {
+        ERROR_IDS.forEach(function (id) {
+            var el = on ? box.querySelector('[data-cruce-id="' + id + '"]') || box
+                        : (box.id === id ? box : box.querySelector('#' + id));
+            if (!el) return;
+            if (on) {
+                el.id = id;
+            } else {
+                el.setAttribute('data-cruce-id', id);
+                el.removeAttribute('id');
+            }
+        });
+    }
+
+    // The error box: the stop sign, the text and one button, over the page; it queues its
+    // dismissal with its depth, 1 the outermost.
+    // "Aceptar" in Spanish, as the desktops' boxes say it, "OK" in any other language.
+    function showErrorBox(caption, text, fits, depth) {
+        var okText = /^es\b/i.test(navigator.language || '') ? 'Aceptar' : 'OK';
+        var had = document.activeElement;
+        var shade = document.createElement('div');
+        shade.className = 'cruce-shade';
+        var box = document.createElement('div');
+        box.className = 'cruce-window cruce-error';
+        box.id = 'ErrorBox';
+        box.setAttribute('role', 'alertdialog');
+        box.setAttribute('aria-modal', 'true');
+        box.setAttribute('aria-labelledby', 'ErrorBoxTitle');
+        box.setAttribute('aria-describedby', 'ErrorBoxMessage');
+        box.innerHTML =
+            '<div class="cruce-title"><span id="ErrorBoxTitle"></span></div>' +
+            '<div class="cruce-error-body">' +
+            '<svg class="cruce-stop" viewBox="0 0 32 32" width="32" height="32" aria-hidden="true">' +
+            '<circle cx="16" cy="16" r="15" fill="#d42020" stroke="#8c0000"/>' +
+            '<path d="M10 10 L22 22 M22 10 L10 22" stroke="#fff" stroke-width="3.5" stroke-linecap="round"/></svg>' +
+            '<div id="ErrorBoxMessage" class="cruce-error-message"></div></div>' +
+            '<div class="cruce-error-buttons"><button type="button" id="ErrorBoxButton"></button></div>';
+        box.querySelector('#ErrorBoxTitle').textContent = caption;
+        var message = box.querySelector('#ErrorBoxMessage');
+        message.textContent = text;
+        if (!fits) message.classList.add('cruce-error-long');
+        var button = box.querySelector('#ErrorBoxButton');
+        button.textContent = okText;
+        function dismiss() {
+            shade.remove();
+            box.remove();
+            errorBoxes.pop();
+            if (errorBoxes.length > 0) setErrorIds(errorBoxes[errorBoxes.length - 1], true);
+            endModal();
+            if (had && had.focus && document.contains(had)) had.focus();
+            cruce.push([cruce.EVENT.dismissed, depth]);
+        }
+        button.addEventListener('click', dismiss);
+        box.addEventListener('keydown', function (e) {
+            e.stopPropagation();
+            if (e.key === 'Enter' || e.key === 'Escape' || e.key === ' ') {
+                e.preventDefault();
+                dismiss();
+            } else if (e.key === 'Tab') {
+                e.preventDefault();  // the one button keeps the focus
+            }
+        });
+        if (errorBoxes.length > 0) setErrorIds(errorBoxes[errorBoxes.length - 1], false);
+        errorBoxes.push(box);
+        beginModal(box);  // every window waits under the box, an earlier box too
+        document.body.appendChild(shade);
+        document.body.appendChild(box);
+        var r = box.getBoundingClientRect();
+        box.style.left = Math.max(0, window.scrollX + (window.innerWidth - r.width) / 2) + 'px';
+        box.style.top = Math.max(0, window.scrollY + (window.innerHeight - r.height) / 2) + 'px';
+        button.focus();
+    }
+
+    cruce.nodes = nodes;
+    cruce.add = add;
+    cruce.formElementOf = formElementOf;
+    cruce.raise = raise;
+    cruce.activate = activate;
+    cruce.createForm = createForm;
+    cruce.beginModal = beginModal;
+    cruce.endModal = endModal;
+    cruce.showMenu = showMenu;
+    cruce.showErrorBox = showErrorBox;
+})(cruce);
