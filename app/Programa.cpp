@@ -3,6 +3,7 @@
 #include "ui/AcercaDe.h"
 #include "ui/Ayuda.h"
 #include "ui/VentanaDetalle.h"
+#include "ui/VentanaGeneraciones.h"
 #include "ui/VentanaPasos.h"
 #include "ui/Ventana_ppal.h"
 
@@ -17,5 +18,6 @@ void Programa::CrearVentanasDeClase() {
     despues_.stop();
     ventana_->setDetalle(&app_.createForm<TVentanaDetalle>());
     ventana_->setPasos(&app_.createForm<TVentanaPasos>());
+    ventana_->setGeneraciones(&app_.createForm<TVentanaGeneraciones>());
     ventana_->setAyuda(&app_.createForm<TVentanaAyuda>());
 }

@@ -81,12 +81,14 @@ void paintStraight(QImage& image, const win::Drawing& d) {
             case win::Shape::Kind::Line:
                 painter.drawLine(a, QPointF(s.points[1].x, s.points[1].y));
                 break;
-            case win::Shape::Kind::Polygon: {
+            case win::Shape::Kind::Polygon:
+            case win::Shape::Kind::Polyline: {
                 QPolygonF corners;
                 for (const win::PointF& p : s.points) {
                     corners << QPointF(p.x, p.y);
                 }
-                painter.drawPolygon(corners);
+                s.kind == win::Shape::Kind::Polygon ? painter.drawPolygon(corners)
+                                                    : painter.drawPolyline(corners);
                 break;
             }
             case win::Shape::Kind::Sector:

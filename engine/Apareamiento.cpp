@@ -65,12 +65,38 @@ int TMotor::select() {
     return posicion;
 }
 
-void TMotor::Generacion() {
-    // Before any population there is nobody to select: refused before any draw.
-    if (NumInd < 1 || NumInd > kMaxInd || LongCad < 2 || LongCad > kMaxCad) {
+namespace {
+
+// Before any population there is nobody to select: refused before any draw.
+void exigirPoblacion(const TMotor& motor) {
+    if (motor.NumInd < 1 || motor.NumInd > kMaxInd || motor.LongCad < 2 ||
+        motor.LongCad > kMaxCad) {
         throw conv::ERangeError();
     }
+}
+
+}  // namespace
+
+void TMotor::Generacion() {
+    exigirPoblacion(*this);
     const int padre1 = select();
     const int padre2 = select();
     Cruce(padre1, padre2, NuevaPob[1], NuevaPob[2]);
+}
+
+void TMotor::NuevaGeneracion() {
+    exigirPoblacion(*this);
+    for (int m = 1; 2 * m <= NumInd; ++m) {
+        const int padre1 = select();
+        const int padre2 = select();
+        Cruce(padre1, padre2, NuevaPob[2 * m - 1], NuevaPob[2 * m]);
+    }
+    // An odd population's last individual has no mate: it goes on as it is.
+    const int hijos = NumInd - NumInd % 2;
+    for (int i = 1; i <= hijos; ++i) {
+        Poblacion[i].Cromosoma = NuevaPob[i].Cromosoma;
+        Poblacion[i].X = decod(Poblacion[i].Cromosoma);
+    }
+    Score();
+    Estadistica();
 }

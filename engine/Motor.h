@@ -38,6 +38,10 @@ class TMotor {
     void Cruce(int padre1, int padre2, TIndividuo& hijo1, TIndividuo& hijo2);
     int select();
     void Generacion();
+    // A whole generation, beyond what a press does: NumInd / 2 matings on the population, each
+    // as Generacion makes its one, the children of mating m in slots 2m - 1 and 2m of NuevaPob;
+    // then the children are the population, decoded, scored and summarised.
+    void NuevaGeneracion();
     void MostrarEn(IVistaCruce* vista) { vista_ = vista; }
 
   private:

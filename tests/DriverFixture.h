@@ -16,6 +16,7 @@
 #include "ui/AcercaDe.h"
 #include "ui/Ayuda.h"
 #include "ui/VentanaDetalle.h"
+#include "ui/VentanaGeneraciones.h"
 #include "ui/VentanaPasos.h"
 #include "ui/Ventana_ppal.h"
 #include "window/Driver.h"
@@ -38,10 +39,13 @@ class DriverTest : public ::testing::Test {
         ventana->setAyuda(ayuda.get());
         pasos = std::make_unique<TVentanaPasos>(*app);
         ventana->setPasos(pasos.get());
+        generaciones = std::make_unique<TVentanaGeneraciones>(*app);
+        ventana->setGeneraciones(generaciones.get());
         ventana->show();
         driver::processMessages(*app);
     }
     void TearDown() override {
+        generaciones.reset();
         pasos.reset();
         ayuda.reset();
         detalle.reset();
@@ -134,4 +138,5 @@ class DriverTest : public ::testing::Test {
     std::unique_ptr<TVentanaDetalle> detalle;
     std::unique_ptr<TVentanaAyuda> ayuda;
     std::unique_ptr<TVentanaPasos> pasos;
+    std::unique_ptr<TVentanaGeneraciones> generaciones;
 };

@@ -25,6 +25,7 @@ class Grabacion : private IVistaCruce {
         if (cambiarPoblacion) {
             cambiarPoblacion(motor);
         }
+        p_.semillaTrasPoblacion = motor.Azar.Semilla;
         motor.Score();
         motor.Estadistica();
         motor.Generacion();

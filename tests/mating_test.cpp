@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Bits.h"
@@ -277,6 +279,107 @@ TEST(Generacion, BeforeAnyPopulationItRefusesAndDrawsNothing) {
     EXPECT_THROW(motor.Generacion(), conv::ERangeError);
     EXPECT_EQ(motor.Azar.Semilla, 0u);
     EXPECT_EQ(motor.SitioCruce, 0);
+}
+
+// A whole generation: five matings on the population, each as a press makes its one.
+struct Apareamientos : IVistaCruce {
+    void MostrarTiradaCruce(const TTirada& t) override { cruza.push_back(t.acierto); }
+    void MostrarSitio() override {}
+    void MostrarPadresEHijos(int p1, int p2, const TIndividuo&, const TIndividuo&) override {
+        padres.push_back({p1, p2});
+    }
+    std::vector<bool> cruza;
+    std::vector<std::pair<int, int>> padres;
+};
+
+// The population of the first press after launch, before its first selection.
+TMotor primeraPoblacion(float cruce, float mutacion) {
+    TMotor motor;
+    motor.ProbCruce = cruce;
+    motor.ProbMut = mutacion;
+    motor.InitPob("10", "6");
+    motor.Score();
+    motor.Estadistica();
+    return motor;
+}
+
+TEST(NuevaGeneracion, ItsFirstMatingIsThePresssOwn) {
+    TMotor press;
+    correr(press, 0.6f, 0.0f);
+    TMotor motor = primeraPoblacion(0.6f, 0.0f);
+    Apareamientos vista;
+    motor.MostrarEn(&vista);
+    motor.NuevaGeneracion();
+    ASSERT_EQ(vista.padres.size(), 5u);
+    EXPECT_EQ(vista.padres[0], (std::pair{1, 6}));
+    // Child 1 and child 2 of the first mating, as the press shows them, in slots 1 and 2.
+    EXPECT_EQ(bits(motor.Poblacion[1], 6), "110100");
+    EXPECT_EQ(bits(motor.Poblacion[2], 6), "110110");
+    EXPECT_EQ(bits(motor.Poblacion[1], 6), bits(press.NuevaPob[1], 6));
+    EXPECT_EQ(bits(motor.Poblacion[2], 6), bits(press.NuevaPob[2], 6));
+}
+
+// Per mating: two selections, the crossing toss unless Pro Cruce is 1, the site when they
+// cross, a toss per child bit unless Pro Mut is 1.
+TEST(NuevaGeneracion, TakesTheDrawsTheOrderSays) {
+    const struct {
+        float cruce, mutacion;
+        bool tossesCrossing, tossesMutation;
+    } cases[] = {
+        {0.6f, 0.0f, true, true},   {1.0f, 0.0f, false, true},  // a certain crossing takes no toss
+        {0.6f, 1.0f, true, false},                              // a certain mutation takes none
+        {1.0f, 1.0f, false, false}, {0.0f, 0.3f, true, true},
+    };
+    for (const auto& c : cases) {
+        TMotor motor = primeraPoblacion(c.cruce, c.mutacion);
+        Apareamientos vista;
+        motor.MostrarEn(&vista);
+        const std::uint32_t before = draws(motor);
+        motor.NuevaGeneracion();
+        ASSERT_EQ(vista.cruza.size(), 5u);
+        std::uint32_t expected = 0;
+        for (const bool crosses : vista.cruza) {
+            expected +=
+                2 + (c.tossesCrossing ? 1 : 0) + (crosses ? 1 : 0) + (c.tossesMutation ? 12 : 0);
+        }
+        EXPECT_EQ(draws(motor) - before, expected) << c.cruce << " " << c.mutacion;
+    }
+}
+
+// Without crossing or mutation the children of mating m, copies of its parents, stand in slots
+// 2m - 1 and 2m, decoded, scored and summarised.
+TEST(NuevaGeneracion, TheChildrenOfMatingMTakeSlots2MMinus1And2M) {
+    TMotor motor = primeraPoblacion(-1.0f, -1.0f);
+    const TPoblacion before = motor.Poblacion;
+    Apareamientos vista;
+    motor.MostrarEn(&vista);
+    motor.NuevaGeneracion();
+    ASSERT_EQ(vista.padres.size(), 5u);
+    float sum = 0.0f, largest = 0.0f, smallest = 1e9f;
+    for (int m = 1; m <= 5; ++m) {
+        const auto [p1, p2] = vista.padres[m - 1];
+        EXPECT_EQ(bits(motor.Poblacion[2 * m - 1], 6), bits(before[p1], 6)) << m;
+        EXPECT_EQ(bits(motor.Poblacion[2 * m], 6), bits(before[p2], 6)) << m;
+        for (const int i : {2 * m - 1, 2 * m}) {
+            const std::string b = bits(motor.Poblacion[i], 6);
+            const int x = std::stoi(b, nullptr, 2);
+            EXPECT_EQ(motor.Poblacion[i].X, x);
+            EXPECT_EQ(motor.Poblacion[i].Fitness, static_cast<float>(x * x));
+            sum += static_cast<float>(x * x);
+            largest = std::max(largest, static_cast<float>(x * x));
+            smallest = std::min(smallest, static_cast<float>(x * x));
+        }
+    }
+    EXPECT_EQ(motor.SumaFitness, sum);
+    EXPECT_EQ(motor.Maximo, largest);
+    EXPECT_EQ(motor.Minimo, smallest);
+    EXPECT_EQ(motor.Promedio, sum / 10.0f);
+}
+
+TEST(NuevaGeneracion, BeforeAnyPopulationItRefusesAndDrawsNothing) {
+    TMotor motor;
+    EXPECT_THROW(motor.NuevaGeneracion(), conv::ERangeError);
+    EXPECT_EQ(motor.Azar.Semilla, 0u);
 }
 
 // Built with assertions (the sanitizer build), an index outside its array stops the program

@@ -422,6 +422,28 @@ TEST(Handlers, AnErrorBoxOpenedInsideAnothersLoopNestsInIt) {
     EXPECT_EQ(seen, (std::vector<std::optional<std::string>>{"dos.", "uno."}));
 }
 
+// An arrow, Home, End or a letter stays a box's while it has the focus, shortcut or not; F keys
+// and Page Down still run theirs.
+TEST(Shortcuts, AKeyThatEditsTextStaysTheFocusedBoxs) {
+    Prueba form(*app);
+    int steps = 0, pages = 0;
+    form.setShortcuts(
+        {{"", {win::Key::Right}, [&] { ++steps; }}, {"", {win::Key::PageDown}, [&] { ++pages; }}});
+    showAndWait(form);
+    form.Caja.setFocus();
+    driver::processMessages(*app);
+    driver::pressShortcut(form, {win::Key::Right});
+    driver::pressShortcut(form, {win::Key::PageDown});
+    driver::processMessages(*app);
+    EXPECT_EQ(steps, 0);
+    EXPECT_EQ(pages, 1);
+    form.Boton.setFocus();
+    driver::processMessages(*app);
+    driver::pressShortcut(form, {win::Key::Right});
+    driver::processMessages(*app);
+    EXPECT_EQ(steps, 1);
+}
+
 TEST(Edit, NoLengthLimit) {
     Prueba form(*app);
     const std::string big(50000, '7');

@@ -18,6 +18,7 @@ constexpr std::string_view kTexto =
     "F1: esta ayuda.\n"
     "F2: Detalle de la pulsación, cada tiro de azar de la última pulsación.\n"
     "F3: Paso a paso, la última pulsación en diez dibujos.\n"
+    "F4: Generaciones, la población de la última pulsación generación tras generación.\n"
     "Ctrl+Mayús+C: Copiar resultados, para pegarlos en una hoja de cálculo. En un navegador "
     "que guarda esta tecla para sí (Chromium abre con ella sus herramientas), «Copiar "
     "resultados» sigue en el menú de la ventana.\n"
@@ -27,14 +28,22 @@ constexpr std::string_view kTexto =
     "Menú o Mayús+F10: el menú de la ventana.\n"
     "Tab y Mayús+Tab: de un control al siguiente o al anterior.\n"
     "Espacio: pulsa el botón que tiene el foco.\n"
-    "Esc: cierra esta ventana, la del detalle y la de los pasos.\n"
+    "Esc: cierra esta ventana, la del detalle, la de los pasos y la de las generaciones.\n"
     "\n"
     "En Paso a paso:\n"
     "Flecha derecha o AvPág: el paso siguiente.\n"
     "Flecha izquierda o RePág: el paso anterior.\n"
     "Inicio y Fin: el primer paso y el último.\n"
     "P: reproduce los pasos uno tras otro, o los detiene.\n"
-    "Ctrl+C: copia el dibujo como imagen.\n";
+    "Ctrl+C: copia el dibujo como imagen.\n"
+    "\n"
+    "En Generaciones:\n"
+    "Flecha derecha o AvPág: la generación siguiente; en la última, la calcula.\n"
+    "Flecha izquierda o RePág: la generación anterior.\n"
+    "Inicio: la generación 0. Fin: calcula todas hasta «Generaciones» y muestra la última.\n"
+    "P: reproduce las generaciones, dos por segundo, o las detiene.\n"
+    "Ctrl+C: copia la generación, sus cruces y la historia para una hoja de cálculo.\n"
+    "En las casillas, las flechas, Inicio y Fin mueven el cursor del texto.\n";
 
 constexpr std::array kControls = [] {
     auto rows = textoYCerrar(404, 280, "Ayuda", true);

@@ -32,7 +32,7 @@ win::Color ColorIndividuo(int individuo) {
     return kColores[static_cast<std::size_t>(std::clamp(individuo, 1, 10) - 1)];
 }
 
-Lienzo::Lienzo(std::string_view titulo) {
+Lienzo::Lienzo(std::string_view titulo, win::Size tam) : tam_(tam) {
     texto(kTitulo, titulo, kTamTitulo, kTinta, win::Align::Left, true);
 }
 
@@ -48,6 +48,10 @@ void Lienzo::caja(PointF a, PointF b, std::optional<Color> relleno, std::optiona
 
 void Lienzo::linea(PointF a, PointF b, Color color, double ancho) {
     formas_.push_back(Shape::line(a, b, color, ancho));
+}
+
+void Lienzo::polilinea(std::vector<PointF> puntos, Color color, double ancho) {
+    formas_.push_back(Shape::polyline(std::move(puntos), color, ancho));
 }
 
 void Lienzo::poligono(std::vector<PointF> esquinas, Color relleno) {
@@ -89,5 +93,5 @@ void Lienzo::muestra(PointF centro, int individuo) {
 }
 
 win::Drawing Lienzo::dibujo() && {
-    return {.size = kTamDibujo, .background = win::kWhite, .shapes = std::move(formas_)};
+    return {.size = tam_, .background = win::kWhite, .shapes = std::move(formas_)};
 }

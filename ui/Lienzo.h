@@ -24,14 +24,15 @@ win::Color ColorIndividuo(int individuo);
 
 class Lienzo {
   public:
-    // A picture with its title at the top left.
-    explicit Lienzo(std::string_view titulo);
+    // A picture of that size with its title at the top left.
+    explicit Lienzo(std::string_view titulo, win::Size tam = kTamDibujo);
 
     void texto(win::PointF en, std::string_view t, double tam, win::Color color,
                win::Align al = win::Align::Left, bool negrita = false);
     void caja(win::PointF a, win::PointF b, std::optional<win::Color> relleno,
               std::optional<win::Color> borde = {}, double ancho = 1.0);
     void linea(win::PointF a, win::PointF b, win::Color color, double ancho = 1.0);
+    void polilinea(std::vector<win::PointF> puntos, win::Color color, double ancho = 1.0);
     void poligono(std::vector<win::PointF> esquinas, win::Color relleno);
     void sector(win::PointF centro, double radio, double inicio, double ancho, win::Color relleno,
                 std::optional<win::Color> borde, double grosor);
@@ -49,5 +50,6 @@ class Lienzo {
     win::Drawing dibujo() &&;
 
   private:
+    win::Size tam_;
     std::vector<win::Shape> formas_;
 };

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/Individuo.h"
@@ -23,6 +24,11 @@ struct TMutacion {
 
 struct TPulsacion {
     int numero = 0;  // since launch; 0 before the first
+    // The probabilities as typed, and the random source's state right after the population was
+    // drawn, before the first selection: where "Generaciones" starts.
+    std::string textoCruce;
+    std::string textoMut;
+    std::uint32_t semillaTrasPoblacion = 0;
     std::int32_t NumInd = 0;
     std::int32_t LongCad = 0;
     TPoblacion Poblacion;

@@ -5,6 +5,7 @@
 #include "convert/NumberText.h"
 #include "ui/Resultados.h"
 #include "ui/VentanaDetalle.h"
+#include "ui/VentanaGeneraciones.h"
 #include "ui/VentanaPasos.h"
 
 namespace {
@@ -23,6 +24,7 @@ constexpr std::array kMenu{
     Orden{"Tamaño normal", {Key::Zero, true}, &TVentana_ppal::Tamano_normalClick},
     Orden{"Detalle de la pulsación", {Key::F2}, &TVentana_ppal::DetalleClick},
     Orden{"Paso a paso", {Key::F3}, &TVentana_ppal::PasosClick},
+    Orden{"Generaciones", {Key::F4}, &TVentana_ppal::GeneracionesClick},
     Orden{"Copiar resultados", {Key::C, true, true}, &TVentana_ppal::CopiarClick},
     Orden{"Ayuda", {Key::F1}, &TVentana_ppal::AyudaClick},
 };
@@ -57,9 +59,11 @@ void TVentana_ppal::SalirClick() {
 
 void TVentana_ppal::Todo_botonClick() {
     const char32_t separador = application().decimalSeparator();
-    motor_.ProbCruce = conv::textToReal(Pro_cruce.text(), separador);
-    motor_.ProbMut = conv::textToReal(Pro_mut.text(), separador);
+    std::string textoCruce = Pro_cruce.text(), textoMut = Pro_mut.text();
+    motor_.ProbCruce = conv::textToReal(textoCruce, separador);
+    motor_.ProbMut = conv::textToReal(textoMut, separador);
     motor_.InitPob(No_ind.text(), Tam_cad.text());
+    const std::uint32_t semillaTrasPoblacion = motor_.Azar.Semilla;
     motor_.Score();
     motor_.Estadistica();
 
@@ -86,6 +90,9 @@ void TVentana_ppal::Todo_botonClick() {
     ultima_.selecciones.clear();
     ultima_.mutaciones.clear();
     ultima_.azarSitio.reset();
+    ultima_.textoCruce = std::move(textoCruce);
+    ultima_.textoMut = std::move(textoMut);
+    ultima_.semillaTrasPoblacion = semillaTrasPoblacion;
     motor_.Generacion();
     RegistrarPulsacion();
 }
@@ -108,6 +115,9 @@ void TVentana_ppal::RegistrarPulsacion() {
     }
     if (pasos_ != nullptr && pasos_->isVisible()) {
         pasos_->Mostrar(ultima_);
+    }
+    if (generaciones_ != nullptr && generaciones_->isVisible()) {
+        generaciones_->Mostrar(ultima_);
     }
 }
 
@@ -158,6 +168,14 @@ void TVentana_ppal::DetalleClick() {
 void TVentana_ppal::PasosClick() {
     if (pasos_ != nullptr && !pasos_->isVisible()) {
         pasos_->Abrir(ultima_);
+    }
+}
+
+// At generation 0 of the latest press, unless it already shows that press; already open, it
+// stays where it is.
+void TVentana_ppal::GeneracionesClick() {
+    if (generaciones_ != nullptr && !generaciones_->isVisible()) {
+        generaciones_->Abrir(ultima_);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "window/Window.h"
 
 class TVentanaDetalle;
+class TVentanaGeneraciones;
 class TVentanaPasos;
 
 class TVentana_ppal : public win::Form, private IVistaCruce {
@@ -77,6 +78,7 @@ class TVentana_ppal : public win::Form, private IVistaCruce {
     void Tamano_normalClick();
     void DetalleClick();
     void PasosClick();
+    void GeneracionesClick();
     void CopiarClick();
     void AyudaClick();
 
@@ -86,6 +88,8 @@ class TVentana_ppal : public win::Form, private IVistaCruce {
     void setDetalle(TVentanaDetalle* detalle);
     // Shown by PasosClick; set once it exists.
     void setPasos(TVentanaPasos* pasos) { pasos_ = pasos; }
+    // Shown by GeneracionesClick; set once it exists.
+    void setGeneraciones(TVentanaGeneraciones* generaciones) { generaciones_ = generaciones; }
     void setAyuda(win::Form* ayuda) { ayuda_ = ayuda; }
 
     // The latest press, as the engine reported it.
@@ -111,6 +115,7 @@ class TVentana_ppal : public win::Form, private IVistaCruce {
     win::Form* aboutBox_ = nullptr;
     TVentanaDetalle* detalle_ = nullptr;
     TVentanaPasos* pasos_ = nullptr;
+    TVentanaGeneraciones* generaciones_ = nullptr;
     win::Form* ayuda_ = nullptr;
     TPulsacion ultima_;  // its draws filled while the mating step runs
 };

@@ -91,10 +91,11 @@ enum class Align : std::uint8_t { Left, Center, Right };
 
 // One shape of a drawing, in designed pixels. Angles are in degrees, clockwise from the top.
 struct Shape {
-    enum class Kind : std::uint8_t { Rectangle, Line, Polygon, Sector, Circle, Text };
+    enum class Kind : std::uint8_t { Rectangle, Line, Polygon, Sector, Circle, Text, Polyline };
     Kind kind = Kind::Rectangle;
     // Rectangle: two opposite corners; Line: its two ends; Polygon: its corners; Sector and
-    // Circle: the centre; Text: the point its alignment refers to, at the middle of its line.
+    // Circle: the centre; Text: the point its alignment refers to, at the middle of its line;
+    // Polyline: its points, joined in order by lines, open.
     std::vector<PointF> points = {};
     double radius = 0.0;
     double start = 0.0;                 // a sector's first edge
@@ -110,6 +111,7 @@ struct Shape {
     static Shape rectangle(PointF corner, PointF opposite, std::optional<Color> fill,
                            std::optional<Color> outline = {}, double lineWidth = 1.0);
     static Shape line(PointF from, PointF to, Color color, double width = 1.0);
+    static Shape polyline(std::vector<PointF> points, Color color, double width = 1.0);
     static Shape polygon(std::vector<PointF> corners, std::optional<Color> fill,
                          std::optional<Color> outline = {}, double lineWidth = 1.0);
     static Shape sector(PointF centre, double radius, double start, double sweep,
@@ -198,6 +200,7 @@ enum class Key : std::uint8_t {
     F1,
     F2,
     F3,
+    F4,
     F10,
     Menu,
     Left,

@@ -28,6 +28,8 @@ std::string keyName(Key key) {
             return "F2";
         case Key::F3:
             return "F3";
+        case Key::F4:
+            return "F4";
         case Key::F10:
             return "F10";
         case Key::Menu:
@@ -54,6 +56,28 @@ bool hasMenuOfItsOwn(const Control* control) {
            (control->kind() == ControlKind::Edit || control->kind() == ControlKind::Memo);
 }
 
+// A key that moves in a box's text or types into it (an arrow, Home, End, a letter or a digit,
+// without Ctrl): a box that has the focus keeps it for its text.
+bool editsText(const Control* focused, Shortcut key) {
+    if (!hasMenuOfItsOwn(focused) || key.ctrl) {
+        return false;
+    }
+    switch (key.key) {
+        case Key::Left:
+        case Key::Right:
+        case Key::Home:
+        case Key::End:
+        case Key::C:
+        case Key::P:
+        case Key::Plus:
+        case Key::Minus:
+        case Key::Zero:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 std::string shortcutText(Shortcut shortcut) {
@@ -76,6 +100,9 @@ namespace {
 // What a key runs on the form, or nothing: a command of its context menu or its shortcuts, a
 // zoom key, or the menu key where the focused control has no menu of its own.
 std::function<void()> actionFor(Form& form, Shortcut key) {
+    if (editsText(form.impl().focusedControl(), key)) {
+        return {};
+    }
     for (const auto* commands : {&form.impl().contextMenu, &form.impl().shortcuts}) {
         for (const Command& command : *commands) {
             if (command.shortcut.key != Key::None && rules::matches(command.shortcut, key)) {

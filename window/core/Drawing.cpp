@@ -20,6 +20,11 @@ Shape Shape::line(PointF from, PointF to, Color color, double width) {
     return {.kind = Kind::Line, .points = {from, to}, .outline = color, .lineWidth = width};
 }
 
+Shape Shape::polyline(std::vector<PointF> points, Color color, double width) {
+    return {
+        .kind = Kind::Polyline, .points = std::move(points), .outline = color, .lineWidth = width};
+}
+
 Shape Shape::polygon(std::vector<PointF> corners, std::optional<Color> fill,
                      std::optional<Color> outline, double lineWidth) {
     return {.kind = Kind::Polygon,

@@ -100,6 +100,16 @@ void paint(QPainter& painter, const Drawing& drawing, TextCache& cache) {
                 painter.drawPolygon(corners);
                 break;
             }
+            case Shape::Kind::Polyline: {
+                setPenAndBrush(painter, shape, palette);
+                painter.setBrush(Qt::NoBrush);
+                QPolygonF points;
+                for (const PointF& point : shape.points) {
+                    points << qpoint(point);
+                }
+                painter.drawPolyline(points);
+                break;
+            }
             case Shape::Kind::Sector:
                 setPenAndBrush(painter, shape, palette);
                 painter.drawPath(sectorPath(shape));

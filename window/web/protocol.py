@@ -39,6 +39,7 @@ KEYS = [
     ("F1", ["F1"]),
     ("F2", ["F2"]),
     ("F3", ["F3"]),
+    ("F4", ["F4"]),
     ("F10", ["F10"]),
     ("Menu", ["ContextMenu"]),
     ("Left", ["ArrowLeft"]),
@@ -51,7 +52,7 @@ KEYS = [
 
 # The kinds of control (win::ControlKind, in its order), and of shape (win::Shape::Kind).
 CONTROL_KINDS = ["Label", "Edit", "Memo", "Button", "Panel", "Picture", "Canvas"]
-SHAPE_KINDS = ["Rectangle", "Line", "Polygon", "Sector", "Circle", "Text"]
+SHAPE_KINDS = ["Rectangle", "Line", "Polygon", "Sector", "Circle", "Text", "Polyline"]
 
 # A shape as the painter reads it: its kind, its number of points and the points' x and y in
 # turn, then these fields in this order; its text goes apart, by the index in the last field.

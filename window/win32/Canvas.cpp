@@ -75,6 +75,12 @@ void paintShape(Gdiplus::Graphics& g, const Shape& shape, const Gdiplus::FontFam
             }
             break;
         }
+        case Shape::Kind::Polyline:
+            if (pen && shape.points.size() >= 2) {
+                const std::vector<Gdiplus::PointF> points = corners(shape);
+                g.DrawLines(&*pen, points.data(), static_cast<INT>(points.size()));
+            }
+            break;
         case Shape::Kind::Sector:
             if (brush) {
                 g.FillPie(&*brush, box, real(shape.start - 90.0), real(shape.sweep));

@@ -38,6 +38,7 @@ inline constexpr std::pair<Key, WPARAM> kShortcutKeys[] = {
     {Key::F1, VK_F1},
     {Key::F2, VK_F2},
     {Key::F3, VK_F3},
+    {Key::F4, VK_F4},
     {Key::F10, VK_F10},
     {Key::Menu, VK_APPS},
     {Key::Left, VK_LEFT},

@@ -23,7 +23,7 @@
             if (kind === S.rectangle) {
                 ctx.rect(Math.min(points[0][0], points[1][0]), Math.min(points[0][1], points[1][1]),
                     Math.abs(points[1][0] - points[0][0]), Math.abs(points[1][1] - points[0][1]));
-            } else if (kind === S.line || kind === S.polygon) {
+            } else if (kind === S.line || kind === S.polygon || kind === S.polyline) {
                 points.forEach(function (pt, n) { n === 0 ? ctx.moveTo(pt[0], pt[1]) : ctx.lineTo(pt[0], pt[1]); });
                 if (kind === S.polygon) ctx.closePath();
             } else if (kind === S.sector) {  // from the top, clockwise
@@ -41,7 +41,7 @@
                 ctx.fillText(text, points[0][0], points[0][1]);
                 continue;
             }
-            if (kind !== S.line && fill !== none) {
+            if (kind !== S.line && kind !== S.polyline && fill !== none) {
                 ctx.fillStyle = cruce.css(fill);
                 ctx.fill();
             }

@@ -1,0 +1,224 @@
+// "Generaciones" through the window library's API and driver, the same on every back end: how
+// it opens, its keys and buttons, its boxes and their messages, what it copies, its playback,
+// and that the main window's presses show what they show without it.
+#include <chrono>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "DriverFixture.h"
+#include "convert/NumberText.h"
+#include "ui/Generaciones.h"
+
+namespace {
+
+using win::Key;
+using win::Shortcut;
+
+class Generations : public DriverTest {
+  protected:
+    void open() {
+        driver::pressShortcut(*ventana, {Key::F4});
+        driver::processMessages(*app);
+    }
+    void key(Shortcut keys) {
+        driver::pressShortcut(*generaciones, keys);
+        driver::processMessages(*app);
+    }
+    // A real in the locale's separator.
+    std::string local(const std::string& text) const {
+        std::string out = text;
+        for (char& c : out) {
+            if (c == '.') {
+                c = static_cast<char>(separator());
+            }
+        }
+        return out;
+    }
+    int made() const { return static_cast<int>(generaciones->evolucion().generaciones().size()); }
+};
+
+TEST_F(Generations, BeforeAnyPressItSaysSoWithItsButtonsDisabled) {
+    open();
+    ASSERT_TRUE(generaciones->isVisible());
+    if (const auto spoken = driver::spokenOf(generaciones->Tabla)) {
+        EXPECT_EQ(spoken->name, "Tabla de la generación");
+        EXPECT_EQ(spoken->description, "Aún no se ha pulsado «Correr».");
+    }
+    for (const win::Button* b : {&generaciones->Anterior, &generaciones->Siguiente,
+                                 &generaciones->Reproducir, &generaciones->Copiar}) {
+        EXPECT_FALSE(b->isEnabled()) << b->name();
+    }
+    EXPECT_EQ(driver::focusedControl(*app), &generaciones->Cerrar);
+    key({Key::Right});
+    EXPECT_EQ(made(), 0);
+}
+
+TEST_F(Generations, ItStartsAtThePressWithItsProbabilitiesAndMovesWithTheKeys) {
+    press();
+    open();
+    ASSERT_TRUE(generaciones->isVisible());
+    EXPECT_EQ(driver::focusedControl(*app), &generaciones->Siguiente);
+    EXPECT_EQ(generaciones->Gen_cruce.text(), ventana->Pro_cruce.text());
+    EXPECT_EQ(generaciones->Gen_mut.text(), ventana->Pro_mut.text());
+    EXPECT_EQ(generaciones->Generacion.caption(), "Generación 0 de 50");
+    if (const auto spoken = driver::spokenOf(generaciones->Tabla)) {
+        EXPECT_NE(spoken->description.find("Individuo 1: 110110, x 54, fitness 2916"),
+                  std::string::npos)
+            << spoken->description;
+    }
+    generaciones->Gen_num.setText("4");
+    struct Move {
+        const char* what;
+        Shortcut keys;
+        int generation, made;
+    } moves[] = {
+        {"Right makes generation 1", {Key::Right}, 1, 2},
+        {"Page Down makes 2", {Key::PageDown}, 2, 3},
+        {"Left", {Key::Left}, 1, 3},
+        {"Page Up", {Key::PageUp}, 0, 3},
+        {"Left at generation 0", {Key::Left}, 0, 3},
+        {"End makes every one up to 4", {Key::End}, 4, 5},
+        {"Right at the number to reach", {Key::Right}, 4, 5},
+        {"Home", {Key::Home}, 0, 5},
+    };
+    for (const Move& m : moves) {
+        key(m.keys);
+        EXPECT_EQ(generaciones->generacion(), m.generation) << m.what;
+        EXPECT_EQ(made(), m.made) << m.what;
+    }
+    EXPECT_EQ(generaciones->Generacion.caption(), "Generación 0 de 4");
+    driver::clickWithMouse(*generaciones, generaciones->Siguiente);
+    EXPECT_EQ(generaciones->generacion(), 1);
+    driver::clickWithMouse(*generaciones, generaciones->Reiniciar);
+    EXPECT_EQ(made(), 1);
+    driver::pressKey(*generaciones, driver::Key::Escape);
+    driver::processMessages(*app);
+    EXPECT_FALSE(generaciones->isVisible());
+}
+
+// The first mating of generation 0 is the press's own: same parents, site and children.
+TEST_F(Generations, ItsFirstMatingIsWhatThePressShows) {
+    press();
+    open();
+    key({Key::Right});
+    const TCruceGeneracion& c = generaciones->evolucion().generaciones()[0].cruces.at(0);
+    EXPECT_EQ(conv::intToText(c.padre1), text("P1"));
+    EXPECT_EQ(conv::intToText(c.padre2), text("P2"));
+    EXPECT_EQ(conv::intToText(c.cruzan ? c.sitio : 6), text("Pcruce1"));
+    EXPECT_EQ(bits(c.hijo1, 6), shown().child1);
+    EXPECT_EQ(bits(c.hijo2, 6), shown().child2);
+}
+
+// Presses show what an engine of the test's own shows, whatever the window did between them;
+// each starts the window again at generation 0 of its population.
+TEST_F(Generations, PressesAreTheSameWithItAsWithout) {
+    Reference reference;
+    press();
+    EXPECT_EQ(shown(), reference.press(0.6f, 0.0f, separator()));
+    open();
+    key({Key::End});
+    ASSERT_EQ(made(), 51);
+    for (int more = 0; more < 2; ++more) {
+        driver::clickWithMouse(*ventana, ventana->Todo_boton);
+        driver::processMessages(*app);
+        EXPECT_EQ(shown(), reference.press(0.6f, 0.0f, separator()));
+        EXPECT_EQ(generaciones->generacion(), 0);
+        EXPECT_EQ(made(), 1);
+        EXPECT_EQ(bits(generaciones->evolucion().generaciones()[0].Poblacion[1], 6),
+                  text("Memo1").substr(0, 6));
+        key({Key::End});
+    }
+    EXPECT_EQ(app->focusedForm(), ventana.get());
+}
+
+TEST_F(Generations, AChangedProbabilityAppliesFromTheNextGeneration) {
+    press();
+    open();
+    key({Key::Right});
+    generaciones->Gen_mut.setText("1");
+    key({Key::Right});
+    const auto& gens = generaciones->evolucion().generaciones();
+    ASSERT_EQ(gens.size(), 3u);
+    EXPECT_EQ(gens[1].ProbMut, 0.0f);
+    EXPECT_EQ(gens[2].ProbMut, 1.0f);
+    // Every bit of every child mutated: each child is the complement of a parent's piece.
+    for (const TCruceGeneracion& c : gens[1].cruces) {
+        const TIndividuo& p1 = gens[1].Poblacion[c.padre1];
+        const int site = c.cruzan ? c.sitio : 6;
+        for (int k = 1; k <= site; ++k) {
+            EXPECT_NE(c.hijo1.Cromosoma[k], p1.Cromosoma[k]);
+        }
+    }
+}
+
+TEST_F(Generations, ABoxThatDoesNotConvertShowsItsMessageAndChangesNothing) {
+    press();
+    open();
+    const struct {
+        win::Edit* box;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {&generaciones->Gen_cruce, "abc", "'abc' is not a valid floating point value."},
+        {&generaciones->Gen_mut, "0,1,2", "'0,1,2' is not a valid floating point value."},
+        {&generaciones->Gen_num, "x", "'x' is not a valid integer value."},
+        {&generaciones->Gen_num, "0", "El número de generaciones va de 1 a 1000."},
+        {&generaciones->Gen_num, "1001", "El número de generaciones va de 1 a 1000."},
+    };
+    for (const auto& c : cases) {
+        const std::string before = c.box->text();
+        c.box->setText(c.text);
+        // "Siguiente" clicked, and End's handler run as the key runs it.
+        const std::function<void()> actions[] = {
+            [&] { driver::clickWithMouse(*generaciones, generaciones->Siguiente); },
+            [&] { app->handle([&] { generaciones->UltimoClick(); }); }};
+        for (const auto& action : actions) {
+            const std::optional<std::string> shownText = catchErrorBox(action);
+            EXPECT_EQ(shownText, c.message) << c.text;
+            EXPECT_EQ(made(), 1) << c.text;
+            EXPECT_EQ(generaciones->generacion(), 0) << c.text;
+        }
+        c.box->setText(before);
+    }
+}
+
+TEST_F(Generations, CtrlCCopiesTheGenerationItsMatingsAndTheHistory) {
+    press();
+    open();
+    key({Key::Right});
+    key({Key::Left});
+    key({Key::C, true});
+    const std::string copied = driver::clipboardText(*app);
+    EXPECT_EQ(copied, TextoGeneraciones(generaciones->evolucion(), 0, separator()));
+    std::vector<std::string> headers;
+    std::istringstream in(copied);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("Individuo\t", 0) == 0 || line.rfind("Cruce\t", 0) == 0 ||
+            line.rfind("Generación\t", 0) == 0) {
+            headers.push_back(line.substr(0, line.find('\t')));
+        }
+    }
+    EXPECT_EQ(headers, (std::vector<std::string>{"Individuo", "Cruce", "Generación"}));
+    EXPECT_NE(copied.find("1\t1\t6\tsí\t4\t1 1 0 1 0 0\t1 1 0 1 1 0\n"), std::string::npos);
+    driver::clickWithMouse(*generaciones, generaciones->Copiar_grafico);
+    EXPECT_EQ(driver::clipboardImageSize(*app), generaciones->Grafico.size());
+}
+
+TEST_F(Generations, PlaybackStopsAtTheNumberToReach) {
+    press();
+    open();
+    generaciones->Gen_num.setText("2");
+    key({Key::P});
+    EXPECT_EQ(generaciones->Reproducir.caption(), "Pausa");
+    EXPECT_TRUE(steps::waitUntil(
+        *app, [&] { return generaciones->Reproducir.caption() == "Reproducir"; },
+        std::chrono::seconds(10)));
+    EXPECT_EQ(generaciones->generacion(), 2);
+    EXPECT_EQ(made(), 3);
+    driver::pressCloseBox(*generaciones);
+    driver::processMessages(*app);
+    EXPECT_FALSE(generaciones->isVisible());
+}
+
+}  // namespace
