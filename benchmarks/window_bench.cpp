@@ -2,7 +2,8 @@
 // repaint, with the detail or the step window closed and open, beside its floor: the same final
 // texts and colours set once each, directly on the same widgets, and the same repaint. And a
 // step of the step window, from the key to the picture painted, beside its floor: the same
-// shapes painted once straight onto an image with QPainter.
+// shapes painted once straight onto an image with QPainter. And "Generaciones": End to
+// generation 1000, and a step from one generation to the next beside its floor.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -21,7 +22,9 @@
 #include <vector>
 
 #include "engine/Motor.h"
+#include "ui/Generaciones.h"
 #include "ui/VentanaDetalle.h"
+#include "ui/VentanaGeneraciones.h"
 #include "ui/VentanaPasos.h"
 #include "ui/Ventana_ppal.h"
 #include "window/Window.h"
@@ -347,6 +350,108 @@ void BM_StepFloor(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StepFloor)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+// "Generaciones" after the first press, at a zoom, "Siguiente" focused.
+struct GenerationsWindow {
+    explicit GenerationsWindow(int zoom) : ventana(*app, motor), generaciones(*app) {
+        ventana.setGeneraciones(&generaciones);
+        ventana.show();
+        ventana.Todo_boton.click();
+        ventana.GeneracionesClick();
+        while (generaciones.zoom() < zoom) {
+            generaciones.zoomIn();
+        }
+        widget = topLevel("VentanaGeneraciones");
+        (void)QTest::qWaitForWindowExposed(widget);
+        QApplication::processEvents();
+    }
+    TMotor motor;
+    TVentana_ppal ventana;
+    TVentanaGeneraciones generaciones;
+    QWidget* widget = nullptr;
+};
+
+// End from generation 0 to 1000: every generation made, and the window painted at the last.
+void BM_GenerationsEnd(benchmark::State& state) {
+    GenerationsWindow w(static_cast<int>(state.range(0)));
+    if (w.generaciones.zoom() != state.range(0)) {
+        state.SkipWithError("the screen does not hold the zoom");
+        return;
+    }
+    w.generaciones.Gen_num.setText("1000");
+    for (auto _ : state) {
+        state.PauseTiming();
+        app->handle([&] { w.generaciones.ReiniciarClick(); });
+        QApplication::processEvents();
+        state.ResumeTiming();
+        QTest::keyClick(w.widget->windowHandle(), Qt::Key_End);
+        QApplication::processEvents();
+    }
+    if (w.generaciones.generacion() != 1000) {
+        state.SkipWithError("End did not reach generation 1000");
+    }
+}
+BENCHMARK(BM_GenerationsEnd)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+// A step from generation 10 to 11 and back, of 50 made, a key each, to the window painted.
+void BM_GenerationStep(benchmark::State& state) {
+    GenerationsWindow w(static_cast<int>(state.range(0)));
+    w.generaciones.Gen_num.setText("50");
+    app->handle([&] { w.generaciones.UltimoClick(); });
+    app->handle([&] { w.generaciones.PrimeroClick(); });
+    for (int g = 0; g < 10; ++g) {
+        app->handle([&] { w.generaciones.SiguienteClick(); });
+    }
+    QApplication::processEvents();
+    bool forward = true;
+    for (auto _ : state) {
+        QTest::keyClick(w.widget->windowHandle(), forward ? Qt::Key_Right : Qt::Key_Left);
+        forward = !forward;
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_GenerationStep)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+// Its floor: the same table, matings and plot of the two generations, at the same scale,
+// painted in turn straight onto images.
+void BM_GenerationStepFloor(benchmark::State& state) {
+    GenerationsWindow w(static_cast<int>(state.range(0)));
+    w.generaciones.Gen_num.setText("50");
+    app->handle([&] { w.generaciones.UltimoClick(); });
+    const double scale = w.generaciones.zoom() / 100.0;
+    const TEvolucion& e = w.generaciones.evolucion();
+    const auto scaled = [scale](win::Drawing d) {
+        for (win::Shape& s : d.shapes) {
+            for (win::PointF& p : s.points) {
+                p = {p.x * scale, p.y * scale};
+            }
+            s.radius *= scale;
+            s.lineWidth *= scale;
+            s.textSize *= scale;
+        }
+        d.size = {static_cast<int>(d.size.width * scale), static_cast<int>(d.size.height * scale)};
+        return d;
+    };
+    std::array<std::array<win::Drawing, 3>, 2> pictures;
+    for (int i = 0; i < 2; ++i) {
+        pictures[i] = {scaled(TablaGeneracion(e, 10 + i, U'.').dibujo),
+                       scaled(CrucesGeneracion(e, 10 + i, U'.').dibujo),
+                       scaled(GraficoGeneraciones(e, 10 + i, 50, U'.').dibujo)};
+    }
+    std::array<QImage, 3> images;
+    for (int k = 0; k < 3; ++k) {
+        images[k] =
+            QImage(pictures[0][k].size.width, pictures[0][k].size.height, QImage::Format_RGB32);
+    }
+    int turn = 0;
+    for (auto _ : state) {
+        for (int k = 0; k < 3; ++k) {
+            paintStraight(images[k], pictures[turn][k]);
+        }
+        turn = 1 - turn;
+    }
+}
+BENCHMARK(BM_GenerationStepFloor)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

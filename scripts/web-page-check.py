@@ -7,10 +7,11 @@ page says so. At 100 % and at every zoom step each control stands where the prog
 every text fits inside its box and the window is as wide as the step says. F3 opens the step
 window beside the main one, its ten stages walk by with their pictures painted, it plays and
 stops at the last stage, its picture goes onto the clipboard or the refusal is reported, and
-"Correr" stays within the mouse's reach.
+"Correr" stays within the mouse's reach. F4 opens "Generaciones", which makes 30 generations
+with Pro Mut 0.05 at End and walks them with the keys.
 
-Usage: web-page-check.py PAGE [PICTURE]   (PICTURE: a PNG of the main window after the first
-press)
+Usage: web-page-check.py PAGE [PICTURE [GENERATIONS]]   (PNGs of the main window after the first
+press, and of "Generaciones" at generation 8 of 30)
 """
 import sys
 import time
@@ -117,6 +118,35 @@ def steps_window(browser):
     browser.wait_for("return document.getElementById('VentanaPasos').style.display === 'none';")
 
 
+def generations_window(browser, picture):
+    """Generaciones after the first press: End makes every generation, the keys walk them."""
+    browser.click("#Todo_boton")  # the focus back in the main window, and a press to start from
+    browser.press("F4")
+    browser.wait_for("return document.getElementById('VentanaGeneraciones').style.display !== 'none';")
+    check(caption(browser, "Generacion") == "Generación 0 de 50", "F4 opens Generaciones at generation 0")
+    browser.type_into("#Gen_mut", "0.05")
+    browser.type_into("#Gen_num", "30")
+    browser.click("#VentanaGeneraciones #Siguiente")
+    browser.wait_for("return document.getElementById('Generacion').textContent === 'Generación 1 de 30';")
+    browser.press("End")
+    browser.wait_for("return document.getElementById('Generacion').textContent === 'Generación 30 de 30';")
+    check(True, "End makes every generation up to 30")
+    browser.press("Home")
+    for _ in range(8):
+        browser.press("ArrowRight")
+    browser.wait_for("return document.getElementById('Generacion').textContent === 'Generación 8 de 30';")
+    for name in ("Tabla", "Cruces", "Grafico"):
+        inked = browser.run(PAINTED, name)
+        check(inked > 0.01, f"generation 8: {name} painted ({inked:.0%} inked)")
+    if picture:
+        had = browser.run("const f = document.activeElement; f.blur(); return f;")
+        browser.screenshot(picture, "#VentanaGeneraciones")  # no focus ring in the picture
+        browser.run("arguments[0].focus();", had)
+    browser.press("Escape")
+    browser.wait_for("return document.getElementById('VentanaGeneraciones').style.display === 'none';")
+    check(True, "Escape closes it")
+
+
 def check(condition, what):
     if not condition:
         raise AssertionError(what)
@@ -126,6 +156,7 @@ def check(condition, what):
 def main():
     page = sys.argv[1]
     picture = sys.argv[2] if len(sys.argv) > 2 else None
+    generations_picture = sys.argv[3] if len(sys.argv) > 3 else None
     browser = Browser(language="en-US", width=1800, height=1700)
     try:
         browser.offline()
@@ -146,8 +177,9 @@ def main():
         check(rows[0] == ["   1  1  0  1  1  0", "rgb(255, 0, 0)"] and rows[1][1] == "rgb(0, 0, 255)"
               and rows[2][0] == "4", "parent 1 in red, parent 2 in blue, the site 4")
         if picture:
-            browser.run("document.activeElement.blur();")  # no focus ring in the picture
-            browser.screenshot(picture, "#Ventana_ppal")
+            had = browser.run("const f = document.activeElement; f.blur(); return f.id;")
+            browser.screenshot(picture, "#Ventana_ppal")  # no focus ring in the picture
+            browser.run(f"document.getElementById('{had}').focus();")
 
         client = "return document.querySelector('#Ventana_ppal .cruce-client').offsetWidth;"
         designed = browser.run(client)
@@ -162,6 +194,7 @@ def main():
         browser.press("Control", "0")
 
         steps_window(browser)
+        generations_window(browser, generations_picture)
 
         browser.click("#Acerca_De")
         browser.wait_for("return document.getElementById('AboutBox').style.display !== 'none';")

@@ -1,7 +1,8 @@
 // Renders the main window after the first press of "Correr" to a PNG, for the README.
-// Usage: screenshot FILE.png [ABOUT.png [ZOOMED.png DETAIL.png [WHEEL.png SITE.png]]] (run on
-// the offscreen platform): the About box, the main window at 150 %, the detail of that first
-// press, and the step window at its first throw on the wheel and at the site.
+// Usage: screenshot FILE.png [ABOUT.png [ZOOMED.png DETAIL.png [WHEEL.png SITE.png
+// [GENERATIONS.png]]]] (run on the offscreen platform): the About box, the main window at
+// 150 %, the detail of that first press, the step window at its first throw on the wheel and at
+// the site, and "Generaciones" at generation 8 of 30 made with Pro Mut 0.05.
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
@@ -13,14 +14,16 @@
 #include "engine/Motor.h"
 #include "ui/AcercaDe.h"
 #include "ui/VentanaDetalle.h"
+#include "ui/VentanaGeneraciones.h"
 #include "ui/VentanaPasos.h"
 #include "ui/Ventana_ppal.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2 && argc != 3 && argc != 5 && argc != 7) {
-        std::fprintf(
-            stderr, "usage: %s FILE.png [ABOUT.png [ZOOMED.png DETAIL.png [WHEEL.png SITE.png]]]\n",
-            argv[0]);
+    if (argc != 2 && argc != 3 && argc != 5 && argc != 7 && argc != 8) {
+        std::fprintf(stderr,
+                     "usage: %s FILE.png [ABOUT.png [ZOOMED.png DETAIL.png [WHEEL.png SITE.png "
+                     "[GENERATIONS.png]]]]\n",
+                     argv[0]);
         return 2;
     }
     TMotor motor;
@@ -30,6 +33,8 @@ int main(int argc, char** argv) {
     ventana.setDetalle(&detalle);
     TVentanaPasos pasos(app);
     ventana.setPasos(&pasos);
+    TVentanaGeneraciones generaciones(app);
+    ventana.setGeneraciones(&generaciones);
     steps::showAndWait(ventana);
     QWidget* window = topLevel("Ventana_ppal");
     win::driver::clickWithMouse(ventana, ventana.Todo_boton);
@@ -60,7 +65,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    if (argc == 7) {
+    if (argc >= 7) {
         ventana.PasosClick();
         for (const auto& [etapa, file] : {std::pair{3, argv[5]}, std::pair{6, argv[6]}}) {
             while (pasos.etapa() < etapa) {
@@ -70,6 +75,21 @@ int main(int argc, char** argv) {
             if (!topLevel("VentanaPasos")->grab().save(QString::fromLocal8Bit(file))) {
                 return 1;
             }
+        }
+        pasos.close();
+    }
+    if (argc == 8) {
+        ventana.GeneracionesClick();
+        generaciones.Gen_mut.setText("0.05");
+        generaciones.Gen_num.setText("30");
+        generaciones.UltimoClick();
+        generaciones.PrimeroClick();
+        while (generaciones.generacion() < 8) {
+            generaciones.SiguienteClick();
+        }
+        QApplication::processEvents();
+        if (!topLevel("VentanaGeneraciones")->grab().save(QString::fromLocal8Bit(argv[7]))) {
+            return 1;
         }
     }
     return 0;

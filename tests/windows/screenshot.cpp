@@ -1,7 +1,8 @@
 // Draws the Windows build's main window after the first press of "Correr" into a BMP file, for
 // the README. Usage (under Wine): screenshot.exe FILE.bmp [ZOOMED.bmp DETAIL.bmp [WHEEL.bmp
-// SITE.bmp]], the others the main window at 150 %, the detail of that press, and the step
-// window at its first throw on the wheel and at the site.
+// SITE.bmp [GENERATIONS.bmp]]], the others the main window at 150 %, the detail of that press,
+// the step window at its first throw on the wheel and at the site, and "Generaciones" at
+// generation 8 of 30 made with Pro Mut 0.05.
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
@@ -13,6 +14,7 @@
 #include "engine/Motor.h"
 #include "ui/AcercaDe.h"
 #include "ui/VentanaDetalle.h"
+#include "ui/VentanaGeneraciones.h"
 #include "ui/VentanaPasos.h"
 #include "ui/Ventana_ppal.h"
 #include "window/Driver.h"
@@ -85,6 +87,8 @@ int main(int argc, char** argv) {
     ventana.setDetalle(&detalle);
     TVentanaPasos pasos(app);
     ventana.setPasos(&pasos);
+    TVentanaGeneraciones generaciones(app);
+    ventana.setGeneraciones(&generaciones);
     ventana.show();
     win::driver::processMessages(app);
     ventana.Todo_boton.click();
@@ -108,7 +112,7 @@ int main(int argc, char** argv) {
         }
         detalle.close();
     }
-    if (argc == 6) {
+    if (argc >= 6) {
         ventana.PasosClick();
         for (const auto& [etapa, file] : {std::pair{3, argv[4]}, std::pair{6, argv[5]}}) {
             while (pasos.etapa() < etapa) {
@@ -118,6 +122,21 @@ int main(int argc, char** argv) {
             if (!saveBitmap(FindWindowW(L"CruceForm", L"Paso a paso"), file)) {
                 return 1;
             }
+        }
+        pasos.close();
+    }
+    if (argc == 7) {
+        ventana.GeneracionesClick();
+        generaciones.Gen_mut.setText("0.05");
+        generaciones.Gen_num.setText("30");
+        generaciones.UltimoClick();
+        generaciones.PrimeroClick();
+        while (generaciones.generacion() < 8) {
+            generaciones.SiguienteClick();
+        }
+        settle(app);
+        if (!saveBitmap(FindWindowW(L"CruceForm", L"Generaciones"), argv[6])) {
+            return 1;
         }
     }
     return 0;
