@@ -73,8 +73,10 @@ void settle(win::Application& app) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2 && argc != 4 && argc != 6) {
-        std::fprintf(stderr, "usage: %s FILE.bmp [ZOOMED.bmp DETAIL.bmp [WHEEL.bmp SITE.bmp]]\n",
+    if (argc != 2 && argc != 4 && argc != 6 && argc != 7) {
+        std::fprintf(stderr,
+                     "usage: %s FILE.bmp [ZOOMED.bmp DETAIL.bmp [WHEEL.bmp SITE.bmp "
+                     "[GENERATIONS.bmp]]]\n",
                      argv[0]);
         return 2;
     }
