@@ -358,8 +358,13 @@ struct GenerationsWindow {
         ventana.show();
         ventana.Todo_boton.click();
         ventana.GeneracionesClick();
-        while (generaciones.zoom() < zoom) {
+        // As far as the screen holds, which a benchmark that needs more reports.
+        for (int step = generaciones.zoom(); step < zoom;) {
             generaciones.zoomIn();
+            if (generaciones.zoom() == step) {
+                break;
+            }
+            step = generaciones.zoom();
         }
         widget = topLevel("VentanaGeneraciones");
         (void)QTest::qWaitForWindowExposed(widget);
@@ -396,6 +401,10 @@ BENCHMARK(BM_GenerationsEnd)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
 // A step from generation 10 to 11 and back, of 50 made, a key each, to the window painted.
 void BM_GenerationStep(benchmark::State& state) {
     GenerationsWindow w(static_cast<int>(state.range(0)));
+    if (w.generaciones.zoom() != state.range(0)) {
+        state.SkipWithError("the screen does not hold the zoom");
+        return;
+    }
     w.generaciones.Gen_num.setText("50");
     app->handle([&] { w.generaciones.UltimoClick(); });
     app->handle([&] { w.generaciones.PrimeroClick(); });
@@ -456,7 +465,7 @@ BENCHMARK(BM_GenerationStepFloor)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosec
 }  // namespace
 
 int main(int argc, char** argv) {
-    // A screen large enough for the step window at 300 %.
+    // A screen large enough for the step and generations windows at 300 %: a 4K projector's.
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" CRUCE_LARGE_SCREEN);
     win::Application application(argv[0]);
     app = &application;
