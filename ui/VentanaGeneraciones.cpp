@@ -8,12 +8,12 @@
 #include "ui/Filas.h"
 #include "ui/Generaciones.h"
 #include "ui/IconoPrograma.h"
+#include "ui/TeclasDePaso.h"
 #include "ui/Texto.h"
 
 namespace {
 
 using win::ControlKind;
-using win::Key;
 
 constexpr int kYBotones = 568;
 
@@ -74,22 +74,6 @@ constexpr std::array kControls{
     boton("Cerrar", 704, 80, "Cerrar", 9, true),
 };
 
-struct Tecla {
-    win::Shortcut atajo;
-    void (TVentanaGeneraciones::*accion)();
-};
-
-constexpr std::array kTeclas{
-    Tecla{{Key::Right}, &TVentanaGeneraciones::SiguienteClick},
-    Tecla{{Key::PageDown}, &TVentanaGeneraciones::SiguienteClick},
-    Tecla{{Key::Left}, &TVentanaGeneraciones::AnteriorClick},
-    Tecla{{Key::PageUp}, &TVentanaGeneraciones::AnteriorClick},
-    Tecla{{Key::Home}, &TVentanaGeneraciones::PrimeroClick},
-    Tecla{{Key::End}, &TVentanaGeneraciones::UltimoClick},
-    Tecla{{Key::P}, &TVentanaGeneraciones::ReproducirClick},
-    Tecla{{Key::C, true}, &TVentanaGeneraciones::CopiarClick},
-};
-
 }  // namespace
 
 constinit const win::FormLayout kVentanaGeneracionesLayout{.name = "VentanaGeneraciones",
@@ -109,11 +93,7 @@ TVentanaGeneraciones::TVentanaGeneraciones(win::Application& app)
     Copiar.setOnClick([this] { CopiarClick(); });
     Copiar_grafico.setOnClick([this] { Copiar_graficoClick(); });
     Cerrar.setOnClick([this] { CerrarClick(); });
-    std::vector<win::Command> teclas;
-    for (const Tecla& tecla : kTeclas) {
-        teclas.push_back({"", tecla.atajo, [this, accion = tecla.accion] { (this->*accion)(); }});
-    }
-    setShortcuts(std::move(teclas));
+    setShortcuts(TeclasDePaso(*this));
     setOnClose([this] { Parar(); });
     Mostrar(TPulsacion{});
 }

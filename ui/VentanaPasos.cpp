@@ -5,12 +5,12 @@
 
 #include "convert/NumberText.h"
 #include "ui/IconoPrograma.h"
+#include "ui/TeclasDePaso.h"
 #include "ui/Texto.h"
 
 namespace {
 
 using win::ControlKind;
-using win::Key;
 
 constexpr win::Font kLetraGrande{.points = 12};
 
@@ -58,22 +58,6 @@ constexpr std::array kControls{
     boton("Cerrar", 408, "Cerrar", 3, true),
 };
 
-struct Tecla {
-    win::Shortcut atajo;
-    void (TVentanaPasos::*accion)();
-};
-
-constexpr std::array kTeclas{
-    Tecla{{Key::Right}, &TVentanaPasos::SiguienteClick},
-    Tecla{{Key::PageDown}, &TVentanaPasos::SiguienteClick},
-    Tecla{{Key::Left}, &TVentanaPasos::AnteriorClick},
-    Tecla{{Key::PageUp}, &TVentanaPasos::AnteriorClick},
-    Tecla{{Key::Home}, &TVentanaPasos::PrimeroClick},
-    Tecla{{Key::End}, &TVentanaPasos::UltimoClick},
-    Tecla{{Key::P}, &TVentanaPasos::ReproducirClick},
-    Tecla{{Key::C, true}, &TVentanaPasos::CopiarClick},
-};
-
 }  // namespace
 
 constinit const win::FormLayout kVentanaPasosLayout{.name = "VentanaPasos",
@@ -90,11 +74,7 @@ TVentanaPasos::TVentanaPasos(win::Application& app)
     Siguiente.setOnClick([this] { SiguienteClick(); });
     Reproducir.setOnClick([this] { ReproducirClick(); });
     Cerrar.setOnClick([this] { CerrarClick(); });
-    std::vector<win::Command> teclas;
-    for (const Tecla& tecla : kTeclas) {
-        teclas.push_back({"", tecla.atajo, [this, accion = tecla.accion] { (this->*accion)(); }});
-    }
-    setShortcuts(std::move(teclas));
+    setShortcuts(TeclasDePaso(*this));
     // However it closes (its button, Escape, the title bar's close box), playback ends.
     setOnClose([this] { Parar(); });
     Mostrar(TPulsacion{});
