@@ -115,6 +115,32 @@ void paintStraight(QImage& image, const win::Drawing& d) {
     }
 }
 
+// A drawing at a zoom, as the floors paint it: every place, length and text size scaled.
+win::Drawing zoomed(win::Drawing d, int zoom) {
+    const double scale = zoom / 100.0;
+    for (win::Shape& s : d.shapes) {
+        for (win::PointF& p : s.points) {
+            p = {p.x * scale, p.y * scale};
+        }
+        s.radius *= scale;
+        s.lineWidth *= scale;
+        s.textSize *= scale;
+    }
+    d.size = {static_cast<int>(d.size.width * scale), static_cast<int>(d.size.height * scale)};
+    return d;
+}
+
+// The form zoomed in up to the zoom, or as far as the screen holds, which the benchmark that
+// needs more reports.
+void zoomTo(win::Form& form, int zoom) {
+    for (int step = form.zoom(); step < zoom; step = form.zoom()) {
+        form.zoomIn();
+        if (form.zoom() == step) {
+            return;
+        }
+    }
+}
+
 // What one press leaves on the screen, widget by widget.
 struct Screen {
     std::vector<std::pair<QPlainTextEdit*, QString>> memos;
@@ -290,9 +316,7 @@ struct StepWindow {
         ventana.show();
         ventana.Todo_boton.click();
         ventana.PasosClick();
-        while (pasos.zoom() < zoom) {
-            pasos.zoomIn();
-        }
+        zoomTo(pasos, zoom);
         widget = topLevel("VentanaPasos");
         (void)QTest::qWaitForWindowExposed(widget);
         pasos.SiguienteClick();
@@ -328,19 +352,10 @@ BENCHMARK(BM_StepToPainted)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
 // Its floor: the same two pictures, at the same scale, painted in turn straight onto an image.
 void BM_StepFloor(benchmark::State& state) {
     StepWindow w(static_cast<int>(state.range(0)));
-    const double scale = w.pasos.zoom() / 100.0;
     std::array<win::Drawing, 2> pictures;
     for (int i = 0; i < 2; ++i) {
-        win::Drawing d = Etapa(w.ventana.ultimaPulsacion(), 3 + i, U'.').dibujo;
-        for (win::Shape& s : d.shapes) {
-            for (win::PointF& p : s.points) {
-                p = {p.x * scale, p.y * scale};
-            }
-            s.radius *= scale;
-            s.lineWidth *= scale;
-            s.textSize *= scale;
-        }
-        pictures[i] = d;
+        pictures[i] =
+            zoomed(Etapa(w.ventana.ultimaPulsacion(), 3 + i, U'.').dibujo, w.pasos.zoom());
     }
     QImage image(w.pasos.Dibujo.size().width, w.pasos.Dibujo.size().height, QImage::Format_RGB32);
     int turn = 0;
@@ -358,14 +373,7 @@ struct GenerationsWindow {
         ventana.show();
         ventana.Todo_boton.click();
         ventana.GeneracionesClick();
-        // As far as the screen holds, which a benchmark that needs more reports.
-        for (int step = generaciones.zoom(); step < zoom;) {
-            generaciones.zoomIn();
-            if (generaciones.zoom() == step) {
-                break;
-            }
-            step = generaciones.zoom();
-        }
+        zoomTo(generaciones, zoom);
         widget = topLevel("VentanaGeneraciones");
         (void)QTest::qWaitForWindowExposed(widget);
         QApplication::processEvents();
@@ -427,25 +435,13 @@ void BM_GenerationStepFloor(benchmark::State& state) {
     GenerationsWindow w(static_cast<int>(state.range(0)));
     w.generaciones.Gen_num.setText("50");
     app->handle([&] { w.generaciones.UltimoClick(); });
-    const double scale = w.generaciones.zoom() / 100.0;
+    const int zoom = w.generaciones.zoom();
     const TEvolucion& e = w.generaciones.evolucion();
-    const auto scaled = [scale](win::Drawing d) {
-        for (win::Shape& s : d.shapes) {
-            for (win::PointF& p : s.points) {
-                p = {p.x * scale, p.y * scale};
-            }
-            s.radius *= scale;
-            s.lineWidth *= scale;
-            s.textSize *= scale;
-        }
-        d.size = {static_cast<int>(d.size.width * scale), static_cast<int>(d.size.height * scale)};
-        return d;
-    };
     std::array<std::array<win::Drawing, 3>, 2> pictures;
     for (int i = 0; i < 2; ++i) {
-        pictures[i] = {scaled(TablaGeneracion(e, 10 + i, U'.').dibujo),
-                       scaled(CrucesGeneracion(e, 10 + i, U'.').dibujo),
-                       scaled(GraficoGeneraciones(e, 10 + i, 50, U'.').dibujo)};
+        pictures[i] = {zoomed(TablaGeneracion(e, 10 + i, U'.').dibujo, zoom),
+                       zoomed(CrucesGeneracion(e, 10 + i, U'.').dibujo, zoom),
+                       zoomed(GraficoGeneraciones(e, 10 + i, 50, U'.').dibujo, zoom)};
     }
     std::array<QImage, 3> images;
     for (int k = 0; k < 3; ++k) {

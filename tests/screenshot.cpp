@@ -10,6 +10,7 @@
 
 #include <cstdio>
 
+#include "GenerationsPicture.h"
 #include "QtDriver.h"
 #include "engine/Motor.h"
 #include "ui/AcercaDe.h"
@@ -80,13 +81,7 @@ int main(int argc, char** argv) {
     }
     if (argc == 8) {
         ventana.GeneracionesClick();
-        generaciones.Gen_mut.setText("0.05");
-        generaciones.Gen_num.setText("30");
-        generaciones.UltimoClick();
-        generaciones.PrimeroClick();
-        while (generaciones.generacion() < 8) {
-            generaciones.SiguienteClick();
-        }
+        showGenerationEightOfThirty(generaciones);
         QApplication::processEvents();
         if (!topLevel("VentanaGeneraciones")->grab().save(QString::fromLocal8Bit(argv[7]))) {
             return 1;

@@ -1,5 +1,6 @@
 // Row builders shared by the forms' layout tables: a label is a name, a place, a caption and
-// perhaps a font of its own.
+// perhaps a font of its own; a button of the windows' usual height, a name, a place, a width, a
+// caption and its place in the tab order.
 #pragma once
 
 #include <optional>
@@ -18,4 +19,17 @@ constexpr win::ControlLayout etiqueta(std::string_view name, int left, int top, 
             .height = height,
             .text = caption,
             .font = font};
+}
+
+constexpr win::ControlLayout boton(std::string_view name, int left, int top, int width,
+                                   std::string_view caption, int tabOrder, bool isCancel = false) {
+    return {.kind = win::ControlKind::Button,
+            .name = name,
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = 25,
+            .text = caption,
+            .tabOrder = tabOrder,
+            .isCancel = isCancel};
 }

@@ -41,19 +41,6 @@ constexpr win::ControlLayout dibujo(std::string_view name, int left, int top, wi
             .accessibleName = spoken};
 }
 
-constexpr win::ControlLayout boton(std::string_view name, int left, int width,
-                                   std::string_view text, int tabOrder, bool isCancel = false) {
-    return {.kind = ControlKind::Button,
-            .name = name,
-            .left = left,
-            .top = kYBotones,
-            .width = width,
-            .height = 25,
-            .text = text,
-            .tabOrder = tabOrder,
-            .isCancel = isCancel};
-}
-
 constexpr std::array kControls{
     etiqueta("Label1", 8, 12, 47, 13, "Pro Cruce"),
     caja("Gen_cruce", 62, 56, "", 0, "Pro Cruce"),
@@ -65,13 +52,13 @@ constexpr std::array kControls{
     dibujo("Tabla", 8, 36, kTamTabla, "Tabla de la generación"),
     dibujo("Cruces", 416, 36, kTamCruces, "Cruces de la generación"),
     dibujo("Grafico", 8, 324, kTamGrafico, "Gráfico de la evolución"),
-    boton("Anterior", 8, 84, "« Anterior", 3),
-    boton("Siguiente", 98, 84, "Siguiente »", 4),
-    boton("Reproducir", 188, 84, "Reproducir", 5),
-    boton("Reiniciar", 278, 84, "Reiniciar", 6),
-    boton("Copiar", 368, 84, "Copiar", 7),
-    boton("Copiar_grafico", 458, 100, "Copiar gráfico", 8),
-    boton("Cerrar", 704, 80, "Cerrar", 9, true),
+    boton("Anterior", 8, kYBotones, 84, "« Anterior", 3),
+    boton("Siguiente", 98, kYBotones, 84, "Siguiente »", 4),
+    boton("Reproducir", 188, kYBotones, 84, "Reproducir", 5),
+    boton("Reiniciar", 278, kYBotones, 84, "Reiniciar", 6),
+    boton("Copiar", 368, kYBotones, 84, "Copiar", 7),
+    boton("Copiar_grafico", 458, kYBotones, 100, "Copiar gráfico", 8),
+    boton("Cerrar", 704, kYBotones, 80, "Cerrar", 9, true),
 };
 
 }  // namespace

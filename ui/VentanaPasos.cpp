@@ -4,6 +4,7 @@
 #include <array>
 
 #include "convert/NumberText.h"
+#include "ui/Filas.h"
 #include "ui/IconoPrograma.h"
 #include "ui/TeclasDePaso.h"
 #include "ui/Texto.h"
@@ -15,18 +16,7 @@ using win::ControlKind;
 constexpr win::Font kLetraGrande{.points = 12};
 
 // The buttons' row, under the sentence.
-constexpr win::ControlLayout boton(std::string_view name, int left, std::string_view text,
-                                   int tabOrder, bool isCancel = false) {
-    return {.kind = ControlKind::Button,
-            .name = name,
-            .left = left,
-            .top = 406,
-            .width = 80,
-            .height = 25,
-            .text = text,
-            .tabOrder = tabOrder,
-            .isCancel = isCancel};
-}
+constexpr int kYBotones = 406, kAnchoBoton = 80;
 
 constexpr std::array kControls{
     win::ControlLayout{.kind = ControlKind::Canvas,
@@ -52,10 +42,10 @@ constexpr std::array kControls{
                        .height = 16,
                        .text = "Paso 1 de 10",
                        .font = win::Font{.points = 10}},
-    boton("Anterior", 150, "« Anterior", 0),
-    boton("Siguiente", 236, "Siguiente »", 1),
-    boton("Reproducir", 322, "Reproducir", 2),
-    boton("Cerrar", 408, "Cerrar", 3, true),
+    boton("Anterior", 150, kYBotones, kAnchoBoton, "« Anterior", 0),
+    boton("Siguiente", 236, kYBotones, kAnchoBoton, "Siguiente »", 1),
+    boton("Reproducir", 322, kYBotones, kAnchoBoton, "Reproducir", 2),
+    boton("Cerrar", 408, kYBotones, kAnchoBoton, "Cerrar", 3, true),
 };
 
 }  // namespace

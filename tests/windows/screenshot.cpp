@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "../GenerationsPicture.h"
 #include "engine/Motor.h"
 #include "ui/AcercaDe.h"
 #include "ui/VentanaDetalle.h"
@@ -129,13 +130,7 @@ int main(int argc, char** argv) {
     }
     if (argc == 7) {
         ventana.GeneracionesClick();
-        generaciones.Gen_mut.setText("0.05");
-        generaciones.Gen_num.setText("30");
-        generaciones.UltimoClick();
-        generaciones.PrimeroClick();
-        while (generaciones.generacion() < 8) {
-            generaciones.SiguienteClick();
-        }
+        showGenerationEightOfThirty(generaciones);
         settle(app);
         if (!saveBitmap(FindWindowW(L"CruceForm", L"Generaciones"), argv[6])) {
             return 1;

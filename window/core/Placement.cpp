@@ -19,20 +19,18 @@ Rect outerRect(Rect client, Margins frame) {
 rules::ShownWindow onScreen(const Form::Impl& form) {
     const Rect client = native::clientRect(*form.native);
     rules::ShownWindow shown{outerRect(client, native::frameWidths(*form.native)), {}};
-    const int s = form.scale();
     for (const auto& control : form.controls) {
         const Control::Impl& c = control->impl();
         if (!c.row.keepUncovered) {
             continue;
         }
-        int left = c.row.left, top = c.row.top;
+        Rect r = form.placed(c);  // in its parent, which stands in its own
         for (const Control* p = c.parent; p != nullptr; p = p->impl().parent) {
-            left += p->impl().row.left;
-            top += p->impl().row.top;
+            const Rect inParent = form.placed(p->impl());
+            r.left += inParent.left;
+            r.top += inParent.top;
         }
-        shown.keep.push_back(
-            {client.left + rules::scaled(left, s), client.top + rules::scaled(top, s),
-             rules::scaled(c.designedSize.width, s), rules::scaled(c.designedSize.height, s)});
+        shown.keep.push_back({client.left + r.left, client.top + r.top, r.width, r.height});
     }
     return shown;
 }

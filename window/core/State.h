@@ -61,6 +61,8 @@ struct Form::Impl {
     // A control's place, size and font, and the client area, at the zoom times the device
     // scale; the client area keeps its centre when it had been shown. layOut does both.
     void place(Control::Impl& control) const;
+    // Where place puts the control: in its parent, at the zoom times the device scale.
+    Rect placed(const Control::Impl& control) const;
     void sizeClient(bool keepCentre);
     void layOut(bool keepCentre);
     int scale() const;  // the zoom times the device scale, in ten-thousandths

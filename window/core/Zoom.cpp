@@ -13,12 +13,14 @@ int Form::Impl::scale() const {
     return zoom * native::deviceScale(*native);
 }
 
-void Form::Impl::place(Control::Impl& c) const {
+Rect Form::Impl::placed(const Control::Impl& c) const {
     const int s = scale();
-    native::place(*c.native,
-                  {rules::scaled(c.row.left, s), rules::scaled(c.row.top, s),
-                   rules::scaled(c.designedSize.width, s), rules::scaled(c.designedSize.height, s)},
-                  rules::scaledFont(pixelHeight(c.font.points), s));
+    return {rules::scaled(c.row.left, s), rules::scaled(c.row.top, s),
+            rules::scaled(c.designedSize.width, s), rules::scaled(c.designedSize.height, s)};
+}
+
+void Form::Impl::place(Control::Impl& c) const {
+    native::place(*c.native, placed(c), rules::scaledFont(pixelHeight(c.font.points), scale()));
     if (c.row.kind == ControlKind::Canvas) {
         native::setDrawing(*c.native, c.shownDrawing());  // sharp at the new scale
     }
