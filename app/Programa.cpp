@@ -4,6 +4,7 @@
 #include "ui/Ayuda.h"
 #include "ui/VentanaDetalle.h"
 #include "ui/VentanaGeneraciones.h"
+#include "ui/VentanaPractica.h"
 #include "ui/VentanaPasos.h"
 #include "ui/Ventana_ppal.h"
 
@@ -19,5 +20,6 @@ void Programa::CrearVentanasDeClase() {
     ventana_->setDetalle(&app_.createForm<TVentanaDetalle>());
     ventana_->setPasos(&app_.createForm<TVentanaPasos>());
     ventana_->setGeneraciones(&app_.createForm<TVentanaGeneraciones>());
+    ventana_->setPractica(&app_.createForm<TVentanaPractica>());
     ventana_->setAyuda(&app_.createForm<TVentanaAyuda>());
 }

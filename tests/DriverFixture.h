@@ -17,6 +17,7 @@
 #include "ui/Ayuda.h"
 #include "ui/VentanaDetalle.h"
 #include "ui/VentanaGeneraciones.h"
+#include "ui/VentanaPractica.h"
 #include "ui/VentanaPasos.h"
 #include "ui/Ventana_ppal.h"
 #include "window/Driver.h"
@@ -41,10 +42,13 @@ class DriverTest : public ::testing::Test {
         ventana->setPasos(pasos.get());
         generaciones = std::make_unique<TVentanaGeneraciones>(*app);
         ventana->setGeneraciones(generaciones.get());
+        practica = std::make_unique<TVentanaPractica>(*app);
+        ventana->setPractica(practica.get());
         ventana->show();
         driver::processMessages(*app);
     }
     void TearDown() override {
+        practica.reset();
         generaciones.reset();
         pasos.reset();
         ayuda.reset();
@@ -139,4 +143,5 @@ class DriverTest : public ::testing::Test {
     std::unique_ptr<TVentanaAyuda> ayuda;
     std::unique_ptr<TVentanaPasos> pasos;
     std::unique_ptr<TVentanaGeneraciones> generaciones;
+    std::unique_ptr<TVentanaPractica> practica;
 };

@@ -269,6 +269,7 @@ const std::vector<std::string> kMenuEntries = {"Ampliar\tCtrl++",
                                                "Detalle de la pulsación\tF2",
                                                "Paso a paso\tF3",
                                                "Generaciones\tF4",
+                                               "Práctica\tF5",
                                                "Copiar resultados\tCtrl+Mayús+C",
                                                "Ayuda\tF1"};
 
@@ -300,15 +301,20 @@ TEST_F(Classroom, TheContextMenuRunsEachCommand) {
     EXPECT_TRUE(generaciones->isVisible());
     EXPECT_EQ(generaciones->generacion(), 0);
 
-    EXPECT_EQ(choose(6, [&] { driver::rightClick(*ventana, &ventana->Label3); }), kMenuEntries);
+    EXPECT_EQ(choose(6, [&] { driver::rightClick(*ventana, &ventana->Label4); }), kMenuEntries);
+    EXPECT_TRUE(practica->isVisible());
+    EXPECT_EQ(practica->Paso.caption(), "Pregunta 1 de 8");
+
+    EXPECT_EQ(choose(7, [&] { driver::rightClick(*ventana, &ventana->Label3); }), kMenuEntries);
     EXPECT_EQ(driver::clipboardText(*app), copiedFirstPress(conv::utf8(separator())));
 
-    EXPECT_EQ(choose(7, [&] { driver::rightClick(*ventana, &ventana->Todo_boton); }), kMenuEntries);
+    EXPECT_EQ(choose(8, [&] { driver::rightClick(*ventana, &ventana->Todo_boton); }), kMenuEntries);
     EXPECT_TRUE(ayuda->isVisible());
     EXPECT_NE(ayuda->Texto.text().find("F2: Detalle de la pulsación"), std::string::npos);
     EXPECT_NE(ayuda->Texto.text().find("F3: Paso a paso"), std::string::npos);
     EXPECT_NE(ayuda->Texto.text().find("P: reproduce los pasos"), std::string::npos);
     EXPECT_NE(ayuda->Texto.text().find("F4: Generaciones"), std::string::npos);
+    EXPECT_NE(ayuda->Texto.text().find("F5: Práctica"), std::string::npos);
 
     ventana->Todo_boton.setFocus();
     EXPECT_EQ(choose(0,

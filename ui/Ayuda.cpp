@@ -19,6 +19,7 @@ constexpr std::string_view kTexto =
     "F2: Detalle de la pulsación, cada tiro de azar de la última pulsación.\n"
     "F3: Paso a paso, la última pulsación en diez dibujos.\n"
     "F4: Generaciones, la población de la última pulsación generación tras generación.\n"
+    "F5: Práctica, una pulsación hecha a mano: el programa pregunta cada paso y lo corrige.\n"
     "Ctrl+Mayús+C: Copiar resultados, para pegarlos en una hoja de cálculo. En un navegador "
     "que guarda esta tecla para sí (Chromium abre con ella sus herramientas), «Copiar "
     "resultados» sigue en el menú de la ventana.\n"
@@ -28,7 +29,8 @@ constexpr std::string_view kTexto =
     "Menú o Mayús+F10: el menú de la ventana.\n"
     "Tab y Mayús+Tab: de un control al siguiente o al anterior.\n"
     "Espacio: pulsa el botón que tiene el foco.\n"
-    "Esc: cierra esta ventana, la del detalle, la de los pasos y la de las generaciones.\n"
+    "Esc: cierra esta ventana, la del detalle, la de los pasos, la de las generaciones y la "
+    "de la práctica.\n"
     "\n"
     "En Paso a paso:\n"
     "Flecha derecha o AvPág: el paso siguiente.\n"
@@ -43,7 +45,16 @@ constexpr std::string_view kTexto =
     "Inicio: la generación 0. Fin: calcula todas hasta «Generaciones» y muestra la última.\n"
     "P: reproduce las generaciones, dos por segundo, o las detiene.\n"
     "Ctrl+C: copia la generación, sus cruces y la historia para una hoja de cálculo.\n"
-    "En las casillas, las flechas, Inicio y Fin mueven el cursor del texto.\n";
+    "En las casillas, las flechas, Inicio y Fin mueven el cursor del texto.\n"
+    "\n"
+    "En Práctica:\n"
+    "Intro: comprueba la respuesta; ya comprobada, pasa a la pregunta siguiente.\n"
+    "Ctrl+N: otro ejercicio (Ctrl+O en un navegador, que guarda Ctrl+N para abrir una "
+    "ventana suya).\n"
+    "En el dibujo, pulsar un tramo de la ruleta elige ese individuo, pulsar el hueco entre "
+    "dos bits pone allí el corte y pulsar un bit de un hijo lo cambia.\n"
+    "Los ejercicios salen de una serie de azar propia, la misma en cada arranque: el "
+    "ejercicio 3 es el mismo en todas las clases.\n";
 
 constexpr std::array kControls = [] {
     auto rows = textoYCerrar(404, 280, "Ayuda", true);

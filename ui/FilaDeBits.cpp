@@ -60,6 +60,44 @@ void DibujarHijo(Lienzo& l, const TPulsacion& p, int hijo, double y, const FilaD
     }
 }
 
+std::string NombreBitDeHijo(int hijo, int bit) {
+    return unir({"hijo ", intToText(hijo), " bit ", intToText(bit)});
+}
+
+void DibujarBorrador(Lienzo& l, int hijo, const TIndividuo& bits, int longCad, double y,
+                     const FilaDeBits& fila) {
+    l.texto({kXNombre, y}, unir({"Hijo ", intToText(hijo)}), 15, kTinta, Align::Left, true);
+    const double medio = fila.separacion() * kLadoBit / 2;
+    for (int k = 1; k <= longCad; ++k) {
+        const double x = fila.x(k);
+        l.caja({x - medio, y - medio}, {x + medio, y + medio}, win::kWhite, kGris, 1.5);
+        l.texto({x, y}, bits.Cromosoma[k] != 0 ? "1" : "0", medio * 1.3, kTinta, Align::Center,
+                true);
+        const double mitad = fila.separacion() / 2;
+        l.region(NombreBitDeHijo(hijo, k),
+                 win::Shape::rectangle({x - mitad, y - mitad}, {x + mitad, y + mitad}, {}));
+    }
+}
+
+void RegionesDeCorte(Lienzo& l, int longCad, const FilaDeBits& fila, double arriba, double abajo) {
+    // A quarter of the spacing each side of the gap: the bits' middles stay no one's.
+    const double cuarto = fila.separacion() / 4;
+    for (int s = 1; s < longCad; ++s) {
+        const double x = fila.xCorte(s);
+        l.region(unir({"corte ", intToText(s)}),
+                 win::Shape::rectangle({x - cuarto, arriba}, {x + cuarto, abajo}, {}));
+    }
+}
+
+void RegionesDeBits(Lienzo& l, int longCad, double y, const FilaDeBits& fila) {
+    const double mitad = fila.separacion() / 2;
+    for (int k = 1; k <= longCad; ++k) {
+        const double x = fila.x(k);
+        l.region(unir({"bit ", intToText(k)}),
+                 win::Shape::rectangle({x - mitad, y - mitad}, {x + mitad, y + mitad}, {}));
+    }
+}
+
 void DibujarCorte(Lienzo& l, const TPulsacion& p, const FilaDeBits& fila, double arriba,
                   double abajo) {
     if (!p.azarSitio) {

@@ -2,6 +2,8 @@
 // children's rows of a press with the cut between them.
 #pragma once
 
+#include <string>
+
 #include "ui/Lienzo.h"
 #include "ui/Pulsacion.h"
 
@@ -33,5 +35,14 @@ const TIndividuo& Padre(const TPulsacion& p, int cual);
 void DibujarPadre(Lienzo& l, const TPulsacion& p, int cual, double y, const FilaDeBits& fila);
 void DibujarHijo(Lienzo& l, const TPulsacion& p, int hijo, double y, const FilaDeBits& fila,
                  bool mutado);
+// A child's row as the student writes it: each bit in no parent's mark, each a region "hijo
+// h bit k" that a press on it toggles.
+void DibujarBorrador(Lienzo& l, int hijo, const TIndividuo& bits, int longCad, double y,
+                     const FilaDeBits& fila);
+// Each gap between two bits of rows from arriba to abajo, a region "corte s" after bit s.
+void RegionesDeCorte(Lienzo& l, int longCad, const FilaDeBits& fila, double arriba, double abajo);
+// Each bit of a row at height y, a region "bit k".
+void RegionesDeBits(Lienzo& l, int longCad, double y, const FilaDeBits& fila);
+std::string NombreBitDeHijo(int hijo, int bit);
 void DibujarCorte(Lienzo& l, const TPulsacion& p, const FilaDeBits& fila, double arriba,
                   double abajo);

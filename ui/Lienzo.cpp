@@ -92,6 +92,13 @@ void Lienzo::muestra(PointF centro, int individuo) {
          kGris);
 }
 
+void Lienzo::region(std::string_view nombre, win::Shape area) {
+    regiones_.push_back({std::string(nombre), std::move(area)});
+}
+
 win::Drawing Lienzo::dibujo() && {
-    return {.size = tam_, .background = win::kWhite, .shapes = std::move(formas_)};
+    return {.size = tam_,
+            .background = win::kWhite,
+            .shapes = std::move(formas_),
+            .regions = std::move(regiones_)};
 }

@@ -47,9 +47,12 @@ class Lienzo {
     // A small square in the individual's colour.
     void muestra(win::PointF centro, int individuo);
 
+    // A part of the picture a press can choose, under that name; never painted.
+    void region(std::string_view nombre, win::Shape area);
     win::Drawing dibujo() &&;
 
   private:
     win::Size tam_;
     std::vector<win::Shape> formas_;
+    std::vector<win::Region> regiones_;
 };

@@ -39,7 +39,8 @@ TEtapa sinPulsacion() {
         std::move(l).dibujo()};
 }
 
-TEtapa poblacion(const TPulsacion& p, char32_t sep) {
+// With oculto, that individual's fitness and bar and the sum stand unknown: "?".
+TEtapa poblacion(const TPulsacion& p, char32_t sep, int oculto = 0) {
     // The table's columns: number, sample, chromosome, fitness, and the bar after it.
     constexpr double kXNumero = 30, kXMuestra = 42, kXCromosoma = 58, kXFitness = 205;
     constexpr double kXBarra = 215, kAnchoBarra = 255, kYPrimera = 57;
@@ -57,14 +58,16 @@ TEtapa poblacion(const TPulsacion& p, char32_t sep) {
         l.texto({kXNumero, y}, intToText(i), 14, kTinta, Align::Right, true);
         l.muestra({kXMuestra, y}, i);
         l.texto({kXCromosoma, y}, cromosoma(p.Poblacion[i], p.LongCad), 14, kTinta);
-        l.texto({kXFitness, y}, real(f, sep), 14, kTinta, Align::Right);
-        if (maximo > 0.0 && f > 0.0) {
+        l.texto({kXFitness, y}, i == oculto ? "?" : real(f, sep), 14, kTinta, Align::Right,
+                i == oculto);
+        if (maximo > 0.0 && f > 0.0 && i != oculto) {
             l.caja({kXBarra, y - 7}, {kXBarra + kAnchoBarra * f / maximo, y + 7},
                    ColorIndividuo(i));
         }
     }
     const std::string suma = real(p.SumaFitness, sep);
-    l.texto({470, 280}, unir({"Suma Fitness = ", suma}), 14, kTinta, Align::Right, true);
+    l.texto({470, 280}, unir({"Suma Fitness = ", oculto != 0 ? "?" : suma}), 14, kTinta,
+            Align::Right, true);
     return {"La población",
             unir({"La población: ", intToText(p.NumInd),
                   " individuos al azar, cada uno con un cromosoma de ", intToText(p.LongCad),
@@ -176,7 +179,8 @@ TEtapa tiro(const TPulsacion& p, int cual, char32_t sep) {
             std::move(l).dibujo()};
 }
 
-TEtapa seCruzan(const TPulsacion& p, char32_t sep) {
+// Unanswered, the scale and Pro Cruce alone: neither the draw's place nor the decision.
+TEtapa seCruzan(const TPulsacion& p, char32_t sep, bool respondida = true) {
     // The scale from 0 to 1, across the picture.
     constexpr double kX0 = 40, kAnchoEscala = 400, kArriba = 138, kAbajo = 162;
     Lienzo l("¿Se cruzan?");
@@ -200,6 +204,9 @@ TEtapa seCruzan(const TPulsacion& p, char32_t sep) {
     l.linea({x(pc), kArriba - 16}, {x(pc), kAbajo + 8}, kTinta, 2.0);
     l.texto({x(pc), kArriba - 28}, unir({"Pro Cruce ", proCruce}), 14, kTinta, Align::Center, true);
     std::string decision;
+    if (!respondida) {
+        return {"¿Se cruzan?", "", std::move(l).dibujo()};
+    }
     if (t.conAzar) {
         const double xa = x(t.azar);
         const std::string azar = real(t.azar, sep, d);
@@ -217,13 +224,18 @@ TEtapa seCruzan(const TPulsacion& p, char32_t sep) {
             std::move(l).dibujo()};
 }
 
-TEtapa elSitio(const TPulsacion& p) {
+// Unanswered, the parents without the cut, each gap between their bits a region.
+TEtapa elSitio(const TPulsacion& p, bool respondida = true) {
     constexpr double kYPadre1 = 100, kYPadre2 = 180;
     constexpr PointF kCuenta{310, 250};
     Lienzo l("El sitio");
     const FilaDeBits fila(p.LongCad, kSeparacionDosFilas);
     DibujarPadre(l, p, 1, kYPadre1, fila);
     DibujarPadre(l, p, 2, kYPadre2, fila);
+    if (!respondida) {
+        RegionesDeCorte(l, p.LongCad, fila, kYPadre1 - 38, kYPadre2 + 35);
+        return {"El sitio", "", std::move(l).dibujo()};
+    }
     DibujarCorte(l, p, fila, kYPadre1 - 38, kYPadre2 + 35);
     std::string frase;
     if (cruzan(p)) {
@@ -243,12 +255,19 @@ TEtapa elSitio(const TPulsacion& p) {
     return {"El sitio", frase, std::move(l).dibujo()};
 }
 
-TEtapa losHijos(const TPulsacion& p) {
+// Unanswered, the children as the student writes them, in no parent's mark.
+TEtapa losHijos(const TPulsacion& p, const TBorrador* borrador = nullptr) {
     constexpr double kYPadre1 = 60, kYPadre2 = 112, kYHijo1 = 190, kYHijo2 = 242;
     Lienzo l("Los hijos");
     const FilaDeBits fila(p.LongCad, kSeparacionCuatroFilas);
     DibujarPadre(l, p, 1, kYPadre1, fila);
     DibujarPadre(l, p, 2, kYPadre2, fila);
+    if (borrador != nullptr) {
+        DibujarBorrador(l, 1, borrador->hijo1, p.LongCad, kYHijo1, fila);
+        DibujarBorrador(l, 2, borrador->hijo2, p.LongCad, kYHijo2, fila);
+        DibujarCorte(l, p, fila, kYPadre1 - 24, kYPadre2 + 22);
+        return {"Los hijos", "", std::move(l).dibujo()};
+    }
     DibujarHijo(l, p, 1, kYHijo1, fila, false);
     DibujarHijo(l, p, 2, kYHijo2, fila, false);
     DibujarCorte(l, p, fila, kYPadre1 - 24, kYHijo2 + 22);
@@ -267,7 +286,9 @@ TEtapa losHijos(const TPulsacion& p) {
     return {"Los hijos", frase, std::move(l).dibujo()};
 }
 
-TEtapa mutacion(const TPulsacion& p, int hijo, char32_t sep) {
+// Unanswered, the bits before and their draws, each bit a region, those the student marks to
+// change ringed; neither the bits after nor the changes.
+TEtapa mutacion(const TPulsacion& p, int hijo, char32_t sep, const TBorrador* borrador = nullptr) {
     // The three rows: the bits before, their draws, the bits after; the changes under them.
     constexpr double kYAntes = 70, kYAzar = 122, kYAzarBajo = 140, kYDespues = 190, kYCambio = 232;
     constexpr double kLadoBit = 0.7;
@@ -298,9 +319,17 @@ TEtapa mutacion(const TPulsacion& p, int hijo, char32_t sep) {
         const bool antes = BitAntesDeMutar(p, hijo, k);
         const bool despues = p.hijo(hijo).Cromosoma[k] != 0;
         const TTirada& t = m->tirada;
-        l.bit({x, kYAntes}, fila.separacion() * kLadoBit, antes, de);
+        const bool marcado = borrador != nullptr &&
+                             std::ranges::find(borrador->cambian, k) != borrador->cambian.end();
+        l.bit({x, kYAntes}, fila.separacion() * kLadoBit, antes, de, marcado);
         // Staggered where the draws stand too close to sit side by side.
         const double y = fila.separacion() >= 44 || k % 2 == 1 ? kYAzar : kYAzarBajo;
+        if (borrador != nullptr) {
+            l.texto({x, y},
+                    t.conAzar ? real(t.azar, sep, decimalesParaDistinguir(t.azar, pm)) : "—", 12,
+                    kTinta, Align::Center);
+            continue;
+        }
         l.texto({x, y}, t.conAzar ? real(t.azar, sep, decimalesParaDistinguir(t.azar, pm)) : "—",
                 12, t.acierto ? kTinta : kGris, Align::Center, t.acierto);
         l.bit({x, kYDespues}, fila.separacion() * kLadoBit, despues, de, t.acierto);
@@ -312,6 +341,10 @@ TEtapa mutacion(const TPulsacion& p, int hijo, char32_t sep) {
         conAzar = conAzar && t.conAzar;
     }
     l.texto({470, 270}, unir({"Pro Mut ", proMut}), 14, kTinta, Align::Right, true);
+    if (borrador != nullptr) {
+        RegionesDeBits(l, p.LongCad, kYAntes, fila);
+        return {titulo, "", std::move(l).dibujo()};
+    }
     std::string resultado = cambian.empty() ? "ningún bit cambia."
                             : cambian.size() == 1
                                 ? unir({"cambia el bit ", lista(cambian), "."})
@@ -354,6 +387,31 @@ TEtapa resultado(const TPulsacion& p) {
 }
 
 }  // namespace
+
+win::Drawing DibujoSinRespuesta(const TPulsacion& p, int numero, char32_t sep, int individuo,
+                                const TBorrador& borrador) {
+    if (p.numero == 0) {
+        return sinPulsacion().dibujo;
+    }
+    switch (numero) {
+        case 1:
+            return poblacion(p, sep, individuo).dibujo;
+        case 3:
+        case 4:
+            return laRuleta(p, sep).dibujo;
+        case 5:
+            return seCruzan(p, sep, false).dibujo;
+        case 6:
+            return elSitio(p, false).dibujo;
+        case 7:
+            return losHijos(p, &borrador).dibujo;
+        case 8:
+        case 9:
+            return mutacion(p, numero - 7, sep, &borrador).dibujo;
+        default:
+            return Etapa(p, numero, sep).dibujo;
+    }
+}
 
 TEtapa Etapa(const TPulsacion& p, int numero, char32_t sep) {
     if (p.numero == 0) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "ui/Lienzo.h"
 #include "ui/Pulsacion.h"
@@ -20,3 +21,19 @@ struct TEtapa {
 // Stage numero, from 1 to kNumEtapas, of the press, reals rounded for reading with the
 // separator; before the first press, a picture and a sentence that say so.
 TEtapa Etapa(const TPulsacion& p, int numero, char32_t sep);
+
+// What a student has put into a question's picture so far: the children's bits before
+// mutation, the bits of a child marked to change.
+struct TBorrador {
+    TIndividuo hijo1;
+    TIndividuo hijo2;
+    std::vector<int> cambian;
+};
+
+// The picture of a stage as it stands before its decision is known, for a question on it: the
+// population with one individual's fitness unknown (stage 1), the wheel without the throw (3,
+// 4), the scale without the draw (5), the parents without the cut (6), the children as the
+// student writes them (7), a child's bits and draws without the change (8, 9). The parts a
+// press can answer with are its regions.
+win::Drawing DibujoSinRespuesta(const TPulsacion& p, int numero, char32_t sep, int individuo,
+                                const TBorrador& borrador);

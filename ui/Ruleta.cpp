@@ -81,6 +81,10 @@ std::vector<int> TramosEstrechos(const TPulsacion& p) {
     return estrechos;
 }
 
+std::string NombreDeTramo(int individuo) {
+    return "individuo " + conv::intToText(individuo);
+}
+
 void DibujarRuleta(Lienzo& l, const TPulsacion& p, int elegido) {
     if (!(p.SumaFitness > 0.0f)) {
         l.circulo(kCentroRuleta, kRadioRuleta, kGrisClaro, kGris);
@@ -90,6 +94,8 @@ void DibujarRuleta(Lienzo& l, const TPulsacion& p, int elegido) {
     for (const Tramo& cada : t) {
         if (cada.existe()) {
             dibujarTramo(l, cada, win::kWhite, 1.0);
+            l.region(NombreDeTramo(cada.individuo),
+                     win::Shape::sector(kCentroRuleta, kRadioRuleta, cada.inicio, cada.ancho, {}));
         }
     }
     for (const Tramo& cada : t) {

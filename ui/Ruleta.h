@@ -2,6 +2,7 @@
 // Fitness", from the top and clockwise, and the pointer where a throw falls.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "ui/Lienzo.h"
@@ -34,7 +35,9 @@ std::vector<Tramo> Tramos(const TPulsacion& p);
 std::vector<int> SinTramo(const TPulsacion& p);
 std::vector<int> TramosEstrechos(const TPulsacion& p);
 
-// The wheel: the slices, then their numbers over them; the chosen individual's slice, if any,
+// The region of an individual's slice: "individuo 3".
+std::string NombreDeTramo(int individuo);
+// The wheel: the slices, each a region a press on it chooses, then their numbers over them; the chosen individual's slice, if any,
 // drawn again on top, outlined thick. With a fitness sum of 0, a grey disc: no slices at all.
 void DibujarRuleta(Lienzo& l, const TPulsacion& p, int elegido);
 // The pointer: a triangle whose first corner, its tip, touches the rim at the angle.

@@ -7,6 +7,7 @@
 #include "ui/VentanaDetalle.h"
 #include "ui/VentanaGeneraciones.h"
 #include "ui/VentanaPasos.h"
+#include "ui/VentanaPractica.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ constexpr std::array kMenu{
     Orden{"Detalle de la pulsación", {Key::F2}, &TVentana_ppal::DetalleClick},
     Orden{"Paso a paso", {Key::F3}, &TVentana_ppal::PasosClick},
     Orden{"Generaciones", {Key::F4}, &TVentana_ppal::GeneracionesClick},
+    Orden{"Práctica", {Key::F5}, &TVentana_ppal::PracticaClick},
     Orden{"Copiar resultados", {Key::C, true, true}, &TVentana_ppal::CopiarClick},
     Orden{"Ayuda", {Key::F1}, &TVentana_ppal::AyudaClick},
 };
@@ -176,6 +178,14 @@ void TVentana_ppal::PasosClick() {
 void TVentana_ppal::GeneracionesClick() {
     if (generaciones_ != nullptr && !generaciones_->isVisible()) {
         generaciones_->Abrir(ultima_);
+    }
+}
+
+// At the exercise it was left at, or the first; already open, it stays where it is. Its
+// exercises come from a source of its own: the presses here are not touched.
+void TVentana_ppal::PracticaClick() {
+    if (practica_ != nullptr && !practica_->isVisible()) {
+        practica_->Abrir();
     }
 }
 

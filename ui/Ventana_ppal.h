@@ -12,6 +12,7 @@
 class TVentanaDetalle;
 class TVentanaGeneraciones;
 class TVentanaPasos;
+class TVentanaPractica;
 
 class TVentana_ppal : public win::Form, private IVistaCruce {
   public:
@@ -79,6 +80,7 @@ class TVentana_ppal : public win::Form, private IVistaCruce {
     void DetalleClick();
     void PasosClick();
     void GeneracionesClick();
+    void PracticaClick();
     void CopiarClick();
     void AyudaClick();
 
@@ -90,6 +92,8 @@ class TVentana_ppal : public win::Form, private IVistaCruce {
     void setPasos(TVentanaPasos* pasos) { pasos_ = pasos; }
     // Shown by GeneracionesClick; set once it exists.
     void setGeneraciones(TVentanaGeneraciones* generaciones) { generaciones_ = generaciones; }
+    // Shown by PracticaClick; set once it exists.
+    void setPractica(TVentanaPractica* practica) { practica_ = practica; }
     void setAyuda(win::Form* ayuda) { ayuda_ = ayuda; }
 
     // The latest press, as the engine reported it.
@@ -116,6 +120,7 @@ class TVentana_ppal : public win::Form, private IVistaCruce {
     TVentanaDetalle* detalle_ = nullptr;
     TVentanaPasos* pasos_ = nullptr;
     TVentanaGeneraciones* generaciones_ = nullptr;
+    TVentanaPractica* practica_ = nullptr;
     win::Form* ayuda_ = nullptr;
     TPulsacion ultima_;  // its draws filled while the mating step runs
 };

@@ -31,6 +31,8 @@ std::string shownText(const Control& control);
 // A key goes to the form's focused control; a click to the middle of the control.
 void pressKey(Form& form, Key key);
 void clickWithMouse(Form& form, const Control& control);
+// A click at a point of a canvas's drawing, in designed pixels scaled as the canvas scales them.
+void clickCanvas(Form& form, const Control& canvas, PointF at);
 
 // Input the window system has taken and not yet given to the program, where the back end
 // queues it (the page): a click in the middle of the control, a key to the form's focused

@@ -124,14 +124,28 @@ struct Shape {
     bool operator==(const Shape&) const = default;
 };
 
+// A named part of a drawing that a press can land in, never painted: a rectangle, a polygon,
+// a sector or a circle, in designed pixels.
+struct Region {
+    std::string name;
+    Shape area;
+    bool operator==(const Region&) const = default;
+};
+
 // A picture as data: its shapes, painted in order over the background, in designed pixels;
-// the canvas that shows it scales it with the zoom and the screen's density.
+// the canvas that shows it scales it with the zoom and the screen's density. Its regions name
+// the parts a press on it can choose; a later region lies over an earlier one.
 struct Drawing {
     Size size;
     Color background = kWhite;
     std::vector<Shape> shapes;
+    std::vector<Region> regions = {};
     bool operator==(const Drawing&) const = default;
 };
+
+// The name of the uppermost region of the drawing that holds the point; none where no region
+// does.
+std::optional<std::string> regionAt(const Drawing& drawing, PointF at);
 
 enum class ControlKind { Label, Edit, Memo, Button, Panel, Picture, Canvas };
 enum class Bevel { None, Lowered, Raised };
@@ -196,11 +210,14 @@ enum class Key : std::uint8_t {
     Minus,
     Zero,
     C,
+    N,
+    O,
     P,
     F1,
     F2,
     F3,
     F4,
+    F5,
     F10,
     Menu,
     Left,
@@ -329,6 +346,10 @@ class Canvas : public Control {
     // Puts the drawing on the system's clipboard as an image of the canvas's size on the
     // screen. A clipboard that refuses it raises an error, as copyToClipboard does.
     void copyToClipboard();
+    // Raised by a click or a tap on the canvas, through the application: where, in the
+    // drawing's designed pixels whatever the zoom and the screen's density, and the region of
+    // the drawing there, empty where none.
+    void setOnPress(std::function<void(PointF at, const std::string& region)> handler);
 };
 
 class Form {
@@ -464,6 +485,9 @@ class Application {
     // The first character of the locale's decimal symbol, "." when it gives none; read at
     // start and again whenever the system announces a change of locale.
     char32_t decimalSeparator() const;
+    // Whether the platform keeps these keys for itself, whatever a program asks: a browser
+    // keeps Ctrl+N for a window of its own.
+    bool platformKeeps(Shortcut keys) const;
 
     // Creates a form that the application owns; the first one created is the main form.
     template <typename T, typename... Args>

@@ -66,6 +66,10 @@ char32_t Application::decimalSeparator() const {
     return impl_->decimalSeparator;
 }
 
+bool Application::platformKeeps(Shortcut keys) const {
+    return native::keepsForItself(*impl_->native, keys);
+}
+
 Form* Application::mainForm() const {
     return impl_->forms.empty() ? nullptr : impl_->forms.front();
 }

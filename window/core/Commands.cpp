@@ -20,6 +20,10 @@ std::string keyName(Key key) {
             return "0";
         case Key::C:
             return "C";
+        case Key::N:
+            return "N";
+        case Key::O:
+            return "O";
         case Key::P:
             return "P";
         case Key::F1:
@@ -30,6 +34,8 @@ std::string keyName(Key key) {
             return "F3";
         case Key::F4:
             return "F4";
+        case Key::F5:
+            return "F5";
         case Key::F10:
             return "F10";
         case Key::Menu:
@@ -68,6 +74,8 @@ bool editsText(const Control* focused, Shortcut key) {
         case Key::Home:
         case Key::End:
         case Key::C:
+        case Key::N:
+        case Key::O:
         case Key::P:
         case Key::Plus:
         case Key::Minus:

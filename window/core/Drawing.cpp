@@ -67,6 +67,15 @@ Shape Shape::label(PointF at, std::string_view text, double size, Color color, A
             .align = align};
 }
 
+std::optional<std::string> regionAt(const Drawing& drawing, PointF at) {
+    for (auto region = drawing.regions.rbegin(); region != drawing.regions.rend(); ++region) {
+        if (rules::holds(region->area, at)) {
+            return region->name;
+        }
+    }
+    return std::nullopt;
+}
+
 // One rule for the screen and the clipboard on every back end: the picture is the canvas's
 // size as it shows, the drawing from its top-left corner at the canvas's scale, cropped where
 // it is larger and on its background where it is smaller; never stretched.
@@ -95,5 +104,26 @@ void Canvas::copyToClipboard() {
     app.copied(native::Copied::Image,
                native::setClipboardImage(*app.native, impl().shownDrawing()));
 }
+
+void Canvas::setOnPress(std::function<void(PointF at, const std::string& region)> handler) {
+    impl().onPress = std::move(handler);
+}
+
+namespace report {
+
+// The point back in the drawing's designed pixels, as the canvas scaled the drawing to show it.
+void canvasPressed(Control& canvas, Point at) {
+    Control::Impl& control = canvas.impl();
+    Form& form = canvas.form();
+    if (!control.onPress || !control.enabled || !takesInput(form)) {
+        return;
+    }
+    const double factor = 10000.0 / form.impl().scale();
+    const PointF point{at.left * factor, at.top * factor};
+    const std::string region = regionAt(control.drawing, point).value_or("");
+    form.application().handle([&control, point, region] { control.onPress(point, region); });
+}
+
+}  // namespace report
 
 }  // namespace win

@@ -38,6 +38,7 @@ std::string programPath(const App& app);       // the executable, as the system 
 std::string toLower(std::string_view text);    // all letters, not only ASCII ones
 std::u32string decimalSymbol(const App& app);  // the locale's, perhaps empty
 int runLoop(App& app);                         // until quitLoop; the exit code
+bool keepsForItself(const App& app, Shortcut keys);  // keys no program's shortcut can have
 void quitLoop(App& app);
 // What a copy to the clipboard became: taken or refused at once, or told later through
 // report::copyFinished, as a browser's clipboard does.
@@ -140,6 +141,8 @@ namespace win::report {
 
 void focusEntered(Application& app, Form* form);  // keyboard focus is now inside the form
 void clicked(Control& button);
+// A click or a tap on a canvas, at a point from its top-left corner in the back end's pixels.
+void canvasPressed(Control& canvas, Point at);
 bool enterPressed(Form& form);   // whether its default button, or the focused one, took it
 bool escapePressed(Form& form);  // whether the form's cancel button took it
 void closing(Form& form);        // the window is closing, hidden by the platform or not

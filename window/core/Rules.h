@@ -47,6 +47,10 @@ int scaledFont(int pixels, int scale);
 // A drawing at a scale: every place, length and text size, not rounded, so that it stays sharp.
 Drawing scaled(const Drawing& drawing, int scale);
 
+// Whether a region's area holds the point: a rectangle, a polygon (even-odd), a sector (its
+// angles clockwise from the top, its first edge in, its last out) or a circle; no other kind.
+bool holds(const Shape& area, PointF at);
+
 // Whether a pressed key is the shortcut's: the same key and Ctrl; Shift too, except for the
 // zoom keys, which some keyboards reach only with Shift.
 bool matches(Shortcut shortcut, Shortcut pressed);

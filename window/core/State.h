@@ -22,6 +22,7 @@ struct Control::Impl {
     Font font;                       // its colour is the current font colour
     std::string accessibleDescription;
     std::function<void()> onClick;
+    std::function<void(PointF, const std::string&)> onPress;  // a canvas's
     bool enabled = true;
     Drawing drawing;    // a canvas's, at the designed size
     Size designedSize;  // at 100 %: the row's, or for a label what its caption measures

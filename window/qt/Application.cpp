@@ -165,6 +165,11 @@ std::string toLower(std::string_view text) {
     return fromQt(toQt(text).toLower());
 }
 
+// A desktop leaves every key to the program that has the focus.
+bool keepsForItself(const App&, Shortcut) {
+    return false;
+}
+
 std::u32string decimalSymbol(const App&) {
     std::u32string symbol;
     for (const uint code : QLocale::system().decimalPoint().toUcs4()) {

@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -39,7 +40,7 @@ class PanelWidget : public QWidget {
 // A drawing, already at the scale it shows at.
 class CanvasWidget : public QWidget {
   public:
-    using QWidget::QWidget;
+    CanvasWidget(Control& control, QWidget* parent) : QWidget(parent), control_(control) {}
     Drawing drawing;
 
   protected:
@@ -47,8 +48,15 @@ class CanvasWidget : public QWidget {
         QPainter painter(this);
         paint(painter, drawing, texts_);
     }
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton) {
+            const QPoint at = event->position().toPoint();
+            report::canvasPressed(control_, {at.x(), at.y()});
+        }
+    }
 
   private:
+    Control& control_;
     TextCache texts_;
 };
 
@@ -109,7 +117,7 @@ QWidget* makeWidget(Control& control, QWidget* parent) {
             return picture;
         }
         case ControlKind::Canvas: {
-            auto* canvas = new CanvasWidget(parent);
+            auto* canvas = new CanvasWidget(control, parent);
             canvas->setAttribute(Qt::WA_OpaquePaintEvent);
             return canvas;
         }

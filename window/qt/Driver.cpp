@@ -135,6 +135,23 @@ void clickWithMouse(Form& form, const Control& control) {
     QApplication::processEvents();
 }
 
+void clickCanvas(Form& form, const Control& canvas, PointF at) {
+    QWidget* top = widgetOf(form);
+    QWindow* window = top->windowHandle();
+    if (window == nullptr) {
+        return;
+    }
+    const double factor = canvas.form().impl().scale() / 10000.0;
+    const QPoint point = widgetOf(canvas)->mapTo(
+        top, QPoint(static_cast<int>(at.x * factor), static_cast<int>(at.y * factor)));
+    int& halfPressed = form.application().impl().native->halfPressed;
+    ++halfPressed;
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, point);
+    --halfPressed;
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, point);
+    QApplication::processEvents();
+}
+
 // The window system gives the program input as it comes: nothing waits in between.
 bool queueClick(Form&, const Control&) {
     return false;

@@ -146,6 +146,11 @@ bool dispatchOne(native::App& app, bool inputOnly) {
                 }
             }
             break;
+        case Event::Pressed:  // the core asks whether the canvas's form takes it now
+            if (const auto widget = app.widgets.find(e.a); widget != app.widgets.end()) {
+                report::canvasPressed(*widget->second, {e.b, e.c});
+            }
+            break;
         case Event::Key:
         case Event::Enter:
         case Event::Escape:
@@ -226,6 +231,11 @@ std::string programPath(const App&) {
 
 std::string toLower(std::string_view text) {
     return takenText(jsLower(std::string(text).c_str()));
+}
+
+// The browser opens a window of its own for Ctrl+N before the page hears of it.
+bool keepsForItself(const App&, Shortcut keys) {
+    return keys.ctrl && keys.key == Key::N;
 }
 
 std::u32string decimalSymbol(const App&) {

@@ -45,14 +45,16 @@ EM_JS(void, jsKey, (int form, const char* key, int ctrl, int shift), {
 // clang-format on
 
 // A press of a mouse button in the middle of the element (or near the window's top-left
-// corner), with the focus a press gives. It goes to the element, as a desktop driver's goes to
-// its window, also where another window lies over it; but a blocked window, or one under the
-// error box or a menu, gets nothing: the press goes to what lies on top, as a person's would.
+// corner, or at a point from the element's corner), with the focus a press gives. It goes to the
+// element, as a desktop driver's goes to its window, also where another window lies over it; but a
+// blocked window, or one under the error box or a menu, gets nothing: the press goes to what lies
+// on top, as a person's would.
 // clang-format off
-EM_JS(void, jsMouse, (int form, int control, int button), {
+EM_JS(void, jsMouse, (int form, int control, int button, int atPoint, double px, double py), {
     var el = control ? cruce.nodes[control] : cruce.nodes[form].cruceClient;
     var r = el.getBoundingClientRect();
     var x = control ? r.left + r.width / 2 : r.left + 3, y = control ? r.top + r.height / 2 : r.top + 3;
+    if (atPoint) { x = r.left + px; y = r.top + py; }
     var init = {bubbles: true, cancelable: true, composed: true, clientX: x, clientY: y,
                 button: button, buttons: button === 2 ? 2 : 1, view: window};
     var hit = document.elementFromPoint(x, y);
@@ -241,8 +243,15 @@ bool queueKey(Form& form, Key key) {
 }
 
 bool queueClick(Form& form, const Control& control) {
-    jsMouse(handleOf(form), handleOf(control), 0);
+    jsMouse(handleOf(form), handleOf(control), 0, 0, 0, 0);
     return true;
+}
+
+void clickCanvas(Form& form, const Control& canvas, PointF at) {
+    const double factor = canvas.form().impl().scale() / 10000.0;
+    jsMouse(handleOf(form), handleOf(canvas), 0, 1, at.x * factor, at.y * factor);
+    deliverInput(form.application());
+    processMessages(form.application());
 }
 
 void pressKey(Form& form, Key key) {
@@ -266,7 +275,7 @@ void pressShortcut(Form& form, Shortcut keys) {
 }
 
 void rightClick(Form& form, const Control* control) {
-    jsMouse(handleOf(form), control != nullptr ? handleOf(*control) : 0, 2);
+    jsMouse(handleOf(form), control != nullptr ? handleOf(*control) : 0, 2, 0, 0, 0);
     deliverInput(form.application());
     processMessages(form.application());
 }

@@ -25,6 +25,7 @@ EVENTS = [
     ("Posted", "an action posted by the driver: its number"),
     ("Locale", "the browser's language changed"),
     ("Copied", "a copy's outcome came: text (0) or image (1), taken"),
+    ("Pressed", "a canvas clicked or tapped: its handle, x, y from its corner in the page's pixels"),
 ]
 
 # The window library's keys (win::Key, in its order from None), each with the names the
@@ -35,11 +36,14 @@ KEYS = [
     ("Minus", ["-"]),
     ("Zero", ["0"]),
     ("C", ["c"]),
+    ("N", ["n"]),
+    ("O", ["o"]),
     ("P", ["p"]),
     ("F1", ["F1"]),
     ("F2", ["F2"]),
     ("F3", ["F3"]),
     ("F4", ["F4"]),
+    ("F5", ["F5"]),
     ("F10", ["F10"]),
     ("Menu", ["ContextMenu"]),
     ("Left", ["ArrowLeft"]),

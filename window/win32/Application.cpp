@@ -330,6 +330,11 @@ std::string toLower(std::string_view text) {
     return fromWide(wide);
 }
 
+// A desktop leaves every key to the program that has the focus.
+bool keepsForItself(const App&, Shortcut) {
+    return false;
+}
+
 std::u32string decimalSymbol(const App&) {
     wchar_t symbol[8] = {};
     const int length = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, symbol, 8);

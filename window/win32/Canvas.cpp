@@ -8,6 +8,8 @@
 
 #include "window/win32/Platform.h"
 
+#include <windowsx.h>  // after windows.h, which it needs
+
 namespace win::native {
 namespace {
 
@@ -146,6 +148,13 @@ LRESULT CALLBACK canvasProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         case WM_PAINT:
             if (canvas != nullptr) {
                 paintCanvas(hwnd, *canvas);
+                return 0;
+            }
+            break;
+        case WM_LBUTTONDOWN:
+            if (canvas != nullptr && canvas->control != nullptr) {
+                report::canvasPressed(*canvas->control,
+                                      {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
                 return 0;
             }
             break;

@@ -201,6 +201,18 @@ void clickWithMouse(Form& form, const Control& control) {
                                  MSG{target, WM_LBUTTONUP, 0, centre, 0, {}}});
 }
 
+void clickCanvas(Form& form, const Control& canvas, PointF at) {
+    if (!takesInput(form)) {
+        return;
+    }
+    const HWND target = canvas.impl().native->hwnd;
+    const double factor = canvas.form().impl().scale() / 10000.0;
+    const LPARAM point =
+        MAKELPARAM(static_cast<int>(at.x * factor), static_cast<int>(at.y * factor));
+    deliver(form.application(), {MSG{target, WM_LBUTTONDOWN, MK_LBUTTON, point, 0, {}},
+                                 MSG{target, WM_LBUTTONUP, 0, point, 0, {}}});
+}
+
 // The window system gives the program input as it comes: nothing waits in between.
 bool queueClick(Form&, const Control&) {
     return false;

@@ -93,7 +93,19 @@
         cruce.activate(formElement);
     }
 
+    // A click or a tap on a canvas, at its point from the canvas's corner.
+    function onClick(e) {
+        var target = e.target;
+        if (target.tagName !== 'CANVAS' || e.button !== 0) return;
+        var formElement = cruce.formElementOf(target);
+        if (!formElement || formElement.inert) return;
+        var box = target.getBoundingClientRect();
+        cruce.push([cruce.EVENT.pressed, target.cruceHandle, Math.floor(e.clientX - box.left),
+                    Math.floor(e.clientY - box.top)]);
+    }
+
     function start() {
+        document.addEventListener('click', onClick, true);
         document.addEventListener('mousedown', onMouseDown, true);
         document.addEventListener('keydown', onKeyDown, true);
         document.addEventListener('focusin', onFocusIn, true);
