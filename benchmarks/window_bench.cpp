@@ -26,6 +26,7 @@
 #include "ui/VentanaDetalle.h"
 #include "ui/VentanaGeneraciones.h"
 #include "ui/VentanaPasos.h"
+#include "ui/VentanaPractica.h"
 #include "ui/Ventana_ppal.h"
 #include "window/Window.h"
 
@@ -457,6 +458,62 @@ void BM_GenerationStepFloor(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GenerationStepFloor)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+// "Práctica" at a zoom, at the first question of its first exercise, answered wrong.
+struct PracticeWindow {
+    explicit PracticeWindow(int zoom) : ventana(*app, motor), practica(*app) {
+        ventana.setPractica(&practica);
+        ventana.show();
+        ventana.PracticaClick();
+        zoomTo(practica, zoom);
+        widget = topLevel("VentanaPractica");
+        (void)QTest::qWaitForWindowExposed(widget);
+        QApplication::processEvents();
+    }
+    TMotor motor;
+    TVentana_ppal ventana;
+    TVentanaPractica practica;
+    QWidget* widget = nullptr;
+};
+
+// Enter on "Comprobar" to the feedback and its picture painted: a new exercise between two.
+void BM_PracticeCheck(benchmark::State& state) {
+    PracticeWindow w(static_cast<int>(state.range(0)));
+    if (w.practica.zoom() != state.range(0)) {
+        state.SkipWithError("the screen does not hold the zoom");
+        return;
+    }
+    PaintCounter counter;
+    w.widget->findChild<QWidget*>(QStringLiteral("Dibujo"))->installEventFilter(&counter);
+    for (auto _ : state) {
+        state.PauseTiming();
+        app->handle([&] { w.practica.OtroClick(); });
+        w.practica.Respuesta.setText("1");
+        QApplication::processEvents();
+        counter.paints = 0;
+        state.ResumeTiming();
+        QTest::keyClick(w.widget->windowHandle(), Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    if (!w.practica.practica().respondida() || counter.paints == 0) {
+        state.SkipWithError("the answer was not checked and painted");
+    }
+    state.counters["paints_per_check"] = counter.paints;
+}
+BENCHMARK(BM_PracticeCheck)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+// Its floor: the feedback's picture, the population with every fitness, at the same scale,
+// painted once straight onto an image.
+void BM_PracticeCheckFloor(benchmark::State& state) {
+    PracticeWindow w(static_cast<int>(state.range(0)));
+    const win::Drawing picture =
+        zoomed(Etapa(w.practica.practica().pulsacion(), 1, U'.').dibujo, w.practica.zoom());
+    QImage image(picture.size.width, picture.size.height, QImage::Format_RGB32);
+    for (auto _ : state) {
+        paintStraight(image, picture);
+    }
+}
+BENCHMARK(BM_PracticeCheckFloor)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

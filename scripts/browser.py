@@ -113,6 +113,19 @@ class Browser:
     def click(self, css):
         self._call("POST", self.session + f"/element/{self.element(css)}/click", {})
 
+    def click_at(self, css, x, y, pointer="mouse"):
+        """A press at a point from the element's top-left corner, by the mouse or a finger."""
+        box = self.run("const r = document.querySelector(arguments[0]).getBoundingClientRect();"
+                       "return [r.width, r.height];", css)
+        origin = {"element-6066-11e4-a52e-4f735466cecf": self.element(css)}
+        moves = [{"type": "pointerMove", "duration": 0, "origin": origin,
+                  "x": int(x - box[0] / 2), "y": int(y - box[1] / 2)},
+                 {"type": "pointerDown", "button": 0}, {"type": "pointerUp", "button": 0}]
+        self._call("POST", self.session + "/actions", {"actions": [
+            {"type": "pointer", "id": pointer, "parameters": {"pointerType": pointer},
+             "actions": moves}]})
+        self._call("DELETE", self.session + "/actions")
+
     def type_into(self, css, text):
         element = self.element(css)
         self._call("POST", self.session + f"/element/{element}/clear", {})

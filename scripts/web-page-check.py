@@ -13,6 +13,7 @@ with Pro Mut 0.05 at End and walks them with the keys.
 Usage: web-page-check.py PAGE [PICTURE [GENERATIONS]]   (PNGs of the main window after the first
 press, and of "Generaciones" at generation 8 of 30)
 """
+import math
 import sys
 import time
 
@@ -147,6 +148,49 @@ def generations_window(browser, picture):
     check(True, "Escape closes it")
 
 
+def practice_window(browser, question_picture, feedback_picture):
+    """Práctica: F5 opens the first exercise; typed answers and a tap on the wheel are checked."""
+    def caption(browser, name):  # its names are the step window's too
+        return browser.run(f"return document.querySelector('#VentanaPractica #{name}').textContent;")
+
+    browser.click("#Todo_boton")
+    browser.press("F5")
+    browser.wait_for("return document.getElementById('VentanaPractica').style.display !== 'none';")
+    check(caption(browser, "Paso") == "Pregunta 1 de 8", "F5 opens Práctica at its first question")
+    browser.type_into("#Respuesta", "2916")
+    browser.press("Enter")
+    browser.wait_for("return document.getElementById('Correccion').textContent.startsWith('Correcto');")
+    check(True, "the fitness typed and checked with Enter")
+    browser.press("Enter")
+    browser.wait_for("return document.querySelector('#VentanaPractica #Paso').textContent === 'Pregunta 2 de 8';")
+    if question_picture:
+        had = browser.run("const f = document.activeElement; f.blur(); return f;")
+        browser.screenshot(question_picture, "#VentanaPractica")
+        browser.run("arguments[0].focus();", had)
+    # The slice of individual 6, a finger's tap at the middle of its angle: the first throw
+    # falls on individual 1, so it is corrected.
+    scale = browser.run("const c = document.querySelector('#VentanaPractica canvas');"
+                        "return c.getBoundingClientRect().width / 480;")
+    angle = math.radians(292)  # the middle of individual 6's slice, clockwise from the top
+    x, y = 150 + 60 * math.sin(angle), 150 - 60 * math.cos(angle)
+    browser.click_at("#VentanaPractica canvas", x * scale, y * scale, pointer="touch")
+    correction = browser.wait_for("const t = document.getElementById('Correccion').textContent;"
+                                  "return t.startsWith('No') && t;")
+    check(correction.startswith("No: la respuesta es «1».") and
+          browser.run("return document.getElementById('Respuesta').value;") == "6",
+          "a tap on a slice answers the throw: " + correction)
+    if feedback_picture:
+        had = browser.run("const f = document.activeElement; f.blur(); return f;")
+        browser.screenshot(feedback_picture, "#VentanaPractica")
+        browser.run("arguments[0].focus();", had)
+    browser.press("Control", "o")
+    browser.wait_for("return document.querySelector('#VentanaPractica #Paso').textContent === 'Pregunta 1 de 8';")
+    check("individuo 2" in caption(browser, "Pregunta"), "Ctrl+O gives the second exercise")
+    browser.press("Escape")
+    browser.wait_for("return document.getElementById('VentanaPractica').style.display === 'none';")
+    check(True, "Escape closes it")
+
+
 def check(condition, what):
     if not condition:
         raise AssertionError(what)
@@ -195,6 +239,7 @@ def main():
 
         steps_window(browser)
         generations_window(browser, generations_picture)
+        practice_window(browser, *(sys.argv[4:6] if len(sys.argv) > 5 else (None, None)))
 
         browser.click("#Acerca_De")
         browser.wait_for("return document.getElementById('AboutBox').style.display !== 'none';")

@@ -33,11 +33,10 @@ class Practice : public DriverTest {
         const auto found = std::ranges::find(d.regions, name, &win::Region::name);
         ASSERT_NE(found, d.regions.end()) << name;
         const win::Shape& a = found->area;
-        const win::PointF at =
-            a.kind == win::Shape::Kind::Sector
-                ? EnRueda(a.start + a.sweep / 2, a.radius * 0.6)
-                : win::PointF{(a.points[0].x + a.points[1].x) / 2,
-                              (a.points[0].y + a.points[1].y) / 2};
+        const win::PointF at = a.kind == win::Shape::Kind::Sector
+                                   ? EnRueda(a.start + a.sweep / 2, a.radius * 0.6)
+                                   : win::PointF{(a.points[0].x + a.points[1].x) / 2,
+                                                 (a.points[0].y + a.points[1].y) / 2};
         ASSERT_EQ(win::regionAt(d, at), name);
         driver::clickCanvas(*practica, practica->Dibujo, at);
         driver::processMessages(*app);
@@ -73,8 +72,8 @@ TEST_F(Practice, F5OpensTheFirstExerciseAtItsFirstQuestion) {
 // Each answer typed and checked with Enter; Enter again goes on to the next question.
 TEST_F(Practice, AWholeExerciseAnsweredRightScoresAll) {
     open();
-    const std::vector<std::string> right = {"2916", "1", "6", "si", "4", "110100 110110",
-                                            "ninguno", "3"};
+    const std::vector<std::string> right = {"2916",          "1",       "6", "si", "4",
+                                            "110100 110110", "ninguno", "3"};
     for (std::size_t i = 0; i < right.size(); ++i) {
         answer(right[i]);
         EXPECT_TRUE(startsWith(correction(), "Correcto: ")) << i << ": " << correction();

@@ -1,8 +1,9 @@
 // Renders the main window after the first press of "Correr" to a PNG, for the README.
 // Usage: screenshot FILE.png [ABOUT.png [ZOOMED.png DETAIL.png [WHEEL.png SITE.png
-// [GENERATIONS.png]]]] (run on the offscreen platform): the About box, the main window at
-// 150 %, the detail of that first press, the step window at its first throw on the wheel and at
-// the site, and "Generaciones" at generation 8 of 30 made with Pro Mut 0.05.
+// [GENERATIONS.png [QUESTION.png FEEDBACK.png]]]]] (run on the offscreen platform): the About
+// box, the main window at 150 %, the detail of that first press, the step window at its first
+// throw on the wheel and at the site, "Generaciones" at generation 8 of 30 made with Pro Mut
+// 0.05, and "Práctica" at the first exercise's first throw, asked and answered wrong.
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
@@ -11,6 +12,7 @@
 #include <cstdio>
 
 #include "GenerationsPicture.h"
+#include "PracticePicture.h"
 #include "QtDriver.h"
 #include "engine/Motor.h"
 #include "ui/AcercaDe.h"
@@ -20,10 +22,10 @@
 #include "ui/Ventana_ppal.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2 && argc != 3 && argc != 5 && argc != 7 && argc != 8) {
+    if (argc != 2 && argc != 3 && argc != 5 && argc != 7 && argc != 8 && argc != 10) {
         std::fprintf(stderr,
                      "usage: %s FILE.png [ABOUT.png [ZOOMED.png DETAIL.png [WHEEL.png SITE.png "
-                     "[GENERATIONS.png]]]]\n",
+                     "[GENERATIONS.png [QUESTION.png FEEDBACK.png]]]]]\n",
                      argv[0]);
         return 2;
     }
@@ -36,6 +38,8 @@ int main(int argc, char** argv) {
     ventana.setPasos(&pasos);
     TVentanaGeneraciones generaciones(app);
     ventana.setGeneraciones(&generaciones);
+    TVentanaPractica practica(app);
+    ventana.setPractica(&practica);
     steps::showAndWait(ventana);
     QWidget* window = topLevel("Ventana_ppal");
     win::driver::clickWithMouse(ventana, ventana.Todo_boton);
@@ -79,11 +83,25 @@ int main(int argc, char** argv) {
         }
         pasos.close();
     }
-    if (argc == 8) {
+    if (argc >= 8) {
         ventana.GeneracionesClick();
         showGenerationEightOfThirty(generaciones);
         QApplication::processEvents();
         if (!topLevel("VentanaGeneraciones")->grab().save(QString::fromLocal8Bit(argv[7]))) {
+            return 1;
+        }
+        generaciones.close();
+    }
+    if (argc == 10) {
+        showFirstThrowQuestion(practica);
+        QApplication::processEvents();
+        QWidget* shown = topLevel("VentanaPractica");
+        if (!shown->grab().save(QString::fromLocal8Bit(argv[8]))) {
+            return 1;
+        }
+        answerFirstThrowWrong(practica);
+        QApplication::processEvents();
+        if (!shown->grab().save(QString::fromLocal8Bit(argv[9]))) {
             return 1;
         }
     }

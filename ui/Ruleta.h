@@ -37,8 +37,9 @@ std::vector<int> TramosEstrechos(const TPulsacion& p);
 
 // The region of an individual's slice: "individuo 3".
 std::string NombreDeTramo(int individuo);
-// The wheel: the slices, each a region a press on it chooses, then their numbers over them; the chosen individual's slice, if any,
-// drawn again on top, outlined thick. With a fitness sum of 0, a grey disc: no slices at all.
+// The wheel: the slices, each a region a press on it chooses, then their numbers over them; the
+// chosen individual's slice, if any, drawn again on top, outlined thick. With a fitness sum of 0, a
+// grey disc: no slices at all.
 void DibujarRuleta(Lienzo& l, const TPulsacion& p, int elegido);
 // The pointer: a triangle whose first corner, its tip, touches the rim at the angle.
 void DibujarPuntero(Lienzo& l, double angulo);

@@ -67,8 +67,8 @@ constexpr std::array kControls{
     comprobar(),
     boton("Solucion", kXColumna + 98, 194, 110, "Ver la solución", 2),
     boton("Siguiente", kXColumna + 214, 194, 86, "Siguiente »", 3),
-    envuelta("Correccion", 228, 150, win::Font{.points = 10}),
-    boton("Cerrar", 716, 386, 80, "Cerrar", 7, true),
+    envuelta("Correccion", 228, 180, kGrande),
+    boton("Cerrar", 716, 416, 80, "Cerrar", 7, true),
 };
 
 }  // namespace
@@ -76,7 +76,7 @@ constexpr std::array kControls{
 constinit const win::FormLayout kVentanaPracticaLayout{.name = "VentanaPractica",
                                                        .caption = "Práctica",
                                                        .border = win::BorderStyle::Sizeable,
-                                                       .clientSize = {804, 419},
+                                                       .clientSize = {804, 449},
                                                        .controls = kControls,
                                                        .icon = kIconoPrograma,
                                                        .outsideRecord = true};

@@ -1,8 +1,9 @@
 // Draws the Windows build's main window after the first press of "Correr" into a BMP file, for
 // the README. Usage (under Wine): screenshot.exe FILE.bmp [ZOOMED.bmp DETAIL.bmp [WHEEL.bmp
-// SITE.bmp [GENERATIONS.bmp]]], the others the main window at 150 %, the detail of that press,
-// the step window at its first throw on the wheel and at the site, and "Generaciones" at
-// generation 8 of 30 made with Pro Mut 0.05.
+// SITE.bmp [GENERATIONS.bmp [QUESTION.bmp FEEDBACK.bmp]]]], the others the main window at
+// 150 %, the detail of that press, the step window at its first throw on the wheel and at the
+// site, "Generaciones" at generation 8 of 30 made with Pro Mut 0.05, and "Práctica" at the first
+// exercise's first throw, asked and answered wrong.
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
@@ -12,11 +13,13 @@
 #include <vector>
 
 #include "../GenerationsPicture.h"
+#include "../PracticePicture.h"
 #include "engine/Motor.h"
 #include "ui/AcercaDe.h"
 #include "ui/VentanaDetalle.h"
 #include "ui/VentanaGeneraciones.h"
 #include "ui/VentanaPasos.h"
+#include "ui/VentanaPractica.h"
 #include "ui/Ventana_ppal.h"
 #include "window/Driver.h"
 #include "window/Window.h"
@@ -74,10 +77,10 @@ void settle(win::Application& app) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2 && argc != 4 && argc != 6 && argc != 7) {
+    if (argc != 2 && argc != 4 && argc != 6 && argc != 7 && argc != 9) {
         std::fprintf(stderr,
                      "usage: %s FILE.bmp [ZOOMED.bmp DETAIL.bmp [WHEEL.bmp SITE.bmp "
-                     "[GENERATIONS.bmp]]]\n",
+                     "[GENERATIONS.bmp [QUESTION.bmp FEEDBACK.bmp]]]]\n",
                      argv[0]);
         return 2;
     }
@@ -92,6 +95,8 @@ int main(int argc, char** argv) {
     ventana.setPasos(&pasos);
     TVentanaGeneraciones generaciones(app);
     ventana.setGeneraciones(&generaciones);
+    TVentanaPractica practica(app);
+    ventana.setPractica(&practica);
     ventana.show();
     win::driver::processMessages(app);
     ventana.Todo_boton.click();
@@ -128,11 +133,25 @@ int main(int argc, char** argv) {
         }
         pasos.close();
     }
-    if (argc == 7) {
+    if (argc >= 7) {
         ventana.GeneracionesClick();
         showGenerationEightOfThirty(generaciones);
         settle(app);
         if (!saveBitmap(FindWindowW(L"CruceForm", L"Generaciones"), argv[6])) {
+            return 1;
+        }
+        generaciones.close();
+    }
+    if (argc == 9) {
+        showFirstThrowQuestion(practica);
+        settle(app);
+        const HWND shown = FindWindowW(L"CruceForm", L"Práctica");
+        if (!saveBitmap(shown, argv[7])) {
+            return 1;
+        }
+        answerFirstThrowWrong(practica);
+        settle(app);
+        if (!saveBitmap(shown, argv[8])) {
             return 1;
         }
     }

@@ -114,12 +114,20 @@ bool Control::isEnabled() const {
     return impl_->enabled;
 }
 
+// What already shows, or waits to, is not given to the widget again: a wrapped label laid out
+// anew, or a screen reader told twice, for nothing.
 void Control::setEnabled(bool enabled) {
+    if (impl_->enabled == enabled) {
+        return;
+    }
     impl_->enabled = enabled;
     appOf(*impl_).changed(*impl_, Impl::kEnabled);
 }
 
 void Control::setAccessibleDescription(std::string_view description) {
+    if (impl_->accessibleDescription == description) {
+        return;
+    }
     impl_->accessibleDescription = std::string(description);
     appOf(*impl_).changed(*impl_, Impl::kDescription);
 }
@@ -131,6 +139,9 @@ std::string Label::caption() const {
 }
 
 void Label::setCaption(std::string_view caption) {
+    if (impl().text == caption) {
+        return;
+    }
     impl().text = std::string(caption);
     appOf(impl()).changed(impl(), Impl::kText);
 }
@@ -191,6 +202,9 @@ std::string Button::caption() const {
 }
 
 void Button::setCaption(std::string_view caption) {
+    if (impl().text == caption) {
+        return;
+    }
     impl().text = std::string(caption);
     appOf(impl()).changed(impl(), Impl::kText);
 }

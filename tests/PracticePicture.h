@@ -1,0 +1,18 @@
+// "Práctica" as the README's pictures show it on every back end: the first exercise after
+// launch, its fitness answered right, at the first throw's question; then that throw answered
+// wrong, and the correction.
+#pragma once
+
+#include "ui/VentanaPractica.h"
+
+inline void showFirstThrowQuestion(TVentanaPractica& practica) {
+    practica.Abrir();
+    practica.Respuesta.setText("2916");
+    practica.ComprobarClick();
+    practica.SiguienteClick();
+}
+
+inline void answerFirstThrowWrong(TVentanaPractica& practica) {
+    practica.Respuesta.setText("3");
+    practica.ComprobarClick();
+}
