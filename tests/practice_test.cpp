@@ -173,8 +173,8 @@ TEST(PracticeRegions, EachSliceHoldsItsOwnAngleAndAFitnessZeroIndividualHasNone)
     const win::Drawing wheel = DibujoSinRespuesta(p, 3, kComa, 0, {});
     for (const Tramo& t : Tramos(p)) {
         const std::string name = NombreDeTramo(t.individuo);
-        const bool has = std::ranges::any_of(wheel.regions,
-                                             [&](const win::Region& r) { return r.name == name; });
+        const bool has = std::any_of(wheel.regions.begin(), wheel.regions.end(),
+                                     [&](const win::Region& r) { return r.name == name; });
         EXPECT_EQ(has, t.existe()) << name;
         if (t.existe()) {
             for (const double r : {5.0, kRadioRuleta - 2}) {

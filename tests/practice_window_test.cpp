@@ -30,7 +30,8 @@ class Practice : public DriverTest {
     // A click at the middle of the picture's region of that name.
     void clickRegion(const std::string& name) {
         const win::Drawing& d = practica->Dibujo.drawing();
-        const auto found = std::ranges::find(d.regions, name, &win::Region::name);
+        const auto found = std::find_if(d.regions.begin(), d.regions.end(),
+                                        [&](const win::Region& r) { return r.name == name; });
         ASSERT_NE(found, d.regions.end()) << name;
         const win::Shape& a = found->area;
         const win::PointF at = a.kind == win::Shape::Kind::Sector
@@ -104,7 +105,8 @@ TEST_F(Practice, AWrongAnswerIsCorrectedAndTheNextQuestionStandsOnTheRightState)
     answer("2900");
     EXPECT_TRUE(startsWith(correction(), "No: la respuesta es «2916».")) << correction();
     const auto& shapes = practica->Dibujo.drawing().shapes;
-    EXPECT_TRUE(std::ranges::any_of(shapes, [](const win::Shape& s) { return s.text == "2916"; }));
+    EXPECT_TRUE(std::any_of(shapes.begin(), shapes.end(),
+                            [](const win::Shape& s) { return s.text == "2916"; }));
     EXPECT_EQ(practica->Puntos.caption(), "Aciertos: 0 de 1");
 
     driver::clickWithMouse(*practica, practica->Siguiente);

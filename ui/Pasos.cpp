@@ -320,7 +320,8 @@ TEtapa mutacion(const TPulsacion& p, int hijo, char32_t sep, const TBorrador* bo
         const bool despues = p.hijo(hijo).Cromosoma[k] != 0;
         const TTirada& t = m->tirada;
         const bool marcado = borrador != nullptr &&
-                             std::ranges::find(borrador->cambian, k) != borrador->cambian.end();
+                             std::find(borrador->cambian.begin(), borrador->cambian.end(), k) !=
+                                 borrador->cambian.end();
         l.bit({x, kYAntes}, fila.separacion() * kLadoBit, antes, de, marcado);
         // Staggered where the draws stand too close to sit side by side.
         const double y = fila.separacion() >= 44 || k % 2 == 1 ? kYAzar : kYAzarBajo;

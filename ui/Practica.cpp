@@ -374,7 +374,7 @@ std::optional<std::string> Interpretar(Forma forma, std::string_view texto, int 
             if (bits.empty()) {
                 return std::nullopt;
             }
-            std::ranges::sort(bits);
+            std::sort(bits.begin(), bits.end());
             bits.erase(std::unique(bits.begin(), bits.end()), bits.end());
             return listaDeBits(bits);
         }
@@ -453,11 +453,11 @@ bool TPractica::Siguiente() {
 }
 
 int TPractica::aciertos() const {
-    return static_cast<int>(std::ranges::count(resultados_, Resultado::Acierto));
+    return static_cast<int>(std::count(resultados_.begin(), resultados_.end(), Resultado::Acierto));
 }
 
 int TPractica::contadas() const {
-    return static_cast<int>(std::ranges::count_if(resultados_, [](Resultado r) {
+    return static_cast<int>(std::count_if(resultados_.begin(), resultados_.end(), [](Resultado r) {
         return r == Resultado::Acierto || r == Resultado::Fallo || r == Resultado::Solucion;
     }));
 }
@@ -546,11 +546,12 @@ std::optional<TPractica::Pulsado> TPractica::Pulsar(std::string_view region) {
         case Forma::Bits:
             if (const auto k = numeroTras("bit ")) {
                 std::vector<int>& marcados = borrador_.cambian;
-                if (const auto at = std::ranges::find(marcados, *k); at != marcados.end()) {
+                if (const auto at = std::find(marcados.begin(), marcados.end(), *k);
+                    at != marcados.end()) {
                     marcados.erase(at);
                 } else {
                     marcados.push_back(*k);
-                    std::ranges::sort(marcados);
+                    std::sort(marcados.begin(), marcados.end());
                 }
                 return Pulsado{listaDeBits(marcados), false};
             }
