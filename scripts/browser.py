@@ -23,7 +23,7 @@ CHROMIUM_FLAGS = [
 ]
 
 KEYS = {"Enter": "\ue007", "Escape": "\ue00c", "Tab": "\ue004", "Control": "\ue009",
-        "Shift": "\ue008", "F1": "\ue031", "F2": "\ue032", "F3": "\ue033", "F4": "\ue034",
+        "Shift": "\ue008", "F1": "\ue031", "F2": "\ue032", "F3": "\ue033", "F4": "\ue034", "F5": "\ue035",
         "ArrowRight": "\ue014", "Home": "\ue011", "End": "\ue010"}
 
 

@@ -167,11 +167,7 @@ TEtapa tiro(const TPulsacion& p, int cual, char32_t sep) {
     l.texto({kXColumna, 125}, unir({"× ", suma, " = ", objetivo}), 16, kTinta);
     l.muestra({kXColumna + 8, 165}, sel.individuo);
     l.texto({kXColumna + 22, 165}, unir({"individuo ", individuo}), 18, kTinta, Align::Left, true);
-    const std::string extremos = tramo.individuo == 1
-                                     ? unir({"de ", real(tramo.desde, sep, d), " a ",
-                                             real(tramo.hasta, sep, d), ", los dos incluidos"})
-                                     : unir({"más de ", real(tramo.desde, sep, d), " y hasta ",
-                                             real(tramo.hasta, sep, d), " incluido"});
+    const std::string extremos = Extremos(tramo, sep, d);
     return {std::string(titulo),
             unir({titulo, ": azar ", real(sel.azar, sep), " × Suma Fitness ", suma, " = ", objetivo,
                   ", que cae en el tramo del individuo ", individuo, " (", extremos, "): ", padre,

@@ -84,11 +84,7 @@ TPregunta tiro(const TPulsacion& p, int cual, char32_t sep) {
         {titulo, ": azar = ", real(sel.azar, sep),
          ", y azar × Suma Fitness = ", real(sel.azar, sep), " × ", real(p.SumaFitness, sep), " = ",
          objetivo, ". ¿Qué individuo elige? Escriba su número o pulse su tramo en la ruleta."});
-    const std::string extremos = tramo.individuo == 1
-                                     ? unir({"de ", real(tramo.desde, sep, d), " a ",
-                                             real(tramo.hasta, sep, d), ", los dos incluidos"})
-                                     : unir({"más de ", real(tramo.desde, sep, d), " y hasta ",
-                                             real(tramo.hasta, sep, d), " incluido"});
+    const std::string extremos = Extremos(tramo, sep, d);
     q.razon = unir(
         {objetivo, " cae en el tramo del individuo ", individuo, " (", extremos, "): ", padre});
     return q;

@@ -4,6 +4,8 @@
 #include <numbers>
 
 #include "convert/NumberText.h"
+#include "ui/Frases.h"
+#include "ui/Texto.h"
 
 namespace {
 
@@ -79,6 +81,13 @@ std::vector<int> TramosEstrechos(const TPulsacion& p) {
         }
     }
     return estrechos;
+}
+
+std::string Extremos(const Tramo& tramo, char32_t sep, int decimales) {
+    const std::string desde = real(tramo.desde, sep, decimales);
+    const std::string hasta = real(tramo.hasta, sep, decimales);
+    return tramo.individuo == 1 ? unir({"de ", desde, " a ", hasta, ", los dos incluidos"})
+                                : unir({"más de ", desde, " y hasta ", hasta, " incluido"});
 }
 
 std::string NombreDeTramo(int individuo) {

@@ -31,6 +31,9 @@ struct Tramo {
 };
 
 std::vector<Tramo> Tramos(const TPulsacion& p);
+// Its ends and which of them it holds, with that many decimals: "de 0 a 2916, los dos
+// incluidos", "más de 12920 y hasta 15624 incluido".
+std::string Extremos(const Tramo& tramo, char32_t sep, int decimales);
 // The individuals without a slice, and those whose slice is too narrow for its number.
 std::vector<int> SinTramo(const TPulsacion& p);
 std::vector<int> TramosEstrechos(const TPulsacion& p);
