@@ -54,7 +54,7 @@ constexpr std::array kControls{
     caja("Prac_mut", 174, 8, 56, 21, "", 5, "Pro Mut"),
     boton("Otro", 242, 6, 100, "Otro ejercicio", 6),
     etiqueta("Paso", 356, 8, 200, 20, "", kGrande),
-    etiqueta("Puntos", kXColumna, 8, 300, 20, "", kGrande),
+    etiqueta("Puntos", kXColumna, 420, 200, 20, "", kGrande),
     win::ControlLayout{.kind = ControlKind::Canvas,
                        .name = "Dibujo",
                        .left = 8,
@@ -67,7 +67,7 @@ constexpr std::array kControls{
     comprobar(),
     boton("Solucion", kXColumna + 98, 194, 110, "Ver la solución", 2),
     boton("Siguiente", kXColumna + 214, 194, 86, "Siguiente »", 3),
-    envuelta("Correccion", 228, 180, kGrande),
+    envuelta("Correccion", 228, 80, kGrande),
     boton("Cerrar", 716, 416, 80, "Cerrar", 7, true),
 };
 

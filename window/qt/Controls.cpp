@@ -146,9 +146,12 @@ Own<Widget> createWidget(Control& control, Window& window, Widget* parent) {
     made->setFont(toQt(font));
     QPalette palette = made->palette();
     const QColor text = toQt(font.color, palette);
-    palette.setColor(QPalette::WindowText, text);
-    palette.setColor(QPalette::Text, text);
-    palette.setColor(QPalette::ButtonText, text);
+    // The text's colour where the control is enabled; disabled, the style's grey shows it so.
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, text);
+        palette.setColor(group, QPalette::Text, text);
+        palette.setColor(group, QPalette::ButtonText, text);
+    }
     if (row.background) {
         palette.setColor(QPalette::Base, toQt(*row.background, palette));
         palette.setColor(QPalette::Window, toQt(*row.background, palette));
@@ -194,7 +197,9 @@ std::string text(const Widget& widget) {
 
 void setFontColor(Widget& widget, Color color) {
     QPalette palette = widget.widget->palette();
-    palette.setColor(QPalette::WindowText, toQt(color, palette));
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, toQt(color, palette));
+    }
     widget.widget->setPalette(palette);
 }
 
