@@ -42,6 +42,21 @@ TEST(QtMemo, AHandlersEditsLayTheTextOutOnce) {
     EXPECT_EQ(documentChanges, 1);
 }
 
+// A control's own text colour holds while it is enabled; disabled, the style greys it.
+TEST(QtButton, ADisabledButtonShowsGreyed) {
+    Prueba form(*testApp);
+    auto* boton = child<QPushButton>(topLevel("Prueba"), "Boton");
+    form.Boton.setEnabled(false);
+    const QPalette& p = boton->palette();
+    EXPECT_FALSE(boton->isEnabled());
+    EXPECT_NE(p.color(QPalette::Disabled, QPalette::ButtonText),
+              p.color(QPalette::Active, QPalette::ButtonText));
+    form.Etiqueta.setFontColor(win::kRed);
+    auto* etiqueta = child<QLabel>(topLevel("Prueba"), "Etiqueta");
+    QApplication::processEvents();
+    EXPECT_EQ(etiqueta->palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::red));
+}
+
 TEST(QtMemo, ReadOnlyButSelectable) {
     Prueba form(*testApp);
     steps::showAndWait(form);
