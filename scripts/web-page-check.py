@@ -64,6 +64,15 @@ const r = document.getElementById(arguments[0]).getBoundingClientRect();
 return [r.left, r.top, r.right, r.bottom];
 """
 
+# The ids that stand more than once in the page, and the controls without a data-name.
+UNIQUE_IDS = """
+const seen = new Map();
+for (const el of document.querySelectorAll('[id]')) seen.set(el.id, (seen.get(el.id) || 0) + 1);
+const repeated = [...seen].filter(([, n]) => n > 1).map(([id]) => id);
+for (const el of document.querySelectorAll('.cruce-control:not([data-name])')) repeated.push('unnamed ' + el.id);
+return repeated;
+"""
+
 ZOOM_STEPS = [100, 125, 150, 175, 200, 250, 300]
 
 
@@ -82,18 +91,18 @@ def steps_window(browser):
     check(not overlap(browser.run(BOX, "VentanaPasos"), browser.run(BOX, "Ventana_ppal")),
           "F3 opens the step window beside the main window")
     for stage in range(1, 11):
-        browser.wait_for(f"return document.getElementById('Paso').textContent === 'Paso {stage} de 10';")
-        inked = browser.run(PAINTED, "Dibujo")
+        browser.wait_for(f"return document.getElementById('VentanaPasos-Paso').textContent === 'Paso {stage} de 10';")
+        inked = browser.run(PAINTED, "VentanaPasos-Dibujo")
         check(inked > 0.01, f"stage {stage}: its picture painted ({inked:.0%} inked)")
         if stage < 10:
             browser.press("ArrowRight")
     browser.press("p")
-    browser.wait_for("return document.getElementById('Reproducir').textContent === 'Pausa';")
-    browser.wait_for("return document.getElementById('Paso').textContent === 'Paso 2 de 10';", 10)
+    browser.wait_for("return document.getElementById('VentanaPasos-Reproducir').textContent === 'Pausa';")
+    browser.wait_for("return document.getElementById('VentanaPasos-Paso').textContent === 'Paso 2 de 10';", 10)
     check(True, "P plays from the first stage, a stage at a time")
     browser.press("End")
-    browser.wait_for("return document.getElementById('Reproducir').textContent === 'Reproducir';", 1)
-    check(caption(browser, "Paso") == "Paso 10 de 10", "End goes to the last stage and ends playback")
+    browser.wait_for("return document.getElementById('VentanaPasos-Reproducir').textContent === 'Reproducir';", 1)
+    check(caption(browser, "VentanaPasos-Paso") == "Paso 10 de 10", "End goes to the last stage and ends playback")
 
     browser.press("Control", "c")
     refused = None
@@ -112,10 +121,10 @@ def steps_window(browser):
         check(True, "Ctrl+C puts the picture on the clipboard")
 
     browser.click("#Todo_boton")  # refused by the driver if something covers it
-    browser.wait_for("return document.getElementById('Paso').textContent === 'Paso 1 de 10';")
+    browser.wait_for("return document.getElementById('VentanaPasos-Paso').textContent === 'Paso 1 de 10';")
     check(browser.run("return document.getElementById('Memo1').value.split('\\n')[0];")
           != FIRST_PRESS_CHROMOSOMES[0], "Correr within reach: a second press starts it again")
-    browser.click("#VentanaPasos #Cerrar")
+    browser.click("#VentanaPasos-Cerrar")
     browser.wait_for("return document.getElementById('VentanaPasos').style.display === 'none';")
 
 
@@ -124,20 +133,20 @@ def generations_window(browser, picture):
     browser.click("#Todo_boton")  # the focus back in the main window, and a press to start from
     browser.press("F4")
     browser.wait_for("return document.getElementById('VentanaGeneraciones').style.display !== 'none';")
-    check(caption(browser, "Generacion") == "Generación 0 de 50", "F4 opens Generaciones at generation 0")
-    browser.type_into("#Gen_mut", "0.05")
-    browser.type_into("#Gen_num", "30")
-    browser.click("#VentanaGeneraciones #Siguiente")
-    browser.wait_for("return document.getElementById('Generacion').textContent === 'Generación 1 de 30';")
+    check(caption(browser, "VentanaGeneraciones-Generacion") == "Generación 0 de 50", "F4 opens Generaciones at generation 0")
+    browser.type_into("#VentanaGeneraciones-Gen_mut", "0.05")
+    browser.type_into("#VentanaGeneraciones-Gen_num", "30")
+    browser.click("#VentanaGeneraciones-Siguiente")
+    browser.wait_for("return document.getElementById('VentanaGeneraciones-Generacion').textContent === 'Generación 1 de 30';")
     browser.press("End")
-    browser.wait_for("return document.getElementById('Generacion').textContent === 'Generación 30 de 30';")
+    browser.wait_for("return document.getElementById('VentanaGeneraciones-Generacion').textContent === 'Generación 30 de 30';")
     check(True, "End makes every generation up to 30")
     browser.press("Home")
     for _ in range(8):
         browser.press("ArrowRight")
-    browser.wait_for("return document.getElementById('Generacion').textContent === 'Generación 8 de 30';")
+    browser.wait_for("return document.getElementById('VentanaGeneraciones-Generacion').textContent === 'Generación 8 de 30';")
     for name in ("Tabla", "Cruces", "Grafico"):
-        inked = browser.run(PAINTED, name)
+        inked = browser.run(PAINTED, "VentanaGeneraciones-" + name)
         check(inked > 0.01, f"generation 8: {name} painted ({inked:.0%} inked)")
     if picture:
         had = browser.run("const f = document.activeElement; f.blur(); return f;")
@@ -150,19 +159,19 @@ def generations_window(browser, picture):
 
 def practice_window(browser, question_picture, feedback_picture):
     """Práctica: F5 opens the first exercise; typed answers and a tap on the wheel are checked."""
-    def caption(browser, name):  # its names are the step window's too
-        return browser.run(f"return document.querySelector('#VentanaPractica #{name}').textContent;")
+    def caption(browser, name):
+        return browser.run(f"return document.getElementById('VentanaPractica-{name}').textContent;")
 
     browser.click("#Todo_boton")
     browser.press("F5")
     browser.wait_for("return document.getElementById('VentanaPractica').style.display !== 'none';")
     check(caption(browser, "Paso") == "Pregunta 1 de 8", "F5 opens Práctica at its first question")
-    browser.type_into("#Respuesta", "2916")
+    browser.type_into("#VentanaPractica-Respuesta", "2916")
     browser.press("Enter")
-    browser.wait_for("return document.getElementById('Correccion').textContent.startsWith('Correcto');")
+    browser.wait_for("return document.getElementById('VentanaPractica-Correccion').textContent.startsWith('Correcto');")
     check(True, "the fitness typed and checked with Enter")
     browser.press("Enter")
-    browser.wait_for("return document.querySelector('#VentanaPractica #Paso').textContent === 'Pregunta 2 de 8';")
+    browser.wait_for("return document.getElementById('VentanaPractica-Paso').textContent === 'Pregunta 2 de 8';")
     if question_picture:
         had = browser.run("const f = document.activeElement; f.blur(); return f;")
         browser.screenshot(question_picture, "#VentanaPractica")
@@ -174,17 +183,17 @@ def practice_window(browser, question_picture, feedback_picture):
     angle = math.radians(292)  # the middle of individual 6's slice, clockwise from the top
     x, y = 150 + 60 * math.sin(angle), 150 - 60 * math.cos(angle)
     browser.click_at("#VentanaPractica canvas", x * scale, y * scale, pointer="touch")
-    correction = browser.wait_for("const t = document.getElementById('Correccion').textContent;"
+    correction = browser.wait_for("const t = document.getElementById('VentanaPractica-Correccion').textContent;"
                                   "return t.startsWith('No') && t;")
     check(correction.startswith("No: la respuesta es «1».") and
-          browser.run("return document.getElementById('Respuesta').value;") == "6",
+          browser.run("return document.getElementById('VentanaPractica-Respuesta').value;") == "6",
           "a tap on a slice answers the throw: " + correction)
     if feedback_picture:
         had = browser.run("const f = document.activeElement; f.blur(); return f;")
         browser.screenshot(feedback_picture, "#VentanaPractica")
         browser.run("arguments[0].focus();", had)
     browser.press("Control", "o")
-    browser.wait_for("return document.querySelector('#VentanaPractica #Paso').textContent === 'Pregunta 1 de 8';")
+    browser.wait_for("return document.getElementById('VentanaPractica-Paso').textContent === 'Pregunta 1 de 8';")
     check("individuo 2" in caption(browser, "Pregunta"), "Ctrl+O gives the second exercise")
     browser.press("Escape")
     browser.wait_for("return document.getElementById('VentanaPractica').style.display === 'none';")
@@ -211,6 +220,9 @@ def main():
         check(True, "the main window shows, its probabilities written")
         check(browser.run("return document.activeElement.id;") == "No_ind",
               "the focus is on the first box")
+        repeated = browser.run(UNIQUE_IDS)
+        check(repeated == [], "every id in the page unique, every control named in data-name"
+              + ("" if not repeated else ": " + ", ".join(repeated)))
 
         browser.click("#Todo_boton")
         browser.wait_for("return document.getElementById('Memo1').value.length > 0;")

@@ -349,6 +349,60 @@ TEST_F(Classroom, TheContextMenuRunsEachCommand) {
     EXPECT_EQ(driver::clipboardText(*app), before);
 }
 
+// Every window beside the main one has a menu of its own, for those without its keys: its
+// zoom, what it copies, the help, and closing it; each entry does what it says.
+TEST_F(Classroom, EveryOtherWindowHasAMenuOfItsOwn) {
+    press();
+    const std::vector<std::string> zoom = {"Ampliar\tCtrl++", "Reducir\tCtrl+-",
+                                           "Tamaño normal\tCtrl+0"};
+    const auto with = [&](std::vector<std::string> own, bool help = true) {
+        std::vector<std::string> all = zoom;
+        all.insert(all.end(), own.begin(), own.end());
+        if (help) {
+            all.push_back("Ayuda\tF1");
+        }
+        all.push_back("Cerrar");
+        return all;
+    };
+    const std::string otro = shortcutText(practica->teclaOtro());
+    const struct {
+        win::Form* form;
+        std::vector<std::string> entries;
+    } windows[] = {
+        {pasos.get(), with({"Copiar dibujo\tCtrl+C"})},
+        {generaciones.get(), with({"Copiar\tCtrl+C", "Copiar gráfico"})},
+        {practica.get(), with({"Otro ejercicio\t" + otro, "Ver la solución"})},
+        {detalle.get(), with({})},
+        {ayuda.get(), with({}, false)},
+    };
+    ventana->PasosClick();
+    ventana->GeneracionesClick();
+    ventana->PracticaClick();
+    ventana->DetalleClick();
+    driver::processMessages(*app);
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.form->name());
+        if (w.form == ayuda.get()) {
+            ventana->AyudaClick();
+            driver::processMessages(*app);
+        }
+        ASSERT_TRUE(w.form->isVisible());
+        EXPECT_EQ(choose(0, [&] { driver::rightClick(*w.form, nullptr); }), w.entries);
+        EXPECT_GT(w.form->zoom(), 100);
+        choose(2, [&] { driver::rightClick(*w.form, nullptr); });
+        EXPECT_EQ(w.form->zoom(), 100);
+        if (w.form != ayuda.get()) {
+            ayuda->close();
+            choose(static_cast<int>(w.entries.size()) - 2,
+                   [&] { driver::rightClick(*w.form, nullptr); });
+            EXPECT_TRUE(ayuda->isVisible()) << "Ayuda opens the help";
+        }
+        choose(static_cast<int>(w.entries.size()) - 1,
+               [&] { driver::rightClick(*w.form, nullptr); });
+        EXPECT_FALSE(w.form->isVisible()) << "Cerrar closes it";
+    }
+}
+
 // Escape closes the text windows, the focus on their text or on their button, as "Cerrar"
 // does; the main window's focus record and typed probability stay as they were.
 TEST_F(Classroom, EscapeClosesTheDetailAndHelpWindows) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "ui/IconoPrograma.h"
+#include "ui/MenuDeVentana.h"
 
 namespace {
 
@@ -27,6 +28,11 @@ constexpr std::string_view kTexto =
     "Ctrl+-: Reducir la ventana.\n"
     "Ctrl+0: Tamaño normal.\n"
     "Menú o Mayús+F10: el menú de la ventana.\n"
+    "Sin estas teclas (en una tableta, un teléfono o un Chromebook), cada ventana tiene su "
+    "menú con estas órdenes: un clic derecho en la ventana lo abre, y en el navegador también "
+    "el botón ☰ de su barra de título o mantener el dedo sobre la ventana. En Paso a paso, "
+    "deslizar el dedo por el dibujo hacia la izquierda pasa al paso siguiente, y hacia la "
+    "derecha al anterior.\n"
     "Tab y Mayús+Tab: de un control al siguiente o al anterior.\n"
     "Espacio: pulsa el botón que tiene el foco.\n"
     "Esc: cierra esta ventana, la del detalle, la de los pasos, la de las generaciones y la "
@@ -67,4 +73,6 @@ constexpr std::array kControls = [] {
 constinit const win::FormLayout kVentanaAyudaLayout =
     ventanaDeTexto("VentanaAyuda", "Ayuda", {420, 329}, kControls, kIconoPrograma);
 
-TVentanaAyuda::TVentanaAyuda(win::Application& app) : TVentanaDeTexto(app, kVentanaAyudaLayout) {}
+TVentanaAyuda::TVentanaAyuda(win::Application& app) : TVentanaDeTexto(app, kVentanaAyudaLayout) {
+    setContextMenu(MenuDeVentana(*this, {}, false));
+}

@@ -21,6 +21,12 @@ constexpr win::ControlLayout etiqueta(std::string_view name, int left, int top, 
             .font = font};
 }
 
+// A box for a probability: a touch screen's keyboard offers digits and the separator.
+constexpr win::ControlLayout decimal(win::ControlLayout box) {
+    box.keypad = win::Keypad::Decimal;
+    return box;
+}
+
 constexpr win::ControlLayout boton(std::string_view name, int left, int top, int width,
                                    std::string_view caption, int tabOrder, bool isCancel = false) {
     return {.kind = win::ControlKind::Button,

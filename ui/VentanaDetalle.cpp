@@ -4,6 +4,7 @@
 
 #include "ui/Detalle.h"
 #include "ui/IconoPrograma.h"
+#include "ui/MenuDeVentana.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ constinit const win::FormLayout kVentanaDetalleLayout = ventanaDeTexto(
 
 TVentanaDetalle::TVentanaDetalle(win::Application& app)
     : TVentanaDeTexto(app, kVentanaDetalleLayout) {
+    setContextMenu(MenuDeVentana(*this, {}));
     Mostrar(TPulsacion{});
 }
 

@@ -8,6 +8,7 @@
 #include "ui/Filas.h"
 #include "ui/Generaciones.h"
 #include "ui/IconoPrograma.h"
+#include "ui/MenuDeVentana.h"
 #include "ui/TeclasDePaso.h"
 #include "ui/Texto.h"
 
@@ -18,7 +19,8 @@ using win::ControlKind;
 constexpr int kYBotones = 568;
 
 constexpr win::ControlLayout caja(std::string_view name, int left, int width, std::string_view text,
-                                  int tabOrder, std::string_view spoken) {
+                                  int tabOrder, std::string_view spoken,
+                                  win::Keypad keypad = win::Keypad::Decimal) {
     return {.kind = ControlKind::Edit,
             .name = name,
             .left = left,
@@ -27,7 +29,8 @@ constexpr win::ControlLayout caja(std::string_view name, int left, int width, st
             .height = 21,
             .text = text,
             .tabOrder = tabOrder,
-            .accessibleName = spoken};
+            .accessibleName = spoken,
+            .keypad = keypad};
 }
 
 constexpr win::ControlLayout dibujo(std::string_view name, int left, int top, win::Size size,
@@ -47,7 +50,7 @@ constexpr std::array kControls{
     etiqueta("Label2", 130, 12, 37, 13, "Pro Mut"),
     caja("Gen_mut", 174, 56, "", 1, "Pro Mut"),
     etiqueta("Label3", 242, 12, 66, 13, "Generaciones"),
-    caja("Gen_num", 314, 48, "50", 2, "Generaciones"),
+    caja("Gen_num", 314, 48, "50", 2, "Generaciones", win::Keypad::Digits),
     etiqueta("Generacion", 384, 9, 200, 20, "", win::Font{.points = 12}),
     dibujo("Tabla", 8, 36, kTamTabla, "Tabla de la generación"),
     dibujo("Cruces", 416, 36, kTamCruces, "Cruces de la generación"),
@@ -81,6 +84,9 @@ TVentanaGeneraciones::TVentanaGeneraciones(win::Application& app)
     Copiar_grafico.setOnClick([this] { Copiar_graficoClick(); });
     Cerrar.setOnClick([this] { CerrarClick(); });
     setShortcuts(TeclasDePaso(*this));
+    setContextMenu(
+        MenuDeVentana(*this, {{"Copiar", {win::Key::C, true}, [this] { CopiarClick(); }},
+                              {"Copiar gráfico", {}, [this] { Copiar_graficoClick(); }}}));
     setOnClose([this] { Parar(); });
     Mostrar(TPulsacion{});
 }

@@ -1,5 +1,7 @@
 #include "VentanaPasos.h"
 
+#include "ui/MenuDeVentana.h"
+
 #include <algorithm>
 #include <array>
 
@@ -65,6 +67,8 @@ TVentanaPasos::TVentanaPasos(win::Application& app)
     Reproducir.setOnClick([this] { ReproducirClick(); });
     Cerrar.setOnClick([this] { CerrarClick(); });
     setShortcuts(TeclasDePaso(*this));
+    setContextMenu(
+        MenuDeVentana(*this, {{"Copiar dibujo", {win::Key::C, true}, [this] { CopiarClick(); }}}));
     // However it closes (its button, Escape, the title bar's close box), playback ends.
     setOnClose([this] { Parar(); });
     Mostrar(TPulsacion{});

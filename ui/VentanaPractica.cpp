@@ -5,6 +5,7 @@
 #include "convert/NumberText.h"
 #include "ui/Filas.h"
 #include "ui/IconoPrograma.h"
+#include "ui/MenuDeVentana.h"
 #include "ui/Texto.h"
 
 namespace {
@@ -49,9 +50,9 @@ constexpr win::ControlLayout comprobar() {
 
 constexpr std::array kControls{
     etiqueta("Etiqueta_cruce", 8, 12, 47, 13, "Pro Cruce"),
-    caja("Prac_cruce", 62, 8, 56, 21, "", 4, "Pro Cruce"),
+    decimal(caja("Prac_cruce", 62, 8, 56, 21, "", 4, "Pro Cruce")),
     etiqueta("Etiqueta_mut", 130, 12, 37, 13, "Pro Mut"),
-    caja("Prac_mut", 174, 8, 56, 21, "", 5, "Pro Mut"),
+    decimal(caja("Prac_mut", 174, 8, 56, 21, "", 5, "Pro Mut")),
     boton("Otro", 242, 6, 100, "Otro ejercicio", 6),
     etiqueta("Paso", 356, 8, 200, 20, "", kGrande),
     etiqueta("Puntos", kXColumna, 420, 200, 20, "", kGrande),
@@ -88,7 +89,8 @@ TVentanaPractica::TVentanaPractica(win::Application& app) : Form(app, kVentanaPr
     Siguiente.setOnClick([this] { SiguienteClick(); });
     Cerrar.setOnClick([this] { CerrarClick(); });
     Dibujo.setOnPress([this](win::PointF, const std::string& region) { DibujoPress(region); });
-    setShortcuts({{"Otro ejercicio", teclaOtro(), [this] { OtroClick(); }}});
+    setContextMenu(MenuDeVentana(*this, {{"Otro ejercicio", teclaOtro(), [this] { OtroClick(); }},
+                                         {"Ver la solución", {}, [this] { SolucionClick(); }}}));
     // Mutation has something to ask at these.
     const char32_t sep = application().decimalSeparator();
     Prac_cruce.setText(conv::realToText(0.6, sep));

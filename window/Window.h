@@ -148,6 +148,9 @@ struct Drawing {
 std::optional<std::string> regionAt(const Drawing& drawing, PointF at);
 
 enum class ControlKind { Label, Edit, Memo, Button, Panel, Picture, Canvas };
+// What an edit box takes, for a touch screen's keyboard: any text, a real (digits and the
+// separator) or a whole number.
+enum class Keypad : std::uint8_t { Text, Decimal, Digits };
 enum class Bevel { None, Lowered, Raised };
 
 // One row of a form's layout table. Places are relative to the parent control, or to the
@@ -180,6 +183,7 @@ struct ControlLayout {
     bool scrollBars = false;  // a memo's, shown when its lines need them
     // What a window that opens later leaves uncovered above all, where the screen allows.
     bool keepUncovered = false;
+    Keypad keypad = Keypad::Text;
 };
 
 enum class BorderStyle { Sizeable, Dialog };

@@ -19,6 +19,11 @@ EM_JS(int, jsCreateWidget,
                                     color, HEAPU8.subarray(picture, picture + pictureLength));
       });
 
+// What the touch screen's keyboard offers for the box.
+EM_JS(void, jsSetKeypad, (int handle, int decimal), {
+    cruce.nodes[handle].inputMode = decimal ? "decimal" : "numeric";
+});
+
 EM_JS(void, jsSetText, (int handle, const char* text), {
     var el = cruce.nodes[handle];
     var value = UTF8ToString(text);
@@ -145,6 +150,9 @@ Own<Widget> createWidget(Control& control, Window& window, Widget* parent) {
         static_cast<int>(row.bevelOuter), static_cast<int>(row.bevelInner), row.scrollBars,
         row.stretch, spoken.c_str(), cssColor(state::fontOf(control).color),
         reinterpret_cast<const char*>(row.picture.data()), static_cast<int>(row.picture.size()));
+    if (row.kind == ControlKind::Edit && row.keypad != Keypad::Text) {
+        jsSetKeypad(widget->handle, row.keypad == Keypad::Decimal ? 1 : 0);
+    }
     state::nativeOf(control.form().application()).widgets[widget->handle] = &control;
     return widget;
 }

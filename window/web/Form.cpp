@@ -38,15 +38,18 @@ EM_JS(void, jsRemove, (int handle), {
 EM_JS(int, jsShow, (int handle, int frameWidth, int frameHeight, int placed, int left, int top), {
     var el = cruce.nodes[handle];
     el.style.display = "";
+    el.querySelector(".cruce-menu-button").hidden = !Module._cruce_hasContextMenu(el.cruceForm);
     if (placed) {
         el.style.left = left + "px";
         el.style.top = top + "px";
     } else {
+        // Centred in what shows of the page.
         var client = el.cruceClient;
         var width = (parseInt(client.style.width, 10) || 0) + frameWidth;
         var height = (el.classList.contains("cruce-rolled") ? 0 : parseInt(client.style.height, 10) || 0) + frameHeight;
-        el.style.left = Math.max(0, window.scrollX + (window.innerWidth - width) / 2) + "px";
-        el.style.top = Math.max(0, window.scrollY + (window.innerHeight - height) / 2) + "px";
+        var area = cruce.viewArea();
+        el.style.left = Math.max(area[0], area[0] + (area[2] - width) / 2) + "px";
+        el.style.top = Math.max(area[1], area[1] + (area[3] - height) / 2) + "px";
     }
     cruce.paintPending(el);
     cruce.raise(el);
@@ -110,7 +113,10 @@ EM_JS(void, jsSetClientRect, (int handle, int left, int top, int width, int heig
       });
 
 EM_JS(int, jsViewportWidth, (), { return document.documentElement.clientWidth; });
-EM_JS(int, jsViewportHeight, (), { return document.documentElement.clientHeight; });
+EM_JS(void, jsViewArea, (int* area), {
+    var a = cruce.viewArea();
+    for (var i = 0; i < 4; ++i) HEAP32[(area >> 2) + i] = a[i];
+});
 
 EM_JS(void, jsSetTabOrder, (int handle, const int* stops, int count), {
     var el = cruce.nodes[handle];
@@ -264,9 +270,11 @@ Margins frameWidths(const Window&) {
     return kFrame;
 }
 
-// The browser's window, as much of the page as shows at once.
+// What shows of the page: the browser's window, or the part a pinch has zoomed in on.
 Rect workArea(const Window&) {
-    return {0, 0, viewportWidth(), jsViewportHeight()};
+    int area[4] = {};
+    jsViewArea(area);
+    return {area[0], area[1], area[2], area[3]};
 }
 
 void setClientRect(Window& window, Rect client) {

@@ -46,7 +46,11 @@
         var element = ELEMENTS[kindName(kind)];
         var el = document.createElement(element[0]);
         el.className = 'cruce-control ' + element[1];
-        el.id = name;
+        // Ids are unique in the page: the main window's controls go by their names, any other
+        // window's by its name and theirs. Every control carries its name in data-name.
+        var formElement = cruce.formElementOf(parentNode);
+        el.id = formElement && !formElement.cruceMain ? formElement.id + '-' + name : name;
+        el.setAttribute('data-name', name);
         el.tabIndex = -1;
         if (kind === K.label && wordWrap) el.classList.add('cruce-wrap');
         if (kind === K.edit) {

@@ -36,6 +36,8 @@
         var el = document.createElement('div');
         el.className = 'cruce-form cruce-window';
         el.id = name;
+        el.setAttribute('data-name', name);
+        el.cruceMain = document.querySelector('.cruce-form') === null;  // the first is the main one
         el.setAttribute('role', 'dialog');
         el.setAttribute('aria-label', caption);
         if (!document.title) document.title = caption;  // the main window's
@@ -67,6 +69,11 @@
             b.addEventListener('click', action);
             bar.appendChild(b);
         }
+        // The window's menu, for a finger or a mouse: what a right click or the menu key opens.
+        titleButton('cruce-menu-button', 'Menú de la ventana', '\u2630', function () {
+            var r = bar.querySelector('.cruce-menu-button').getBoundingClientRect();
+            cruce.openMenu(el, window.scrollX + r.left, window.scrollY + r.bottom);
+        });
         if (rollsUp) {
             titleButton('cruce-rollup', 'Minimizar', '\u2013', function () {
                 el.classList.toggle('cruce-rolled');
@@ -80,8 +87,7 @@
             if (e.target.tagName === 'BUTTON' || e.button !== 0) return;
             var x = e.pageX - el.offsetLeft, y = e.pageY - el.offsetTop;
             function move(m) {
-                el.style.left = Math.max(0, m.pageX - x) + 'px';
-                el.style.top = Math.max(0, m.pageY - y) + 'px';
+                cruce.dragTo(el, m.pageX - x, m.pageY - y);
             }
             function up() {
                 document.removeEventListener('pointermove', move);
@@ -174,8 +180,9 @@
         });
         document.body.appendChild(menu);
         var box = menu.getBoundingClientRect();
-        menu.style.left = Math.max(0, Math.min(x, window.scrollX + window.innerWidth - box.width)) + 'px';
-        menu.style.top = Math.max(0, Math.min(y, window.scrollY + window.innerHeight - box.height)) + 'px';
+        var area = cruce.viewArea();
+        menu.style.left = Math.max(area[0], Math.min(x, area[0] + area[2] - box.width)) + 'px';
+        menu.style.top = Math.max(area[1], Math.min(y, area[1] + area[3] - box.height)) + 'px';
         document.addEventListener('mousedown', outside, true);
         if (items.length > 0) items[0].focus();
     }
@@ -254,8 +261,9 @@
         document.body.appendChild(shade);
         document.body.appendChild(box);
         var r = box.getBoundingClientRect();
-        box.style.left = Math.max(0, window.scrollX + (window.innerWidth - r.width) / 2) + 'px';
-        box.style.top = Math.max(0, window.scrollY + (window.innerHeight - r.height) / 2) + 'px';
+        var area = cruce.viewArea();
+        box.style.left = Math.max(area[0], area[0] + (area[2] - r.width) / 2) + 'px';
+        box.style.top = Math.max(area[1], area[1] + (area[3] - r.height) / 2) + 'px';
         button.focus();
     }
 

@@ -68,10 +68,14 @@
     }
 
     function onContextMenu(e) {
+        cruce.cancelLongPress();  // the browser's own long press came first
         var formElement = cruce.formElementOf(e.target);
         if (!formElement || formElement.inert) return;
         var tag = e.target.tagName;
-        if (tag === 'INPUT' || tag === 'TEXTAREA') return;  // the browser's own edit menu
+        // A box keeps the browser's own edit menu, but for a finger on one that cannot be
+        // edited: there the window's menu is the one of use.
+        var box = tag === 'INPUT' || tag === 'TEXTAREA';
+        if (box && !(e.target.readOnly && (e.pointerType === 'touch' || cruce.touchedRecently()))) return;
         if (Module._cruce_hasContextMenu(formElement.cruceForm)) {
             e.preventDefault();
             cruce.push([cruce.EVENT.menu, formElement.cruceHandle, 1, Math.round(e.pageX), Math.round(e.pageY)]);
@@ -105,6 +109,7 @@
     }
 
     function start() {
+        cruce.startTouch();
         document.addEventListener('click', onClick, true);
         document.addEventListener('mousedown', onMouseDown, true);
         document.addEventListener('keydown', onKeyDown, true);

@@ -1,0 +1,142 @@
+// The page's runtime on touch screens and small ones: what the person sees of the page, the
+// windows kept where their title bars can be reached, the long press that opens a window's
+// menu where the browser sends none, and the swipe that a window can take as a key.
+(function (cruce) {
+    'use strict';
+
+    // What shows of the page, in the page's coordinates: the visual viewport when a pinch has
+    // zoomed in, [left, top, width, height].
+    function viewArea() {
+        var v = window.visualViewport;
+        if (v) return [Math.round(v.pageLeft), Math.round(v.pageTop), Math.floor(v.width), Math.floor(v.height)];
+        var root = document.documentElement;
+        return [window.scrollX, window.scrollY, root.clientWidth, root.clientHeight];
+    }
+
+    // A window's top-left corner brought where the window shows whole if it fits, and where
+    // its title bar's left end shows if it does not.
+    var TITLE = 24;
+    function placeInView(el, left, top) {
+        var a = viewArea();
+        var width = el.offsetWidth, height = el.offsetHeight;
+        left = Math.max(a[0], Math.min(left, a[0] + a[2] - Math.min(width, a[2])));
+        top = Math.max(a[1], Math.min(top, a[1] + a[3] - Math.min(height, a[3])));
+        return [left, top];
+    }
+
+    // Where a dragged window may go: its title bar always within reach, a finger's width of it
+    // at least in view across.
+    var GRIP = 48;
+    function dragTo(el, left, top) {
+        var a = viewArea();
+        var width = el.offsetWidth;
+        left = Math.max(a[0] - width + GRIP, Math.min(left, a[0] + a[2] - GRIP));
+        top = Math.max(a[1], Math.min(top, a[1] + a[3] - TITLE));
+        el.style.left = Math.round(left) + 'px';
+        el.style.top = Math.round(top) + 'px';
+    }
+
+    // After the screen turns or shrinks, every shown window back into view.
+    function keepAllInView() {
+        document.querySelectorAll('.cruce-window').forEach(function (el) {
+            if (el.style.display === 'none') return;
+            var at = placeInView(el, parseInt(el.style.left, 10) || 0, parseInt(el.style.top, 10) || 0);
+            el.style.left = at[0] + 'px';
+            el.style.top = at[1] + 'px';
+        });
+    }
+
+    // A press held still for this long opens the window's menu, as a right click does: Safari
+    // on a tablet or a phone sends no menu event for it, and a read-only box would otherwise
+    // get the browser's own.
+    var HOLD = 650, SLACK = 10;
+    var held = null, lastTouch = -1e9, swallowClick = false;
+
+    function touchedRecently() {
+        return performance.now() - lastTouch < 1500;
+    }
+
+    function cancelLongPress() {
+        if (held) clearTimeout(held.timer);
+        held = null;
+    }
+
+    function openMenu(formElement, x, y) {
+        if (!formElement || formElement.inert) return false;
+        if (!Module._cruce_hasContextMenu(formElement.cruceForm)) return false;
+        cruce.push([cruce.EVENT.menu, formElement.cruceHandle, 1, Math.round(x), Math.round(y)]);
+        return true;
+    }
+
+    function onTouchStart(e) {
+        lastTouch = performance.now();
+        cancelLongPress();
+        if (e.touches.length !== 1) return;
+        var t = e.touches[0];
+        var formElement = cruce.formElementOf(e.target);
+        if (!formElement || e.target.closest('.cruce-title') || e.target.tagName === 'BUTTON') return;
+        var target = e.target;
+        held = {x: t.pageX, y: t.pageY, target: target, startX: t.clientX, startY: t.clientY};
+        held.timer = setTimeout(function () {
+            var at = held;
+            held = null;
+            if (at && openMenu(cruce.formElementOf(at.target), at.x, at.y)) swallowClick = true;
+        }, HOLD);
+    }
+
+    function onTouchMove(e) {
+        if (!held || e.touches.length !== 1) return cancelLongPress();
+        var t = e.touches[0];
+        if (Math.abs(t.clientX - held.startX) > SLACK || Math.abs(t.clientY - held.startY) > SLACK) cancelLongPress();
+    }
+
+    function onTouchEnd(e) {
+        cancelLongPress();
+        if (swallowClick) {
+            e.preventDefault();  // the press opened the menu: no click, no mouse events after it
+            swallowClick = false;
+        }
+    }
+
+    // A quick swipe across a canvas whose window takes the arrows: left is the next step, right
+    // the one before, as the arrow keys are.
+    var swipe = null;
+    function onPointerDown(e) {
+        swipe = e.pointerType === 'touch' && e.target.tagName === 'CANVAS'
+            ? {x: e.clientX, y: e.clientY, t: performance.now(), target: e.target} : null;
+    }
+
+    function onPointerUp(e) {
+        var s = swipe;
+        swipe = null;
+        if (!s || e.pointerType !== 'touch') return;
+        var dx = e.clientX - s.x, dy = e.clientY - s.y;
+        if (Math.abs(dx) < 50 || Math.abs(dy) > Math.abs(dx) / 2 || performance.now() - s.t > 800) return;
+        var formElement = cruce.formElementOf(s.target);
+        if (!formElement || formElement.inert) return;
+        var key = dx < 0 ? cruce.KEYS.ArrowRight : cruce.KEYS.ArrowLeft;
+        if (Module._cruce_takesKey(formElement.cruceForm, key, 0, 0)) {
+            cruce.push([cruce.EVENT.key, formElement.cruceHandle, key, 0, 0]);
+        }
+    }
+
+    function startTouch() {
+        document.addEventListener('touchstart', onTouchStart, {capture: true, passive: true});
+        document.addEventListener('touchmove', onTouchMove, {capture: true, passive: true});
+        document.addEventListener('touchend', onTouchEnd, {capture: true, passive: false});
+        document.addEventListener('touchcancel', cancelLongPress, {capture: true, passive: true});
+        document.addEventListener('pointerdown', onPointerDown, true);
+        document.addEventListener('pointerup', onPointerUp, true);
+        window.addEventListener('resize', keepAllInView);
+        if (window.visualViewport) window.visualViewport.addEventListener('resize', keepAllInView);
+    }
+
+    cruce.viewArea = viewArea;
+    cruce.placeInView = placeInView;
+    cruce.dragTo = dragTo;
+    cruce.keepAllInView = keepAllInView;
+    cruce.touchedRecently = touchedRecently;
+    cruce.cancelLongPress = cancelLongPress;
+    cruce.openMenu = openMenu;
+    cruce.startTouch = startTouch;
+})(cruce);
