@@ -387,8 +387,11 @@ TEST_F(Classroom, EveryOtherWindowHasAMenuOfItsOwn) {
             driver::processMessages(*app);
         }
         ASSERT_TRUE(w.form->isVisible());
+        w.form->zoomIn();  // as far as the screen holds
+        const int larger = w.form->zoom();
+        w.form->zoomReset();
         EXPECT_EQ(choose(0, [&] { driver::rightClick(*w.form, nullptr); }), w.entries);
-        EXPECT_GT(w.form->zoom(), 100);
+        EXPECT_EQ(w.form->zoom(), larger);
         choose(2, [&] { driver::rightClick(*w.form, nullptr); });
         EXPECT_EQ(w.form->zoom(), 100);
         if (w.form != ayuda.get()) {

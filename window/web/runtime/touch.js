@@ -6,11 +6,13 @@
 
     // What shows of the page, in the page's coordinates: the visual viewport when a pinch has
     // zoomed in, [left, top, width, height].
+    // A browser that has zoomed out to show windows beyond the screen's edge shows more than
+    // the screen: the screen's size, the page's width for the device, bounds it.
     function viewArea() {
-        var v = window.visualViewport;
-        if (v) return [Math.round(v.pageLeft), Math.round(v.pageTop), Math.floor(v.width), Math.floor(v.height)];
-        var root = document.documentElement;
-        return [window.scrollX, window.scrollY, root.clientWidth, root.clientHeight];
+        var v = window.visualViewport, root = document.documentElement;
+        if (!v) return [window.scrollX, window.scrollY, root.clientWidth, root.clientHeight];
+        return [Math.round(v.pageLeft), Math.round(v.pageTop), Math.floor(Math.min(v.width, root.clientWidth)),
+                Math.floor(Math.min(v.height, root.clientHeight))];
     }
 
     // A window's top-left corner brought where the window shows whole if it fits, and where

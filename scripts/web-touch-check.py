@@ -1,0 +1,206 @@
+#!/usr/bin/python3
+"""The page as a student at home has it: a tablet upright, a phone upright and sideways, in
+headless Chromium with touch emulation and mobile metrics, input by touch only.
+
+On each: a tap on "Correr" shows the first press after launch; a swipe right and a pull down
+leave the page where it was, the press still on the screen; the menu button of each window's
+title bar opens that window's menu, whose "Cerrar" closes it; a long press on a read-only list
+opens the window's menu, not the browser's (held still, as Safari sends it with no menu event;
+injected touches do not start Chromium's own long-press timer); a swipe across the step picture moves a stage; a
+window dragged to an edge comes back into view when the screen turns; the title bar's buttons
+and the menu's rows are at least 24 pixels each way; the probability boxes ask for a decimal
+keypad.
+
+Usage: web-touch-check.py PAGE.html
+"""
+import sys
+import time
+
+from browser import Browser, file_url
+
+FIRST_CHROMOSOME = "110110"
+
+DEVICES = [("tablet", 800, 1280), ("phone upright", 390, 844), ("phone sideways", 844, 390)]
+
+# An element's box in what shows of the page (the visual viewport, where touches land), and
+# whether it shows whole there.
+BOX = """
+const b = document.querySelector(arguments[0]).getBoundingClientRect();
+const v = window.visualViewport;
+const r = {left: b.left - v.offsetLeft, top: b.top - v.offsetTop, width: b.width, height: b.height};
+return [r.left, r.top, r.width, r.height,
+        r.left >= -0.5 && r.top >= -0.5 && r.left + r.width <= v.width + 0.5 &&
+        r.top + r.height <= v.height + 0.5];
+"""
+
+
+def check(condition, what):
+    if not condition:
+        raise AssertionError(what)
+    print("ok:", what, flush=True)
+
+
+def touch(browser, kind, points):
+    browser.cdp("Input.dispatchTouchEvent",
+                {"type": kind, "touchPoints": [{"x": x, "y": y} for x, y in points]})
+
+
+def tap(browser, css):
+    left, top, width, height, _ = browser.run(BOX, css)
+    x, y = left + width / 2, top + height / 2
+    touch(browser, "touchStart", [(x, y)])
+    touch(browser, "touchEnd", [])
+    return x, y
+
+
+def drag(browser, start, end, steps=12):
+    """A finger drawn from start to end, held still there a moment before it lifts: no fling
+    is left for the next tap to stop."""
+    touch(browser, "touchStart", [start])
+    for i in range(1, steps + 1):
+        touch(browser, "touchMove", [(start[0] + (end[0] - start[0]) * i / steps,
+                                       start[1] + (end[1] - start[1]) * i / steps)])
+        time.sleep(0.01)
+    time.sleep(0.15)
+    touch(browser, "touchMove", [end])
+    touch(browser, "touchEnd", [])
+
+
+def shown(browser, name):
+    return browser.run(f"const f = document.getElementById('{name}');"
+                       "return !!f && f.style.display !== 'none';")
+
+
+def menu_entries(browser):
+    return browser.wait_for("const m = document.getElementById('ContextMenu');"
+                            "return m && [...m.querySelectorAll('.cruce-menu-item')]"
+                            ".map(i => i.firstChild.textContent);")
+
+
+def choose(browser, caption):
+    index = menu_entries(browser).index(caption)
+    tap(browser, f"#ContextMenu .cruce-menu-item:nth-child({index + 1})")
+    browser.wait_for("return document.getElementById('ContextMenu') === null;")
+
+
+def device(page, label, width, height):
+    browser = Browser(language="es-ES", width=1000, height=1400)
+    try:
+        browser.offline()
+        browser.cdp("Emulation.setDeviceMetricsOverride",
+                    {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": True})
+        browser.cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+        browser.open("data:text/html,<p>antes</p>")  # a page to go back to
+        browser.open(file_url(page))
+        browser.wait_for("const f = document.getElementById('Ventana_ppal');"
+                         "return f && f.style.display !== 'none' && document.fonts.status === 'loaded';")
+        browser.run("window.cruceMark = 1;")
+        check(browser.run("return document.getElementById('Pro_cruce').inputMode;") == "decimal",
+              f"{label}: the probability boxes ask for a decimal keypad")
+
+        browser.run("document.getElementById('Todo_boton').scrollIntoView({block: 'nearest', inline: 'nearest'});")
+        tap(browser, "#Todo_boton")
+        browser.wait_for("return document.getElementById('Memo1').value.length > 0;")
+        first = browser.run("return document.getElementById('Memo1').value.split('\\n')[0];")
+        check(first == FIRST_CHROMOSOME, f"{label}: a tap on Correr shows the first press after launch")
+
+        # A swipe right across the page and the main window, a pull down from the top.
+        browser.run("window.scrollTo(0, 0);")
+        drag(browser, (5, height * 0.5), (width * 0.8, height * 0.5))
+        drag(browser, (width * 0.5, 5), (width * 0.5, height * 0.7))
+        time.sleep(0.5)
+        still = browser.run("return window.cruceMark === 1 && location.protocol === 'file:' &&"
+                            " document.getElementById('Memo1').value.split('\\n')[0];")
+        check(still == FIRST_CHROMOSOME, f"{label}: a swipe right and a pull down leave the page and its press")
+        check(browser.run("return getComputedStyle(document.documentElement).overscrollBehaviorX;") == "none",
+              f"{label}: the page takes no overscroll gesture")
+
+        # A long press on a read-only list opens the window's menu: a touch held still, as
+        # Safari gives it with no menu event (the page's own timer; injected touches do not
+        # start the browser's).
+        browser.run("document.getElementById('Memo1').scrollIntoView({block: 'nearest', inline: 'nearest'});")
+        left, top, w, h, _ = browser.run(BOX, "#Memo1")
+        touch(browser, "touchStart", [(left + w / 2, top + h / 2)])
+        time.sleep(1.0)
+        touch(browser, "touchEnd", [])
+        check("Copiar resultados" in menu_entries(browser),
+              f"{label}: a long press on a read-only list opens the window's menu")
+        browser.press("Escape")
+        browser.wait_for("return document.getElementById('ContextMenu') === null;")
+
+        # The title bar's targets and the menu button of the main window.
+        sizes = browser.run("return [...document.querySelectorAll('#Ventana_ppal .cruce-title button')]"
+                            ".filter(b => !b.hidden).map(b => [b.offsetWidth, b.offsetHeight]);")
+        check(sizes and all(w >= 24 and h >= 24 for w, h in sizes),
+              f"{label}: the title bar's buttons are at least 24 x 24: {sizes}")
+        browser.run("window.scrollTo(0, 0);")
+        tap(browser, "#Ventana_ppal .cruce-menu-button")
+        entries = menu_entries(browser)
+        rows = browser.run("return [...document.querySelectorAll('#ContextMenu .cruce-menu-item')]"
+                           ".map(i => i.offsetHeight);")
+        check("Paso a paso" in entries and min(rows) >= 24,
+              f"{label}: the main window's menu button opens its menu, rows {min(rows)} high")
+        choose(browser, "Paso a paso")
+        browser.wait_for("return document.getElementById('VentanaPasos').style.display !== 'none';")
+        check(True, f"{label}: its entry opens the step window")
+
+        # A swipe left across the picture: the next stage.
+        browser.run("document.getElementById('VentanaPasos-Dibujo').scrollIntoView({block: 'nearest', inline: 'nearest'});")
+        left, top, w, h, _ = browser.run(BOX, "#VentanaPasos-Dibujo")
+        drag(browser, (left + w * 0.75, top + h / 2), (left + w * 0.15, top + h / 2), steps=6)
+        browser.wait_for("return document.getElementById('VentanaPasos-Paso').textContent === 'Paso 2 de 10';", 5)
+        check(True, f"{label}: a swipe left across the step picture moves to the next stage")
+
+        # Each other window's own menu button, its "Cerrar".
+        for name, entry in [("VentanaPasos", None), ("VentanaGeneraciones", "Generaciones"),
+                            ("VentanaPractica", "Práctica"), ("VentanaDetalle", "Detalle de la pulsación")]:
+            if entry:
+                browser.run("window.scrollTo(0, 0);")
+                tap(browser, "#Ventana_ppal .cruce-menu-button")
+                choose(browser, entry)
+                browser.wait_for(f"return document.getElementById('{name}').style.display !== 'none';")
+            browser.run(f"document.querySelector('#{name} .cruce-title').scrollIntoView({{block: 'nearest', inline: 'nearest'}});")
+            tap(browser, f"#{name} .cruce-menu-button")
+            entries = menu_entries(browser)
+            check(entries[:3] == ["Ampliar", "Reducir", "Tamaño normal"] and entries[-1] == "Cerrar",
+                  f"{label}: {name}'s menu button opens its menu: {', '.join(entries)}")
+            choose(browser, "Cerrar")
+            browser.wait_for(f"return document.getElementById('{name}').style.display === 'none';")
+            check(True, f"{label}: its Cerrar closes it")
+
+        # The step window dragged by its title bar towards the far corner, then the screen turns.
+        browser.run("window.scrollTo(0, 0);")
+        tap(browser, "#Ventana_ppal .cruce-menu-button")
+        choose(browser, "Paso a paso")
+        browser.wait_for("return document.getElementById('VentanaPasos').style.display !== 'none';")
+        left, top, w, h, _ = browser.run(BOX, "#VentanaPasos .cruce-caption")
+        drag(browser, (left + 10, top + h / 2), (width - 30, height - 20))
+        bar = browser.run(BOX, "#VentanaPasos .cruce-title")
+        check(bar[0] < width - 24 and bar[1] < height - 12,
+              f"{label}: a window dragged to the corner keeps its title bar within reach")
+        browser.cdp("Emulation.setDeviceMetricsOverride",
+                    {"width": height, "height": width, "deviceScaleFactor": 1, "mobile": True})
+        time.sleep(0.3)
+        # Where it stands on the turned screen, in the screen's pixels.
+        r = browser.run("const b = document.getElementById('VentanaPasos').getBoundingClientRect();"
+                        "const v = window.visualViewport, s = v.scale;"
+                        "return [(b.left - v.offsetLeft) * s, (b.top - v.offsetTop) * s, b.width * s, b.height * s];")
+        turned = (height, width)
+        inside_x = r[0] >= -2 and (r[0] + r[2] <= turned[0] + 2 or r[0] <= 2)
+        inside_y = r[1] >= -2 and (r[1] + r[3] <= turned[1] + 2 or r[1] <= 2)
+        check(inside_x and inside_y,
+              f"{label}: turned, the step window is back on the screen: {[round(v) for v in r]} in {turned}")
+    finally:
+        browser.close()
+
+
+def main():
+    page = sys.argv[1]
+    for label, width, height in DEVICES:
+        device(page, label, width, height)
+    print("web: the page works by touch on a tablet and a phone")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
