@@ -155,12 +155,8 @@ TEtapa tiro(const TPulsacion& p, int cual, char32_t sep) {
                 std::move(l).dibujo()};
     }
     DibujarPuntero(l, 360.0 * sel.azar);
-    const std::vector<Tramo> tramos = Tramos(p);
-    const Tramo tramo =
-        tramos[static_cast<std::size_t>(std::clamp(sel.individuo, 1, p.NumInd) - 1)];
-    // The target with as many decimals as tell it from both ends of its slice.
-    const int d = std::max(decimalesParaDistinguir(sel.objetivo, tramo.desde),
-                           decimalesParaDistinguir(sel.objetivo, tramo.hasta));
+    const Tramo tramo = TramoElegido(p, sel.individuo);
+    const int d = DecimalesDelObjetivo(sel.objetivo, tramo);
     const std::string objetivo = real(sel.objetivo, sep, d);
     l.texto({kXColumna, 60}, unir({"Tiro ", intToText(cual)}), 18, kTinta, Align::Left, true);
     l.texto({kXColumna, 95}, unir({"azar = ", real(sel.azar, sep)}), 16, kTinta);

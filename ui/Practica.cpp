@@ -74,11 +74,8 @@ TPregunta tiro(const TPulsacion& p, int cual, char32_t sep) {
             {"Sin tramos, el azar no decide nada y el tiro se queda en el individuo 1: ", padre});
         return q;
     }
-    const std::vector<Tramo> tramos = Tramos(p);
-    const Tramo tramo =
-        tramos[static_cast<std::size_t>(std::clamp(sel.individuo, 1, p.NumInd) - 1)];
-    const int d = std::max(decimalesParaDistinguir(sel.objetivo, tramo.desde),
-                           decimalesParaDistinguir(sel.objetivo, tramo.hasta));
+    const Tramo tramo = TramoElegido(p, sel.individuo);
+    const int d = DecimalesDelObjetivo(sel.objetivo, tramo);
     const std::string objetivo = real(sel.objetivo, sep, d);
     q.enunciado = unir(
         {titulo, ": azar = ", real(sel.azar, sep),

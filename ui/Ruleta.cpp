@@ -1,5 +1,6 @@
 #include "Ruleta.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -81,6 +82,16 @@ std::vector<int> TramosEstrechos(const TPulsacion& p) {
         }
     }
     return estrechos;
+}
+
+Tramo TramoElegido(const TPulsacion& p, int individuo) {
+    const std::vector<Tramo> tramos = Tramos(p);
+    return tramos[static_cast<std::size_t>(std::clamp(individuo, 1, p.NumInd) - 1)];
+}
+
+int DecimalesDelObjetivo(double objetivo, const Tramo& tramo) {
+    return std::max(decimalesParaDistinguir(objetivo, tramo.desde),
+                    decimalesParaDistinguir(objetivo, tramo.hasta));
 }
 
 std::string Extremos(const Tramo& tramo, char32_t sep, int decimales) {

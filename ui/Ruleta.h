@@ -31,6 +31,10 @@ struct Tramo {
 };
 
 std::vector<Tramo> Tramos(const TPulsacion& p);
+// The slice of the individual a throw chose.
+Tramo TramoElegido(const TPulsacion& p, int individuo);
+// A throw's target with as many decimals as tell it from both ends of its slice.
+int DecimalesDelObjetivo(double objetivo, const Tramo& tramo);
 // Its ends and which of them it holds, with that many decimals: "de 0 a 2916, los dos
 // incluidos", "más de 12920 y hasta 15624 incluido".
 std::string Extremos(const Tramo& tramo, char32_t sep, int decimales);
