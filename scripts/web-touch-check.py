@@ -127,6 +127,14 @@ def device(page, label, width, height):
               f"{label}: a long press on a read-only list opens the window's menu")
         browser.press("Escape")
         browser.wait_for("return document.getElementById('ContextMenu') === null;")
+        # On a box that can be edited, the browser's own long press: no menu of the program's.
+        left, top, w, h, _ = browser.run(BOX, "#Pro_cruce")
+        touch(browser, "touchStart", [(left + w / 2, top + h / 2)])
+        time.sleep(1.0)
+        touch(browser, "touchEnd", [])
+        time.sleep(0.2)
+        check(browser.run("return document.getElementById('ContextMenu') === null;"),
+              f"{label}: a long press on a probability box leaves it the browser's own")
 
         # The title bar's targets and the menu button of the main window.
         sizes = browser.run("return [...document.querySelectorAll('#Ventana_ppal .cruce-title button')]"

@@ -76,8 +76,10 @@
         if (e.touches.length !== 1) return;
         var t = e.touches[0];
         var formElement = cruce.formElementOf(e.target);
-        if (!formElement || e.target.closest('.cruce-title') || e.target.tagName === 'BUTTON') return;
         var target = e.target;
+        if (!formElement || target.closest('.cruce-title') || target.tagName === 'BUTTON') return;
+        // A box that can be edited keeps the browser's own long press: its caret and edit menu.
+        if ((target.tagName === 'INPUT' || target.tagName === 'TEXTAREA') && !target.readOnly) return;
         held = {x: t.pageX, y: t.pageY, target: target, startX: t.clientX, startY: t.clientY};
         held.timer = setTimeout(function () {
             var at = held;
