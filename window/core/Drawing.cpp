@@ -86,6 +86,16 @@ Drawing Control::Impl::shownDrawing() const {
     return shown;
 }
 
+PointF Control::Impl::shownPoint(PointF designed) const {
+    const double factor = form->impl().scale() / 10000.0;
+    return {designed.x * factor, designed.y * factor};
+}
+
+PointF Control::Impl::designedPoint(Point shown) const {
+    const double factor = 10000.0 / form->impl().scale();
+    return {shown.left * factor, shown.top * factor};
+}
+
 Canvas::Canvas(Form& form, const ControlLayout& layout) : Control(form, layout) {
     impl().drawing.size = {layout.width, layout.height};
 }
@@ -118,8 +128,7 @@ void canvasPressed(Control& canvas, Point at) {
     if (!control.onPress || !control.enabled || !takesInput(form)) {
         return;
     }
-    const double factor = 10000.0 / form.impl().scale();
-    const PointF point{at.left * factor, at.top * factor};
+    const PointF point = control.designedPoint(at);
     const std::string region = regionAt(control.drawing, point).value_or("");
     form.application().handle([&control, point, region] { control.onPress(point, region); });
 }

@@ -33,6 +33,10 @@ struct Control::Impl {
 
     void apply();                  // gives the widget what is pending
     Drawing shownDrawing() const;  // a canvas's drawing at its form's scale
+    // A point of a canvas's drawing, in designed pixels, where the canvas shows it, in the back
+    // end's pixels from its corner; and a point shown back in the drawing's designed pixels.
+    PointF shownPoint(PointF designed) const;
+    PointF designedPoint(Point shown) const;
     // What a screen reader calls the control, on every back end: the layout's name for it, or
     // none where the control's own caption speaks.
     std::string_view accessibleName() const { return row.accessibleName; }

@@ -141,9 +141,9 @@ void clickCanvas(Form& form, const Control& canvas, PointF at) {
     if (window == nullptr) {
         return;
     }
-    const double factor = canvas.form().impl().scale() / 10000.0;
-    const QPoint point = widgetOf(canvas)->mapTo(
-        top, QPoint(static_cast<int>(at.x * factor), static_cast<int>(at.y * factor)));
+    const PointF shown = canvas.impl().shownPoint(at);
+    const QPoint point =
+        widgetOf(canvas)->mapTo(top, QPoint(static_cast<int>(shown.x), static_cast<int>(shown.y)));
     int& halfPressed = form.application().impl().native->halfPressed;
     ++halfPressed;
     QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, point);
@@ -270,9 +270,9 @@ std::optional<Size> clipboardImageSize(Application&) {
 
 // What the widget paints, rendered again as it is on the screen.
 std::optional<Color> paintedColor(const Control& canvas, PointF at) {
-    const double factor = canvas.form().impl().scale() / 10000.0;
+    const PointF point = canvas.impl().shownPoint(at);
     const QImage shown = widgetOf(canvas)->grab().toImage();
-    const QPoint pixel(static_cast<int>(at.x * factor), static_cast<int>(at.y * factor));
+    const QPoint pixel(static_cast<int>(point.x), static_cast<int>(point.y));
     if (!shown.rect().contains(pixel)) {
         return std::nullopt;
     }

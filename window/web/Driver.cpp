@@ -248,8 +248,8 @@ bool queueClick(Form& form, const Control& control) {
 }
 
 void clickCanvas(Form& form, const Control& canvas, PointF at) {
-    const double factor = canvas.form().impl().scale() / 10000.0;
-    jsMouse(handleOf(form), handleOf(canvas), 0, 1, at.x * factor, at.y * factor);
+    const PointF shown = canvas.impl().shownPoint(at);
+    jsMouse(handleOf(form), handleOf(canvas), 0, 1, shown.x, shown.y);
     deliverInput(form.application());
     processMessages(form.application());
 }
@@ -333,8 +333,8 @@ std::optional<Size> clipboardImageSize(Application& app) {
 }
 
 std::optional<Color> paintedColor(const Control& canvas, PointF at) {
-    const double factor = canvas.form().impl().scale() / 10000.0;
-    const int rgb = jsPixel(handleOf(canvas), at.x * factor, at.y * factor);
+    const PointF shown = canvas.impl().shownPoint(at);
+    const int rgb = jsPixel(handleOf(canvas), shown.x, shown.y);
     if (rgb < 0) {
         return std::nullopt;
     }

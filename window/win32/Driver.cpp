@@ -206,9 +206,8 @@ void clickCanvas(Form& form, const Control& canvas, PointF at) {
         return;
     }
     const HWND target = canvas.impl().native->hwnd;
-    const double factor = canvas.form().impl().scale() / 10000.0;
-    const LPARAM point =
-        MAKELPARAM(static_cast<int>(at.x * factor), static_cast<int>(at.y * factor));
+    const PointF shown = canvas.impl().shownPoint(at);
+    const LPARAM point = MAKELPARAM(static_cast<int>(shown.x), static_cast<int>(shown.y));
     deliver(form.application(), {MSG{target, WM_LBUTTONDOWN, MK_LBUTTON, point, 0, {}},
                                  MSG{target, WM_LBUTTONUP, 0, point, 0, {}}});
 }
@@ -348,10 +347,9 @@ std::optional<Size> clipboardImageSize(Application&) {
 std::optional<Color> paintedColor(const Control& canvas, PointF at) {
     const HWND hwnd = canvas.impl().native->hwnd;
     UpdateWindow(hwnd);
-    const double factor = canvas.form().impl().scale() / 10000.0;
+    const PointF shown = canvas.impl().shownPoint(at);
     HDC dc = GetDC(hwnd);
-    const COLORREF c =
-        GetPixel(dc, static_cast<int>(at.x * factor), static_cast<int>(at.y * factor));
+    const COLORREF c = GetPixel(dc, static_cast<int>(shown.x), static_cast<int>(shown.y));
     ReleaseDC(hwnd, dc);
     if (c == CLR_INVALID) {
         return std::nullopt;
