@@ -15,16 +15,7 @@ const TPulsacion& TGrabadora::press(float cruce, float mutacion,
     motor.Score();
     motor.Estadistica();
     motor.Generacion();
-    p_.NumInd = motor.NumInd;
-    p_.LongCad = motor.LongCad;
-    p_.Poblacion = motor.Poblacion;
-    p_.ProbCruce = motor.ProbCruce;
-    p_.ProbMut = motor.ProbMut;
-    p_.Maximo = motor.Maximo;
-    p_.Promedio = motor.Promedio;
-    p_.Minimo = motor.Minimo;
-    p_.SumaFitness = motor.SumaFitness;
-    p_.SitioCruce = motor.SitioCruce;
+    p_.tomarDelMotor(motor);
     return p_;
 }
 
@@ -38,8 +29,5 @@ void TGrabadora::MostrarMutacion(int hijo, int bit, const TTirada& tirada) {
 
 void TGrabadora::MostrarPadresEHijos(int padre1, int padre2, const TIndividuo& hijo1,
                                      const TIndividuo& hijo2) {
-    p_.padre1 = padre1;
-    p_.padre2 = padre2;
-    p_.hijo1 = hijo1;
-    p_.hijo2 = hijo2;
+    p_.ponerPadresEHijos(padre1, padre2, hijo1, hijo2);
 }

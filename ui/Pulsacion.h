@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Individuo.h"
+#include "engine/Motor.h"
 #include "engine/VistaCruce.h"
 
 struct TSeleccion {
@@ -49,6 +50,26 @@ struct TPulsacion {
     std::vector<TMutacion> mutaciones;  // one per child bit, in the order drawn
 
     const TIndividuo& hijo(int cual) const { return cual == 1 ? hijo1 : hijo2; }
+    // What the engine reported at the end of the mating step.
+    void ponerPadresEHijos(int p1, int p2, const TIndividuo& h1, const TIndividuo& h2) {
+        padre1 = p1;
+        padre2 = p2;
+        hijo1 = h1;
+        hijo2 = h2;
+    }
+    // The press is done: what the engine worked out, taken from its state.
+    void tomarDelMotor(const TMotor& motor) {
+        NumInd = motor.NumInd;
+        LongCad = motor.LongCad;
+        Poblacion = motor.Poblacion;
+        ProbCruce = motor.ProbCruce;
+        ProbMut = motor.ProbMut;
+        Maximo = motor.Maximo;
+        Promedio = motor.Promedio;
+        Minimo = motor.Minimo;
+        SumaFitness = motor.SumaFitness;
+        SitioCruce = motor.SitioCruce;
+    }
     // The parent, 1 or 2, that a child's bit was copied from: up to the site the child's own.
     int padreDelBit(int cual, int bit) const { return (bit <= SitioCruce) == (cual == 1) ? 1 : 2; }
 };

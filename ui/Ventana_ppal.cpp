@@ -102,16 +102,7 @@ void TVentana_ppal::Todo_botonClick() {
 // The press is done: its record takes what it worked out, and the detail window follows it.
 void TVentana_ppal::RegistrarPulsacion() {
     ++ultima_.numero;
-    ultima_.NumInd = motor_.NumInd;
-    ultima_.LongCad = motor_.LongCad;
-    ultima_.Poblacion = motor_.Poblacion;
-    ultima_.ProbCruce = motor_.ProbCruce;
-    ultima_.ProbMut = motor_.ProbMut;
-    ultima_.Maximo = motor_.Maximo;
-    ultima_.Promedio = motor_.Promedio;
-    ultima_.Minimo = motor_.Minimo;
-    ultima_.SumaFitness = motor_.SumaFitness;
-    ultima_.SitioCruce = motor_.SitioCruce;
+    ultima_.tomarDelMotor(motor_);
     if (detalle_ != nullptr && detalle_->isVisible()) {
         detalle_->Mostrar(ultima_);
     }
@@ -221,10 +212,7 @@ void TVentana_ppal::MostrarSitio() {
 
 void TVentana_ppal::MostrarPadresEHijos(int padre1, int padre2, const TIndividuo& hijo1,
                                         const TIndividuo& hijo2) {
-    ultima_.padre1 = padre1;
-    ultima_.padre2 = padre2;
-    ultima_.hijo1 = hijo1;
-    ultima_.hijo2 = hijo2;
+    ultima_.ponerPadresEHijos(padre1, padre2, hijo1, hijo2);
     P1.setText(conv::intToText(padre1));
     P2.setText(conv::intToText(padre2));
     MostrarFila(Pad_1, motor_.Poblacion[padre1]);
