@@ -21,9 +21,30 @@ constexpr win::ControlLayout etiqueta(std::string_view name, int left, int top, 
             .font = font};
 }
 
-// A box for a probability: a touch screen's keyboard offers digits and the separator.
+// An edit box: a name, a place, its text, its place in the tab order and what a screen reader
+// calls it.
+constexpr win::ControlLayout caja(std::string_view name, int left, int top, int width, int height,
+                                  std::string_view text, int tabOrder, std::string_view spoken) {
+    return {.kind = win::ControlKind::Edit,
+            .name = name,
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = height,
+            .text = text,
+            .tabOrder = tabOrder,
+            .accessibleName = spoken};
+}
+
+// A box for a probability: a touch screen's keyboard offers digits and the separator; for a
+// whole number, digits.
 constexpr win::ControlLayout decimal(win::ControlLayout box) {
     box.keypad = win::Keypad::Decimal;
+    return box;
+}
+
+constexpr win::ControlLayout entero(win::ControlLayout box) {
+    box.keypad = win::Keypad::Digits;
     return box;
 }
 

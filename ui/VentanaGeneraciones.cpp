@@ -18,21 +18,6 @@ using win::ControlKind;
 
 constexpr int kYBotones = 568;
 
-constexpr win::ControlLayout caja(std::string_view name, int left, int width, std::string_view text,
-                                  int tabOrder, std::string_view spoken,
-                                  win::Keypad keypad = win::Keypad::Decimal) {
-    return {.kind = ControlKind::Edit,
-            .name = name,
-            .left = left,
-            .top = 8,
-            .width = width,
-            .height = 21,
-            .text = text,
-            .tabOrder = tabOrder,
-            .accessibleName = spoken,
-            .keypad = keypad};
-}
-
 constexpr win::ControlLayout dibujo(std::string_view name, int left, int top, win::Size size,
                                     std::string_view spoken) {
     return {.kind = ControlKind::Canvas,
@@ -46,11 +31,11 @@ constexpr win::ControlLayout dibujo(std::string_view name, int left, int top, wi
 
 constexpr std::array kControls{
     etiqueta("Label1", 8, 12, 47, 13, "Pro Cruce"),
-    caja("Gen_cruce", 62, 56, "", 0, "Pro Cruce"),
+    decimal(caja("Gen_cruce", 62, 8, 56, 21, "", 0, "Pro Cruce")),
     etiqueta("Label2", 130, 12, 37, 13, "Pro Mut"),
-    caja("Gen_mut", 174, 56, "", 1, "Pro Mut"),
+    decimal(caja("Gen_mut", 174, 8, 56, 21, "", 1, "Pro Mut")),
     etiqueta("Label3", 242, 12, 66, 13, "Generaciones"),
-    caja("Gen_num", 314, 48, "50", 2, "Generaciones", win::Keypad::Digits),
+    entero(caja("Gen_num", 314, 8, 48, 21, "50", 2, "Generaciones")),
     etiqueta("Generacion", 384, 9, 200, 20, "", win::Font{.points = 12}),
     dibujo("Tabla", 8, 36, kTamTabla, "Tabla de la generación"),
     dibujo("Cruces", 416, 36, kTamCruces, "Cruces de la generación"),

@@ -16,19 +16,11 @@ constexpr int kXColumna = 496;  // the question's column, right of the picture
 constexpr int kAnchoColumna = 300;
 constexpr win::Font kGrande{.points = 12};
 
-constexpr win::ControlLayout caja(std::string_view name, int left, int top, int width, int height,
-                                  std::string_view text, int tabOrder, std::string_view spoken,
-                                  std::optional<win::Font> font = {}) {
-    return {.kind = ControlKind::Edit,
-            .name = name,
-            .left = left,
-            .top = top,
-            .width = width,
-            .height = height,
-            .text = text,
-            .font = font,
-            .tabOrder = tabOrder,
-            .accessibleName = spoken};
+constexpr win::ControlLayout respuesta() {
+    win::ControlLayout row =
+        caja("Respuesta", kXColumna, 160, kAnchoColumna, 26, "", 0, "Respuesta");
+    row.font = kGrande;
+    return row;
 }
 
 constexpr win::ControlLayout envuelta(std::string_view name, int top, int height, win::Font font) {
@@ -64,7 +56,7 @@ constexpr std::array kControls{
                        .height = kTamDibujo.height,
                        .accessibleName = "Dibujo de la pregunta"},
     envuelta("Pregunta", 36, 118, kGrande),
-    caja("Respuesta", kXColumna, 160, kAnchoColumna, 26, "", 0, "Respuesta", kGrande),
+    respuesta(),
     comprobar(),
     boton("Solucion", kXColumna + 98, 194, 110, "Ver la solución", 2),
     boton("Siguiente", kXColumna + 214, 194, 86, "Siguiente »", 3),

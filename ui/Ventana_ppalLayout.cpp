@@ -38,16 +38,9 @@ constexpr ControlLayout bit(std::string_view name, int left, std::string_view sp
 constexpr ControlLayout box(std::string_view name, int left, int top, int width, int height,
                             std::string_view text, bool readOnly, int tabOrder,
                             std::string_view spoken) {
-    return {.kind = ControlKind::Edit,
-            .name = name,
-            .left = left,
-            .top = top,
-            .width = width,
-            .height = height,
-            .text = text,
-            .readOnly = readOnly,
-            .tabOrder = tabOrder,
-            .accessibleName = spoken};
+    ControlLayout edit = caja(name, left, top, width, height, text, tabOrder, spoken);
+    edit.readOnly = readOnly;
+    return edit;
 }
 
 // A parent's row: coloured digits on the window's own background, with no border.
