@@ -31,11 +31,19 @@ std::string bits(int desde, int hasta) {
         {"los bits ", intToText(desde), hasta == desde + 1 ? " y " : " a ", intToText(hasta)});
 }
 
-std::string lista(const std::vector<int>& numeros) {
+std::string lista(const std::vector<std::string>& partes) {
     std::string s;
-    for (std::size_t i = 0; i < numeros.size(); ++i) {
-        s += i == 0 ? "" : i + 1 == numeros.size() ? " y " : ", ";
-        s += intToText(numeros[i]);
+    for (std::size_t i = 0; i < partes.size(); ++i) {
+        s += i == 0 ? "" : i + 1 == partes.size() ? " y " : ", ";
+        s += partes[i];
     }
     return s;
+}
+
+std::string lista(const std::vector<int>& numeros) {
+    std::vector<std::string> partes;
+    for (const int n : numeros) {
+        partes.push_back(intToText(n));
+    }
+    return lista(partes);
 }

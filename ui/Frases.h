@@ -20,3 +20,5 @@ std::string bits(int desde, int hasta);
 
 // "4", "4 y 8", "4, 8, 9 y 10".
 std::string lista(const std::vector<int>& numeros);
+// "el fitness", "el fitness y el cruce", "el fitness, el sitio y los hijos".
+std::string lista(const std::vector<std::string>& partes);

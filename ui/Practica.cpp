@@ -14,26 +14,11 @@ namespace {
 
 using conv::intToText;
 
-// "a", "a y b", "a, b y c".
-std::string enumerar(const std::vector<std::string>& partes) {
-    std::string texto;
-    for (std::size_t i = 0; i < partes.size(); ++i) {
-        if (i > 0) {
-            texto += i + 1 == partes.size() ? " y " : ", ";
-        }
-        texto += partes[i];
-    }
-    return texto;
-}
-
+// An answer of bits as it is written: "2, 5", or "ninguno".
 std::string listaDeBits(const std::vector<int>& bits) {
-    std::vector<std::string> partes;
-    for (const int b : bits) {
-        partes.push_back(intToText(b));
-    }
     std::string texto;
-    for (std::size_t i = 0; i < partes.size(); ++i) {
-        texto += (i > 0 ? ", " : "") + partes[i];
+    for (const int b : bits) {
+        texto += (texto.empty() ? "" : ", ") + intToText(b);
     }
     return bits.empty() ? "ninguno" : texto;
 }
@@ -172,12 +157,13 @@ TPregunta mutacion(const TPulsacion& p, int hijo, char32_t sep) {
     const std::string proMut = real(pm, sep, d);
     const std::string titulo = unir({"Mutación del hijo ", intToText(hijo)});
     std::vector<int> cambian;
-    std::vector<std::string> azares;
+    std::string azares;  // "0,51; 0,9532; …"
     for (const TMutacion* m : suyas) {
         if (m->tirada.acierto) {
             cambian.push_back(m->bit);
         }
-        azares.push_back(real(m->tirada.azar, sep, decimalesParaDistinguir(m->tirada.azar, pm)));
+        azares += (azares.empty() ? "" : "; ") +
+                  real(m->tirada.azar, sep, decimalesParaDistinguir(m->tirada.azar, pm));
     }
     TPregunta q{.etapa = 7 + hijo,
                 .nombre = unir({"la mutación del hijo ", intToText(hijo)}),
@@ -190,13 +176,9 @@ TPregunta mutacion(const TPulsacion& p, int hijo, char32_t sep) {
         q.razon = q.enunciado;
         return q;
     }
-    std::string lista;
-    for (std::size_t i = 0; i < azares.size(); ++i) {
-        lista += (i > 0 ? "; " : "") + azares[i];
-    }
     q.enunciado =
         unir({titulo, ": cada bit cambia si su azar no pasa de Pro Mut ", proMut,
-              ". Sus azares, del bit 1 al ", intToText(p.LongCad), ": ", lista,
+              ". Sus azares, del bit 1 al ", intToText(p.LongCad), ": ", azares,
               ". ¿Qué bits cambian? Escriba sus números, o «ninguno», o pulse los bits."});
     if (cambian.empty()) {
         q.razon = unir({"Todos los azares pasan de ", proMut, ": ningún bit cambia."});
@@ -204,7 +186,7 @@ TPregunta mutacion(const TPulsacion& p, int hijo, char32_t sep) {
         q.razon = unir({"Solo el azar del bit ", intToText(cambian.front()), " no pasa de ", proMut,
                         ": cambia el bit ", intToText(cambian.front()), "."});
     } else {
-        q.razon = unir({"Los azares de los bits ", ::lista(cambian), " no pasan de ", proMut,
+        q.razon = unir({"Los azares de los bits ", lista(cambian), " no pasan de ", proMut,
                         ": cambian esos bits."});
     }
     return q;
@@ -492,10 +474,10 @@ std::string TPractica::resumen() const {
         unir({"Ejercicio ", intToText(ejercicio()), " terminado: ", intToText(aciertos()), " de ",
               intToText(contadas()), "."});
     if (!bien.empty()) {
-        texto += unir({" Bien: ", enumerar(bien), "."});
+        texto += unir({" Bien: ", lista(bien), "."});
     }
     if (!mal.empty()) {
-        texto += unir({" Por repasar: ", enumerar(mal), "."});
+        texto += unir({" Por repasar: ", lista(mal), "."});
     }
     return texto + " «Otro ejercicio» da el siguiente.";
 }
