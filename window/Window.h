@@ -184,6 +184,10 @@ struct ControlLayout {
     // What a window that opens later leaves uncovered above all, where the screen allows.
     bool keepUncovered = false;
     Keypad keypad = Keypad::Text;
+    // Where the window does not fit the screen, the block of the compact arrangement the
+    // control moves with: the blocks go in their numbers' order, down and then across; a form
+    // whose every control outside a panel has one has a compact arrangement. 0: none.
+    int group = 0;
 };
 
 enum class BorderStyle { Sizeable, Dialog };

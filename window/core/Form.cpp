@@ -49,6 +49,8 @@ Form::Form(Application& app, const FormLayout& layout) : impl_(std::make_unique<
     app.impl().forms.push_back(this);
     impl_->native = native::createWindow(*this);
     impl_->designedClient = native::designedClientSize(layout);
+    impl_->arrangement = {.scale = impl_->zoom * native::deviceScale(*impl_->native),
+                          .client = impl_->designedClient};
 
     for (const ControlLayout& row : layout.controls) {
         std::unique_ptr<Control> made = makeControl(*this, row);
@@ -169,6 +171,9 @@ void Form::show() {
                                     [](const Control* stop) { return stop->isEnabled(); });
     if (first != impl_->tabStops.end()) {
         native::focus(*(*first)->impl().native);
+    }
+    if (!native::isVisible(*impl_->native) && impl_->fit()) {
+        impl_->layOut(false);  // the screen holds less than the window at its zoom
     }
     native::showWindow(*impl_->native, impl_->placeOnShow(*this));
 }

@@ -34,10 +34,10 @@ using Own = std::unique_ptr<T, Delete>;
 
 // The application. createApp starts the toolkit and listens for locale changes.
 Own<App> createApp(Application& app, const std::string& programPath);
-std::string programPath(const App& app);       // the executable, as the system knows it
-std::string toLower(std::string_view text);    // all letters, not only ASCII ones
-std::u32string decimalSymbol(const App& app);  // the locale's, perhaps empty
-int runLoop(App& app);                         // until quitLoop; the exit code
+std::string programPath(const App& app);             // the executable, as the system knows it
+std::string toLower(std::string_view text);          // all letters, not only ASCII ones
+std::u32string decimalSymbol(const App& app);        // the locale's, perhaps empty
+int runLoop(App& app);                               // until quitLoop; the exit code
 bool keepsForItself(const App& app, Shortcut keys);  // keys no program's shortcut can have
 void quitLoop(App& app);
 // What a copy to the clipboard became: taken or refused at once, or told later through
@@ -148,6 +148,8 @@ bool escapePressed(Form& form);  // whether the form's cancel button took it
 void closing(Form& form);        // the window is closing, hidden by the platform or not
 bool mayMinimize(const Form& form);
 void localeChanged(Application& app);
+// The screen's work area turned or changed its size: each shown window arranged for it again.
+void viewChanged(Application& app);
 // The window's device scale is another now; the window stands where the system put it.
 void scaleChanged(Form& form);
 // A key the form's focused control got; whether a shortcut took it.

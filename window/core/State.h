@@ -56,6 +56,9 @@ struct Form::Impl {
     std::vector<Command> shortcuts;
     int zoom = 100;
     Size designedClient;  // the client area at 100 %, in the library's pixels
+    // How it shows on its screen: designed, or compact where it does not fit; its scale is the
+    // zoom times the device scale, or less where the screen holds no more.
+    rules::Arrangement arrangement;
     // While shown modally (on the application's modal stack): its result, the record it set
     // aside, and whether a close has ended it, perhaps before its loop began.
     int modalResult = 0;
@@ -70,7 +73,14 @@ struct Form::Impl {
     Rect placed(const Control::Impl& control) const;
     void sizeClient(bool keepCentre);
     void layOut(bool keepCentre);
-    int scale() const;  // the zoom times the device scale, in ten-thousandths
+    int scale() const;  // the arrangement's, in ten-thousandths
+    // Chooses the arrangement for the screen's work area at the zoom: whether it changed.
+    bool fit();
+    // Its controls' blocks, each the area its controls outside a panel take, by their group;
+    // none where a control has no group.
+    std::vector<Rect> blocks() const;
+    int smallestText() const;                   // the smallest font's height at 100 %
+    Point moved(const Control::Impl& c) const;  // by the compact arrangement, or not at all
     // Where the form shows: none, centred, for the main form and a modal one; where it stands
     // for one already shown; beside the shown windows for any other.
     std::optional<Point> placeOnShow(const Form& form) const;

@@ -10,12 +10,13 @@
 namespace win {
 
 int Form::Impl::scale() const {
-    return zoom * native::deviceScale(*native);
+    return arrangement.scale;
 }
 
 Rect Form::Impl::placed(const Control::Impl& c) const {
     const int s = scale();
-    return {rules::scaled(c.row.left, s), rules::scaled(c.row.top, s),
+    const Point by = moved(c);
+    return {rules::scaled(c.row.left + by.left, s), rules::scaled(c.row.top + by.top, s),
             rules::scaled(c.designedSize.width, s), rules::scaled(c.designedSize.height, s)};
 }
 
@@ -29,8 +30,8 @@ void Form::Impl::place(Control::Impl& c) const {
 void Form::Impl::sizeClient(bool keepCentre) {
     const int s = scale();
     const Rect now = native::clientRect(*native);
-    const Size size{rules::scaled(designedClient.width, s),
-                    rules::scaled(designedClient.height, s)};
+    const Size size{rules::scaled(arrangement.client.width, s),
+                    rules::scaled(arrangement.client.height, s)};
     const Rect next = keepCentre ? rules::keepCentre(now, size, native::frameWidths(*native),
                                                      native::workArea(*native))
                                  : Rect{now.left, now.top, size.width, size.height};
@@ -38,6 +39,7 @@ void Form::Impl::sizeClient(bool keepCentre) {
 }
 
 void Form::Impl::layOut(bool keepCentre) {
+    fit();
     for (const auto& control : controls) {
         place(control->impl());
     }

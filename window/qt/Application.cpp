@@ -8,6 +8,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 #include <QTranslator>
 
@@ -154,6 +155,11 @@ Own<App> createApp(Application& application, const std::string& programPath) {
                      [&application](QWidget*, QWidget* now) {
                          report::focusEntered(application, formOf(application, now));
                      });
+    // A screen turned or resized: each shown window arranged for it again.
+    if (QScreen* screen = QGuiApplication::primaryScreen(); screen != nullptr) {
+        QObject::connect(screen, &QScreen::availableGeometryChanged,
+                         [&application](const QRect&) { report::viewChanged(application); });
+    }
     return app;
 }
 

@@ -181,6 +181,9 @@ bool dispatchOne(native::App& app, bool inputOnly) {
         case Event::Locale:
             report::localeChanged(*app.application);
             break;
+        case Event::View:
+            report::viewChanged(*app.application);
+            break;
         case Event::Copied:
             --app.copiesPending;
             report::copyFinished(*app.application,

@@ -26,6 +26,7 @@ EVENTS = [
     ("Locale", "the browser's language changed"),
     ("Copied", "a copy's outcome came: text (0) or image (1), taken"),
     ("Pressed", "a canvas clicked or tapped: its handle, x, y from its corner in the page's pixels"),
+    ("View", "the browser's window turned or changed its size"),
 ]
 
 # The window library's keys (win::Key, in its order from None), each with the names the

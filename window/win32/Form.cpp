@@ -117,6 +117,12 @@ LRESULT CALLBACK formProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             if (lParam != 0 && std::wstring(reinterpret_cast<const wchar_t*>(lParam)) == L"intl") {
                 report::localeChanged(*window->app->application);
             }
+            if (wParam == SPI_SETWORKAREA) {
+                report::viewChanged(*window->app->application);
+            }
+            break;
+        case WM_DISPLAYCHANGE:  // the screen turned or changed its resolution
+            report::viewChanged(*window->app->application);
             break;
     }
     return DefWindowProcW(hwnd, message, wParam, lParam);

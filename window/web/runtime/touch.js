@@ -131,7 +131,10 @@
         document.addEventListener('touchcancel', cancelLongPress, {capture: true, passive: true});
         document.addEventListener('pointerdown', onPointerDown, true);
         document.addEventListener('pointerup', onPointerUp, true);
-        window.addEventListener('resize', keepAllInView);
+        window.addEventListener('resize', function () {
+            cruce.push([cruce.EVENT.view]);  // each window arranged for the new size
+            keepAllInView();
+        });
         if (window.visualViewport) window.visualViewport.addEventListener('resize', keepAllInView);
     }
 

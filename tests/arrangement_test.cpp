@@ -1,0 +1,171 @@
+// A window on a screen too small for it: the rules that choose its arrangement, on plain
+// values; and the main window on the screen the tests run on, through the driver, wherever it
+// fits as designed and, on a phone's screen, in its compact arrangement.
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "DriverFixture.h"
+#include "window/core/Rules.h"
+
+namespace {
+
+using win::Point;
+using win::Rect;
+using win::Size;
+namespace rules = win::rules;
+
+// The main window's blocks at 100 %, as its layout places them: the title, the population's
+// size, the probabilities, the lists, the crossover display and the buttons.
+const std::vector<Rect> kBlocks{{160, -2, 163, 43},  {18, 56, 193, 37},    {245, 56, 208, 37},
+                                {15, 100, 182, 281}, {225, 100, 224, 250}, {108, 393, 267, 25}};
+constexpr Size kDesigned{474, 431};
+constexpr int kSmallest = 11;  // the form's 8 points
+
+bool within(Size size, int scale, Size room) {
+    return rules::scaled(size.width, scale) <= room.width &&
+           rules::scaled(size.height, scale) <= room.height;
+}
+
+TEST(Arrangement, TheDesignedLayoutWhereverItFitsAndScaledDownWhileItsTextStaysLegible) {
+    const struct {
+        const char* what;
+        int wished;
+        Size room;
+        int smallest;
+        int scale;  // 0: the largest that fits
+    } cases[] = {
+        {"at 100 % on a tablet", 10000, {798, 1254}, kSmallest, 10000},
+        {"at 150 % where it fits", 15000, {1366, 740}, kSmallest, 15000},
+        {"at 300 % on a screen that holds 150 %", 30000, {1366, 740}, kSmallest, 0},
+        {"text of 16 pixels on a narrow screen", 10000, {400, 1000}, 16, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const rules::Arrangement a =
+            rules::arrange(kDesigned, kBlocks, c.wished, c.room, c.smallest);
+        EXPECT_FALSE(a.compact);
+        EXPECT_EQ(a.client, kDesigned);
+        EXPECT_TRUE(within(kDesigned, a.scale, c.room));
+        if (c.scale != 0) {
+            EXPECT_EQ(a.scale, c.scale);
+        } else {
+            EXPECT_LT(a.scale, c.wished);
+            EXPECT_FALSE(within(kDesigned, a.scale + 100, c.room)) << "not the largest that fits";
+            EXPECT_GE(rules::scaledFont(c.smallest, a.scale), rules::kLegiblePixels);
+        }
+    }
+}
+
+TEST(Arrangement, OnAPhoneTheBlocksGoDownAndThenAcrossWithLegibleText) {
+    const struct {
+        const char* what;
+        Size room;
+        bool oneColumn;
+    } cases[] = {
+        {"upright", {388, 818}, true},
+        {"sideways", {842, 364}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const rules::Arrangement a = rules::arrange(kDesigned, kBlocks, 10000, c.room, kSmallest);
+        ASSERT_TRUE(a.compact);
+        ASSERT_EQ(a.moves.size(), kBlocks.size());
+        EXPECT_GE(rules::scaledFont(kSmallest, a.scale), rules::kLegiblePixels);
+        EXPECT_TRUE(within(a.client, a.scale, c.room));
+        std::vector<Rect> placed;
+        for (std::size_t i = 0; i < kBlocks.size(); ++i) {
+            const Rect& b = kBlocks[i];
+            placed.push_back({b.left + a.moves[i].left, b.top + a.moves[i].top, b.width, b.height});
+        }
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            const Rect& r = placed[i];
+            EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.left + r.width <= a.client.width &&
+                        r.top + r.height <= a.client.height)
+                << "block " << i << " outside the client area";
+            for (std::size_t j = 0; j < i; ++j) {
+                const Rect& q = placed[j];
+                const bool apart = r.left >= q.left + q.width || q.left >= r.left + r.width ||
+                                   r.top >= q.top + q.height || q.top >= r.top + r.height;
+                EXPECT_TRUE(apart) << "blocks " << j << " and " << i << " overlap";
+                // In their order: below the one before in its column, or in a column further
+                // right.
+                EXPECT_TRUE(r.top > q.top || r.left >= q.left + q.width) << j << ", " << i;
+            }
+        }
+        const bool oneColumn = std::all_of(placed.begin(), placed.end(), [&](const Rect& r) {
+            return r.left < placed[0].left + placed[0].width;
+        });
+        EXPECT_EQ(oneColumn, c.oneColumn);
+    }
+}
+
+TEST(Arrangement, WithoutBlocksOrWithoutRoomForThemTheDesignedLayoutScaledDown) {
+    const rules::Arrangement noBlocks = rules::arrange(kDesigned, {}, 10000, {388, 818}, 11);
+    EXPECT_FALSE(noBlocks.compact);
+    EXPECT_TRUE(within(kDesigned, noBlocks.scale, {388, 818}));
+    EXPECT_FALSE(within(kDesigned, noBlocks.scale + 100, {388, 818}));
+    // A watch's screen: the lists alone are taller than it at the designed layout's scale.
+    const rules::Arrangement tiny = rules::arrange(kDesigned, kBlocks, 10000, {200, 180}, 11);
+    EXPECT_FALSE(tiny.compact);
+    EXPECT_TRUE(within(kDesigned, tiny.scale, {200, 180}));
+}
+
+TEST(FlowDown, ColumnsInTurnEachBlockCentredAcrossItsColumn) {
+    // Three blocks in a room two of them high: the third starts a column; an empty one takes
+    // no room and stays.
+    const std::vector<Rect> blocks{{50, 50, 100, 100}, {0, 0, 60, 100}, {}, {10, 300, 80, 40}};
+    const std::optional<rules::Arrangement> flow = rules::flowDown(blocks, {400, 240});
+    ASSERT_TRUE(flow);
+    EXPECT_TRUE(flow->compact);
+    EXPECT_EQ(flow->moves,
+              (std::vector<Point>{{8 - 50, 8 - 50}, {8 + 20, 116}, {}, {116 - 10, 8 - 300}}));
+    EXPECT_EQ(flow->client, (Size{8 + 100 + 8 + 80 + 8, 8 + 100 + 8 + 100 + 8}));
+    EXPECT_FALSE(rules::flowDown(blocks, {200, 240})) << "wider than the room";
+    EXPECT_FALSE(rules::flowDown(blocks, {400, 90})) << "a block taller than the room";
+}
+
+// The main window on the screen the suite runs on: wholly on it; as designed where it fits at
+// 100 %, and otherwise every control inside its client area, none over another, its text
+// legible, and a press showing what it shows in the designed window.
+class OnItsScreen : public DriverTest {};
+
+TEST_F(OnItsScreen, TheMainWindowIsWhollyOnItsScreenAndLegible) {
+    const Rect work = driver::workArea(*ventana);
+    const Rect window = driver::windowRect(*ventana);
+    EXPECT_TRUE(window.left >= work.left && window.top >= work.top &&
+                window.left + window.width <= work.left + work.width &&
+                window.top + window.height <= work.top + work.height);
+    const Rect client = driver::clientRect(*ventana);
+    const int scale = driver::deviceScale(*ventana);
+    const auto designed = [scale](int length) { return rules::scaled(length, scale * 100); };
+    if (ventana->Todo_boton.position() == Point{designed(108), designed(393)} &&
+        ventana->Hijo11.position() == Point{designed(240), designed(330)}) {
+        GTEST_SKIP() << "the screen holds the designed window: its own tests cover it";
+    }
+    std::vector<std::pair<std::string, Rect>> placed;
+    for (const auto& control : ventana->controls()) {
+        const Rect r{control->position().left, control->position().top, control->size().width,
+                     control->size().height};
+        EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.left + r.width <= client.width &&
+                    r.top + r.height <= client.height)
+            << control->name() << " outside the client area";
+        for (const auto& [name, other] : placed) {
+            const bool apart = r.left >= other.left + other.width ||
+                               other.left >= r.left + r.width ||
+                               r.top >= other.top + other.height || other.top >= r.top + r.height;
+            EXPECT_TRUE(apart) << control->name() << " over " << name;
+        }
+        placed.emplace_back(control->name(), r);
+    }
+    for (const win::Control* text : {static_cast<win::Control*>(&ventana->Memo1),
+                                     static_cast<win::Control*>(&ventana->Hijo11)}) {
+        EXPECT_GE(driver::fontPixels(*text) * 100 / scale, rules::kLegiblePixels) << text->name();
+    }
+    Reference reference;
+    press();
+    EXPECT_EQ(shown(), reference.press(0.6f, 0.0f, separator()));
+}
+
+}  // namespace

@@ -1,0 +1,171 @@
+// A window on a screen too small for it: its designed layout scaled down while its text stays
+// legible, and beyond that its controls' blocks arranged down and across the room there is.
+#include <algorithm>
+#include <map>
+
+#include "window/Window.h"
+#include "window/core/Native.h"
+#include "window/core/Rules.h"
+#include "window/core/State.h"
+
+namespace win {
+namespace rules {
+namespace {
+
+// In designed pixels: around the blocks, and between two of them.
+constexpr int kMargin = 8;
+constexpr int kGap = 8;
+
+bool fitsAt(Size size, int scale, Size room) {
+    return scaled(size.width, scale) <= room.width && scaled(size.height, scale) <= room.height;
+}
+
+}  // namespace
+
+std::optional<Arrangement> flowDown(const std::vector<Rect>& blocks, Size room) {
+    // The columns, each a list of the blocks it holds, filled in turn.
+    std::vector<std::vector<std::size_t>> columns(1);
+    int bottom = kMargin;
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        const Rect& b = blocks[i];
+        if (b.width <= 0 || b.height <= 0) {
+            continue;
+        }
+        if (!columns.back().empty() && bottom + kGap + b.height + kMargin > room.height) {
+            columns.emplace_back();
+            bottom = kMargin;
+        }
+        bottom += (columns.back().empty() ? 0 : kGap) + b.height;
+        columns.back().push_back(i);
+    }
+    Arrangement out{.scale = 10000, .compact = true, .moves = std::vector<Point>(blocks.size())};
+    int left = kMargin;
+    int height = 0;
+    for (const auto& column : columns) {
+        int width = 0;
+        for (const std::size_t i : column) {
+            width = std::max(width, blocks[i].width);
+        }
+        int top = kMargin;
+        for (const std::size_t i : column) {
+            const Rect& b = blocks[i];
+            out.moves[i] = {left + (width - b.width) / 2 - b.left, top - b.top};
+            top += b.height + kGap;
+        }
+        height = std::max(height, top - kGap + kMargin);
+        left += width + kGap;
+    }
+    out.client = {left - kGap + kMargin, height};
+    if (out.client.width > room.width || out.client.height > room.height) {
+        return std::nullopt;
+    }
+    return out;
+}
+
+Arrangement arrange(Size designed, const std::vector<Rect>& blocks, int wished, Size room,
+                    int smallestText) {
+    if (fitsAt(designed, wished, room) || designed.width <= 0 || designed.height <= 0) {
+        return {.scale = wished, .client = designed};
+    }
+    int shrunk = std::min({wished, static_cast<int>(10000LL * room.width / designed.width),
+                           static_cast<int>(10000LL * room.height / designed.height)});
+    while (shrunk > 1 && !fitsAt(designed, shrunk, room)) {
+        --shrunk;  // rounding to whole pixels can take one more
+    }
+    const Arrangement scaledDown{.scale = std::max(shrunk, 1), .client = designed};
+    if (blocks.empty() || scaledFont(smallestText, scaledDown.scale) >= kLegiblePixels) {
+        return scaledDown;
+    }
+    const int legible =
+        static_cast<int>((10000LL * kLegiblePixels + smallestText - 1) / smallestText);
+    // Down in steps of a hundredth: the room left for the blocks changes the flow itself.
+    for (int scale = std::max(wished, legible); scale > scaledDown.scale; scale -= 100) {
+        const Size inDesign{static_cast<int>(10000LL * room.width / scale),
+                            static_cast<int>(10000LL * room.height / scale)};
+        std::optional<Arrangement> flow = flowDown(blocks, inDesign);
+        if (flow && fitsAt(flow->client, scale, room)) {
+            flow->scale = scale;
+            return *flow;
+        }
+    }
+    return scaledDown;
+}
+
+}  // namespace rules
+
+std::vector<Rect> Form::Impl::blocks() const {
+    std::map<int, Rect> areas;  // each block's, from its controls outside a panel
+    for (const auto& control : controls) {
+        const Control::Impl& c = control->impl();
+        if (c.parent != nullptr) {
+            continue;
+        }
+        if (c.row.group <= 0) {
+            return {};  // a control no block moves: no compact arrangement
+        }
+        const Rect r{c.row.left, c.row.top, c.designedSize.width, c.designedSize.height};
+        auto [at, first] = areas.try_emplace(c.row.group, r);
+        if (!first) {
+            Rect& a = at->second;
+            const int right = std::max(a.left + a.width, r.left + r.width);
+            const int bottom = std::max(a.top + a.height, r.top + r.height);
+            a.left = std::min(a.left, r.left);
+            a.top = std::min(a.top, r.top);
+            a.width = right - a.left;
+            a.height = bottom - a.top;
+        }
+    }
+    std::vector<Rect> out;
+    if (!areas.empty()) {
+        out.resize(static_cast<std::size_t>(areas.rbegin()->first));
+        for (const auto& [group, area] : areas) {
+            out[static_cast<std::size_t>(group - 1)] = area;
+        }
+    }
+    return out;
+}
+
+int Form::Impl::smallestText() const {
+    int smallest = pixelHeight(layout.font.points);
+    for (const auto& control : controls) {
+        smallest = std::min(smallest, pixelHeight(control->impl().font.points));
+    }
+    return smallest;
+}
+
+bool Form::Impl::fit() {
+    const Margins frame = native::frameWidths(*native);
+    const Rect work = native::workArea(*native);
+    const Size room{work.width - frame.left - frame.right, work.height - frame.top - frame.bottom};
+    const rules::Arrangement next = rules::arrange(
+        designedClient, blocks(), zoom * native::deviceScale(*native), room, smallestText());
+    if (next == arrangement) {
+        return false;
+    }
+    arrangement = next;
+    return true;
+}
+
+Point Form::Impl::moved(const Control::Impl& c) const {
+    if (!arrangement.compact || c.parent != nullptr || c.row.group <= 0 ||
+        static_cast<std::size_t>(c.row.group) > arrangement.moves.size()) {
+        return {};
+    }
+    return arrangement.moves[static_cast<std::size_t>(c.row.group - 1)];
+}
+
+namespace report {
+
+// The page's view turned or changed its size: each shown window arranged for it again.
+void viewChanged(Application& app) {
+    for (Form* form : app.impl().forms) {
+        Form::Impl& f = form->impl();
+        if (native::isVisible(*f.native) && f.fit()) {
+            f.layOut(true);
+        }
+    }
+}
+
+}  // namespace report
+
+}  // namespace win
