@@ -2,12 +2,16 @@
 """The page as a student at home has it: a tablet upright, a phone upright and sideways, in
 headless Chromium with touch emulation and mobile metrics, input by touch only.
 
-On each: a tap on "Correr" shows the first press after launch; a swipe right and a pull down
+On each: after load the main window and its three buttons show whole, with no panning, and
+where the designed window does not fit, its compact arrangement has its lists and bits in text
+at least 12 pixels high on the screen; a tap on "Correr" shows the first press after launch; a swipe right and a pull down
 leave the page where it was, the press still on the screen; the menu button of each window's
 title bar opens that window's menu, whose "Cerrar" closes it; a long press on a read-only list
 opens the window's menu, not the browser's (held still, as Safari sends it with no menu event;
-injected touches do not start Chromium's own long-press timer); a swipe across the step picture moves a stage; a
-window dragged to an edge comes back into view when the screen turns; the title bar's buttons
+injected touches do not start Chromium's own long-press timer); the step window shows whole, its picture and
+its buttons together; a swipe across the step picture moves a stage; a window dragged to an edge
+comes back into view when the screen turns, and the main window is arranged for the turned
+screen, whole and with its press; the title bar's buttons
 and the menu's rows are at least 24 pixels each way; the probability boxes ask for a decimal
 keypad.
 
@@ -71,6 +75,36 @@ def shown(browser, name):
                        "return !!f && f.style.display !== 'none';")
 
 
+def whole(browser, css):
+    return browser.run(BOX, css)[4]
+
+
+# The text of the lists and the bits on the screen, in pixels: its size times the pinch's.
+TEXT_SIZES = """
+const s = window.visualViewport.scale;
+return ['Memo1', 'Memo2', 'Memo3', 'Hijo11', 'Pad_1'].map(
+    n => parseFloat(getComputedStyle(document.getElementById(n)).fontSize) * s);
+"""
+
+
+def check_main_window(browser, label, width, height):
+    """The main window whole on the screen with its buttons, no panning; legible where it takes
+    its compact arrangement."""
+    check(all(whole(browser, css) for css in ["#Ventana_ppal", "#Todo_boton", "#Salir", "#Acerca_De"]),
+          f"{label}: the main window and its three buttons show whole")
+    check(browser.run("const r = document.documentElement;"
+                      "return r.scrollWidth <= r.clientWidth + 1 && r.scrollHeight <= r.clientHeight + 1;"),
+          f"{label}: the page needs no panning")
+    designed = width >= 490 and height >= 470 + 26
+    sizes = browser.run(TEXT_SIZES)
+    if not designed:
+        check(min(sizes) >= 12, f"{label}: the compact arrangement's lists and bits at {min(sizes)} px or more")
+    else:
+        bits = browser.run("const e = document.getElementById('Hijo11'), c = e.parentElement;"
+                           "return [e.offsetLeft, e.offsetTop];")
+        check(bits == [240, 330], f"{label}: the designed window where it fits, its bits where designed")
+
+
 def menu_entries(browser):
     return browser.wait_for("const m = document.getElementById('ContextMenu');"
                             "return m && [...m.querySelectorAll('.cruce-menu-item')]"
@@ -98,7 +132,7 @@ def device(page, label, width, height):
         check(browser.run("return document.getElementById('Pro_cruce').inputMode;") == "decimal",
               f"{label}: the probability boxes ask for a decimal keypad")
 
-        browser.run("document.getElementById('Todo_boton').scrollIntoView({block: 'nearest', inline: 'nearest'});")
+        check_main_window(browser, label, width, height)
         tap(browser, "#Todo_boton")
         browser.wait_for("return document.getElementById('Memo1').value.length > 0;")
         first = browser.run("return document.getElementById('Memo1').value.split('\\n')[0];")
@@ -151,6 +185,7 @@ def device(page, label, width, height):
         choose(browser, "Paso a paso")
         browser.wait_for("return document.getElementById('VentanaPasos').style.display !== 'none';")
         check(True, f"{label}: its entry opens the step window")
+        check(whole(browser, "#VentanaPasos"), f"{label}: the step window shows whole, its picture and buttons together")
 
         # A swipe left across the picture: the next stage.
         browser.run("document.getElementById('VentanaPasos-Dibujo').scrollIntoView({block: 'nearest', inline: 'nearest'});")
@@ -198,6 +233,12 @@ def device(page, label, width, height):
         inside_y = r[1] >= -2 and (r[1] + r[3] <= turned[1] + 2 or r[1] <= 2)
         check(inside_x and inside_y,
               f"{label}: turned, the step window is back on the screen: {[round(v) for v in r]} in {turned}")
+        tap(browser, "#VentanaPasos .cruce-menu-button")
+        choose(browser, "Cerrar")
+        browser.wait_for("return document.getElementById('VentanaPasos').style.display === 'none';")
+        check_main_window(browser, f"{label}, turned", height, width)
+        check(browser.run("return document.getElementById('Memo1').value.split('\\n')[0];") == FIRST_CHROMOSOME,
+              f"{label}, turned: the press still shows")
     finally:
         browser.close()
 
