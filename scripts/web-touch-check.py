@@ -15,7 +15,9 @@ screen, whole and with its press; the title bar's buttons
 and the menu's rows are at least 24 pixels each way; the probability boxes ask for a decimal
 keypad.
 
-Usage: web-touch-check.py PAGE.html
+Usage: web-touch-check.py PAGE.html [FOLDER]
+With a folder, it writes there the phone's screen after the first press, upright and sideways
+(phone-upright-web.png, phone-sideways-web.png).
 """
 import sys
 import time
@@ -117,7 +119,7 @@ def choose(browser, caption):
     browser.wait_for("return document.getElementById('ContextMenu') === null;")
 
 
-def device(page, label, width, height):
+def device(page, label, width, height, pictures):
     browser = Browser(language="es-ES", width=1000, height=1400)
     try:
         browser.offline()
@@ -137,6 +139,8 @@ def device(page, label, width, height):
         browser.wait_for("return document.getElementById('Memo1').value.length > 0;")
         first = browser.run("return document.getElementById('Memo1').value.split('\\n')[0];")
         check(first == FIRST_CHROMOSOME, f"{label}: a tap on Correr shows the first press after launch")
+        if pictures and label.startswith("phone"):
+            browser.screenshot(f"{pictures}/{label.replace(' ', '-')}-web.png")
 
         # A swipe right across the page and the main window, a pull down from the top.
         browser.run("window.scrollTo(0, 0);")
@@ -245,8 +249,9 @@ def device(page, label, width, height):
 
 def main():
     page = sys.argv[1]
+    pictures = sys.argv[2] if len(sys.argv) > 2 else None
     for label, width, height in DEVICES:
-        device(page, label, width, height)
+        device(page, label, width, height, pictures)
     print("web: the page works by touch on a tablet and a phone")
     return 0
 
