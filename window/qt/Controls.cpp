@@ -40,7 +40,10 @@ class PanelWidget : public QWidget {
 // A drawing, already at the scale it shows at.
 class CanvasWidget : public QWidget {
   public:
-    CanvasWidget(Control& control, QWidget* parent) : QWidget(parent), control_(control) {}
+    // Its drawing covers it, background first: the window need not paint beneath it.
+    CanvasWidget(Control& control, QWidget* parent) : QWidget(parent), control_(control) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
     Drawing drawing;
 
   protected:
