@@ -76,10 +76,13 @@ Arrangement arrange(Size designed, const std::vector<Rect>& blocks, int wished, 
     if (blocks.empty() || scaledFont(smallestText, scaledDown.scale) >= kLegiblePixels) {
         return scaledDown;
     }
-    const int legible =
-        static_cast<int>((10000LL * kLegiblePixels + smallestText - 1) / smallestText);
+    // The largest scale at which the smallest text is still the legible size: the controls as
+    // large as that text allows, with room in them for a face whose hinting runs wider at that
+    // size than the designed one does.
+    const int roomiest =
+        static_cast<int>((10000LL * (kLegiblePixels + 1) + smallestText - 1) / smallestText) - 1;
     // Down in steps of a hundredth: the room left for the blocks changes the flow itself.
-    for (int scale = std::max(wished, legible); scale > scaledDown.scale; scale -= 100) {
+    for (int scale = std::max(wished, roomiest); scale > scaledDown.scale; scale -= 100) {
         const Size inDesign{static_cast<int>(10000LL * room.width / scale),
                             static_cast<int>(10000LL * room.height / scale)};
         std::optional<Arrangement> flow = flowDown(blocks, inDesign);

@@ -101,8 +101,8 @@ std::optional<Arrangement> flowDown(const std::vector<Rect>& blocks, Size room);
 // The window as large as the room for its client area holds, never beyond the wished scale:
 // its designed layout wherever it fits; scaled down while its smallest text stays legible;
 // beyond that the compact arrangement of its blocks, if it has them, at the largest scale that
-// fits, up to the one that makes its smallest text legible, where that shows it larger than
-// the designed layout scaled down.
+// fits, up to the largest at which its smallest text is still the legible size, where that
+// shows it larger than the designed layout scaled down.
 Arrangement arrange(Size designed, const std::vector<Rect>& blocks, int wished, Size room,
                     int smallestText);
 
