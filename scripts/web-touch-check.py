@@ -9,7 +9,7 @@ leave the page where it was, the press still on the screen; the menu button of e
 title bar opens that window's menu, whose "Cerrar" closes it; a long press on a read-only list
 opens the window's menu, not the browser's (held still, as Safari sends it with no menu event;
 injected touches do not start Chromium's own long-press timer); the step window shows whole, its picture and
-its buttons together; a swipe across the step picture moves a stage; a window dragged to an edge
+its buttons together, and so does every other window as it opens; a swipe across the step picture moves a stage; a window dragged to an edge
 comes back into view when the screen turns, and the main window is arranged for the turned
 screen, whole and with its press; the title bar's buttons
 and the menu's rows are at least 24 pixels each way; the probability boxes ask for a decimal
@@ -206,6 +206,7 @@ def device(page, label, width, height, pictures):
                 tap(browser, "#Ventana_ppal .cruce-menu-button")
                 choose(browser, entry)
                 browser.wait_for(f"return document.getElementById('{name}').style.display !== 'none';")
+            check(whole(browser, f"#{name}"), f"{label}: {name} shows whole")
             browser.run(f"document.querySelector('#{name} .cruce-title').scrollIntoView({{block: 'nearest', inline: 'nearest'}});")
             tap(browser, f"#{name} .cruce-menu-button")
             entries = menu_entries(browser)

@@ -48,6 +48,13 @@ constexpr win::ControlLayout entero(win::ControlLayout box) {
     return box;
 }
 
+// A control in a block of the compact arrangement, which moves it with the rest of its block
+// where the window does not fit the screen; the blocks go in their numbers' order.
+constexpr win::ControlLayout en(int bloque, win::ControlLayout control) {
+    control.group = bloque;
+    return control;
+}
+
 constexpr win::ControlLayout boton(std::string_view name, int left, int top, int width,
                                    std::string_view caption, int tabOrder, bool isCancel = false) {
     return {.kind = win::ControlKind::Button,

@@ -34,6 +34,12 @@ constexpr win::ControlLayout envuelta(std::string_view name, int top, int height
             .wordWrap = true};
 }
 
+// Where the window does not fit the screen, its compact arrangement moves these blocks, each as
+// one, in this order: the probabilities and "Otro", the question's number, the picture, the
+// question, the answer and its buttons, the correction with the score below it (room for the
+// correction to grow), and "Cerrar".
+enum Bloque : int { kEjercicio = 1, kPaso, kDibujo, kPregunta, kRespuesta, kCorreccion, kCerrar };
+
 constexpr win::ControlLayout comprobar() {
     win::ControlLayout row = boton("Comprobar", kXColumna, 194, 92, "Comprobar", 1);
     row.isDefault = true;
@@ -41,27 +47,27 @@ constexpr win::ControlLayout comprobar() {
 }
 
 constexpr std::array kControls{
-    etiqueta("Etiqueta_cruce", 8, 12, 47, 13, "Pro Cruce"),
-    decimal(caja("Prac_cruce", 62, 8, 56, 21, "", 4, "Pro Cruce")),
-    etiqueta("Etiqueta_mut", 130, 12, 37, 13, "Pro Mut"),
-    decimal(caja("Prac_mut", 174, 8, 56, 21, "", 5, "Pro Mut")),
-    boton("Otro", 242, 6, 100, "Otro ejercicio", 6),
-    etiqueta("Paso", 356, 8, 200, 20, "", kGrande),
-    etiqueta("Puntos", kXColumna, 420, 200, 20, "", kGrande),
-    win::ControlLayout{.kind = ControlKind::Canvas,
-                       .name = "Dibujo",
-                       .left = 8,
-                       .top = 36,
-                       .width = kTamDibujo.width,
-                       .height = kTamDibujo.height,
-                       .accessibleName = "Dibujo de la pregunta"},
-    envuelta("Pregunta", 36, 118, kGrande),
-    respuesta(),
-    comprobar(),
-    boton("Solucion", kXColumna + 98, 194, 110, "Ver la solución", 2),
-    boton("Siguiente", kXColumna + 214, 194, 86, "Siguiente »", 3),
-    envuelta("Correccion", 228, 80, kGrande),
-    boton("Cerrar", 716, 416, 80, "Cerrar", 7, true),
+    en(kEjercicio, etiqueta("Etiqueta_cruce", 8, 12, 47, 13, "Pro Cruce")),
+    en(kEjercicio, decimal(caja("Prac_cruce", 62, 8, 56, 21, "", 4, "Pro Cruce"))),
+    en(kEjercicio, etiqueta("Etiqueta_mut", 130, 12, 37, 13, "Pro Mut")),
+    en(kEjercicio, decimal(caja("Prac_mut", 174, 8, 56, 21, "", 5, "Pro Mut"))),
+    en(kEjercicio, boton("Otro", 242, 6, 100, "Otro ejercicio", 6)),
+    en(kPaso, etiqueta("Paso", 356, 8, 200, 20, "", kGrande)),
+    en(kCorreccion, etiqueta("Puntos", kXColumna, 420, 200, 20, "", kGrande)),
+    en(kDibujo, win::ControlLayout{.kind = ControlKind::Canvas,
+                                   .name = "Dibujo",
+                                   .left = 8,
+                                   .top = 36,
+                                   .width = kTamDibujo.width,
+                                   .height = kTamDibujo.height,
+                                   .accessibleName = "Dibujo de la pregunta"}),
+    en(kPregunta, envuelta("Pregunta", 36, 118, kGrande)),
+    en(kRespuesta, respuesta()),
+    en(kRespuesta, comprobar()),
+    en(kRespuesta, boton("Solucion", kXColumna + 98, 194, 110, "Ver la solución", 2)),
+    en(kRespuesta, boton("Siguiente", kXColumna + 214, 194, 86, "Siguiente »", 3)),
+    en(kCorreccion, envuelta("Correccion", 228, 80, kGrande)),
+    en(kCerrar, boton("Cerrar", 716, 416, 80, "Cerrar", 7, true)),
 };
 
 }  // namespace

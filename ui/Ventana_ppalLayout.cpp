@@ -23,11 +23,6 @@ constexpr Font kRed12{12, win::kRed};
 // statistics, the crossover display and the buttons.
 enum Bloque : int { kTitulo = 1, kTamano, kProbabilidades, kListas, kCruce, kBotones };
 
-constexpr ControlLayout en(Bloque bloque, ControlLayout control) {
-    control.group = bloque;
-    return control;
-}
-
 constexpr std::string_view kEmptyLines = "\n\n\n\n\n\n\n\n\n\n\n\n\n";
 
 // The buttons and the crossover display: what the windows the program opens beside this one

@@ -106,7 +106,10 @@ std::vector<Rect> Form::Impl::blocks() const {
         if (c.row.group <= 0) {
             return {};  // a control no block moves: no compact arrangement
         }
-        const Rect r{c.row.left, c.row.top, c.designedSize.width, c.designedSize.height};
+        // A label that sizes itself to its caption keeps at least its designed room: the
+        // arrangement does not follow each caption.
+        const Rect r{c.row.left, c.row.top, std::max(c.row.width, c.designedSize.width),
+                     std::max(c.row.height, c.designedSize.height)};
         auto [at, first] = areas.try_emplace(c.row.group, r);
         if (!first) {
             Rect& a = at->second;
