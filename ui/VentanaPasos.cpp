@@ -1,13 +1,12 @@
 #include "VentanaPasos.h"
 
-#include "ui/MenuDeVentana.h"
-
 #include <algorithm>
 #include <array>
 
 #include "convert/NumberText.h"
 #include "ui/Filas.h"
 #include "ui/IconoPrograma.h"
+#include "ui/MenuDeVentana.h"
 #include "ui/TeclasDePaso.h"
 #include "ui/Texto.h"
 

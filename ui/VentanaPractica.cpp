@@ -23,15 +23,11 @@ constexpr win::ControlLayout respuesta() {
     return row;
 }
 
+// A label of the question's column, its text wrapped over the lines it needs.
 constexpr win::ControlLayout envuelta(std::string_view name, int top, int height, win::Font font) {
-    return {.kind = ControlKind::Label,
-            .name = name,
-            .left = kXColumna,
-            .top = top,
-            .width = kAnchoColumna,
-            .height = height,
-            .font = font,
-            .wordWrap = true};
+    win::ControlLayout row = etiqueta(name, kXColumna, top, kAnchoColumna, height, "", font);
+    row.wordWrap = true;
+    return row;
 }
 
 // Where the window does not fit the screen, its compact arrangement moves these blocks, each as

@@ -66,10 +66,11 @@ struct Form::Impl {
     bool modalEnded = false;
     native::Own<native::Window> native;
 
-    // A control's place, size and font, and the client area, at the zoom times the device
-    // scale; the client area keeps its centre when it had been shown. layOut does both.
+    // A control's place, size and font, and the client area, in the arrangement at its scale;
+    // the client area keeps its centre when it had been shown. layOut does both, in the
+    // arrangement fit last chose.
     void place(Control::Impl& control) const;
-    // Where place puts the control: in its parent, at the zoom times the device scale.
+    // Where place puts the control: in its parent, moved with its block, at the scale.
     Rect placed(const Control::Impl& control) const;
     void sizeClient(bool keepCentre);
     void layOut(bool keepCentre);

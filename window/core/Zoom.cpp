@@ -39,7 +39,6 @@ void Form::Impl::sizeClient(bool keepCentre) {
 }
 
 void Form::Impl::layOut(bool keepCentre) {
-    fit();
     for (const auto& control : controls) {
         place(control->impl());
     }
@@ -51,6 +50,7 @@ void Form::Impl::setZoom(int percent) {
         return;
     }
     zoom = percent;
+    fit();
     layOut(native::isVisible(*native));
 }
 
@@ -90,6 +90,7 @@ namespace report {
 // The window system has put the window where it wants it at the new density: it keeps that
 // corner.
 void scaleChanged(Form& form) {
+    form.impl().fit();
     form.impl().layOut(false);
 }
 

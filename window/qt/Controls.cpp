@@ -37,6 +37,13 @@ class PanelWidget : public QWidget {
     }
 };
 
+// A text's colour where the control is enabled; disabled, the style's grey shows it so.
+void setEnabledColor(QPalette& palette, QPalette::ColorRole role, const QColor& color) {
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, role, color);
+    }
+}
+
 // A drawing, already at the scale it shows at.
 class CanvasWidget : public QWidget {
   public:
@@ -149,11 +156,9 @@ Own<Widget> createWidget(Control& control, Window& window, Widget* parent) {
     made->setFont(toQt(font));
     QPalette palette = made->palette();
     const QColor text = toQt(font.color, palette);
-    // The text's colour where the control is enabled; disabled, the style's grey shows it so.
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::WindowText, text);
-        palette.setColor(group, QPalette::Text, text);
-        palette.setColor(group, QPalette::ButtonText, text);
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        setEnabledColor(palette, role, text);
     }
     if (row.background) {
         palette.setColor(QPalette::Base, toQt(*row.background, palette));
@@ -200,9 +205,7 @@ std::string text(const Widget& widget) {
 
 void setFontColor(Widget& widget, Color color) {
     QPalette palette = widget.widget->palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::WindowText, toQt(color, palette));
-    }
+    setEnabledColor(palette, QPalette::WindowText, toQt(color, palette));
     widget.widget->setPalette(palette);
 }
 
