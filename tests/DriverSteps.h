@@ -3,9 +3,11 @@
 // looking at a modal form while it shows.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -67,6 +69,41 @@ inline bool waitUntil(win::Application& app, const std::function<bool()>& holds,
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return true;
+}
+
+// Where two readings of a canvas's pixels first differ; empty where they are the same.
+inline std::string firstDifference(const win::driver::Pixels& a, const win::driver::Pixels& b) {
+    std::ostringstream out;
+    if (a.size != b.size) {
+        out << "the sizes differ";
+        return out.str();
+    }
+    const auto [one, other] = std::mismatch(a.rgb.begin(), a.rgb.end(), b.rgb.begin());
+    if (one != a.rgb.end()) {
+        const auto at = one - a.rgb.begin();
+        out << "the pixel at " << at % a.size.width << ", " << at / a.size.width << " is "
+            << std::hex << *one << ", not " << *other;
+    }
+    return out.str();
+}
+
+// Whether the canvas shows what it shows once painted whole again, after a drawing it shares
+// nothing with: empty where it does, or where the driver cannot read its pixels; else the first
+// pixel that differs. The canvas ends with its drawing as it was.
+inline std::string differsFromWhole(win::Application& app, win::Canvas& canvas) {
+    const auto shown = win::driver::paintedPixels(canvas);
+    if (!shown) {
+        return {};
+    }
+    const win::Drawing drawing = canvas.drawing();
+    win::Drawing other = drawing;
+    other.background = win::Color::rgb(1, 2, 3);
+    canvas.setDrawing(other);
+    win::driver::processMessages(app);
+    canvas.setDrawing(drawing);
+    win::driver::processMessages(app);
+    const auto whole = win::driver::paintedPixels(canvas);
+    return whole ? firstDifference(*shown, *whole) : "it cannot be read again";
 }
 
 }  // namespace steps

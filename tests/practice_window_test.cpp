@@ -78,10 +78,13 @@ TEST_F(Practice, AWholeExerciseAnsweredRightScoresAll) {
     for (std::size_t i = 0; i < right.size(); ++i) {
         answer(right[i]);
         EXPECT_TRUE(startsWith(correction(), "Correcto: ")) << i << ": " << correction();
+        // The picture painted again only where the answer changed it shows all of it right.
+        EXPECT_EQ(steps::differsFromWhole(*app, practica->Dibujo), "") << i;
         if (i + 1 < right.size()) {
             driver::pressKey(*practica, driver::Key::Enter);
             driver::processMessages(*app);
             EXPECT_EQ(practica->Paso.caption(), "Pregunta " + std::to_string(i + 2) + " de 8");
+            EXPECT_EQ(steps::differsFromWhole(*app, practica->Dibujo), "") << i + 1;
         }
     }
     EXPECT_EQ(practica->Puntos.caption(), "Aciertos: 8 de 8");
@@ -152,6 +155,7 @@ TEST_F(Practice, APressOnThePictureAnswersAtOneHundredPercentAndZoomed) {
         EXPECT_EQ(correction(), "") << "a bit only writes the answer";
         clickRegion("hijo 1 bit 2");
         EXPECT_EQ(practica->Respuesta.text(), "000000 000001");
+        EXPECT_EQ(steps::differsFromWhole(*app, practica->Dibujo), "") << "after the bits";
     }
 }
 

@@ -14,8 +14,10 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "QtDriver.h"
@@ -81,6 +83,68 @@ TEST(QtLabel, MeasuredInItsFont) {
                          metrics.height()}));
     form.Etiqueta.setFontColor(win::kRed);
     EXPECT_EQ(etiqueta->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+}
+
+namespace wrapped_form {
+
+constexpr std::array kControls{win::ControlLayout{.kind = win::ControlKind::Label,
+                                                  .name = "Envuelta",
+                                                  .left = 10,
+                                                  .top = 10,
+                                                  .width = 300,
+                                                  .height = 40,
+                                                  .font = win::Font{.points = 12},
+                                                  .wordWrap = true}};
+constexpr win::FormLayout kLayout{
+    .name = "ConEnvuelta", .caption = "Envuelta", .clientSize = {320, 300}, .controls = kControls};
+
+struct ConEnvuelta : win::Form {
+    explicit ConEnvuelta(win::Application& app) : Form(app, kLayout) {}
+    win::Label& Envuelta = field<win::Label>("Envuelta");
+};
+
+}  // namespace wrapped_form
+
+// A wrapped label lays its caption out once, and shows it as Qt's own label would, pixel for
+// pixel, at the height Qt's label would take.
+TEST(QtLabel, AWrappedLabelShowsAsQtsOwn) {
+    wrapped_form::ConEnvuelta form(*testApp);
+    steps::showAndWait(form);
+    auto* ours = child<QLabel>(topLevel("ConEnvuelta"), "Envuelta");
+    const std::vector<std::string> captions = {
+        "", "Correcto: 110110 vale 54.",
+        "No: la respuesta es «2916». 110110 vale 54, y su fitness es el cuadrado de su valor: "
+        "54² = 2916, que la tabla muestra ahora.",
+        "Correcto: el primer tiro.\n\nEjercicio 1 terminado: 8 de 8. Bien: la población, los "
+        "tiros, el cruce, el sitio, los hijos y sus mutaciones.",
+        "Unapalabrasinespaciosquenocabeenunalíneayhadepartirsedealgúnmodoenlaqueelanchoacaba"};
+    for (const bool enabled : {true, false}) {
+        form.Envuelta.setEnabled(enabled);
+        for (const std::string& caption : captions) {
+            form.Envuelta.setCaption(caption);
+            QApplication::processEvents();
+            QLabel qts(ours->parentWidget());
+            qts.setTextFormat(Qt::PlainText);
+            qts.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            qts.setWordWrap(true);
+            qts.setFont(ours->font());
+            qts.setPalette(ours->palette());
+            qts.setEnabled(enabled);
+            qts.setText(ours->text());
+            qts.setGeometry(ours->geometry());
+            qts.show();
+            // Qt's own label measures an empty caption as nothing or as a line, as it went.
+            for (const int width : {120, 300, 301}) {
+                if (caption.empty()) {
+                    break;
+                }
+                EXPECT_EQ(ours->heightForWidth(width), qts.heightForWidth(width))
+                    << caption << " at " << width;
+            }
+            EXPECT_EQ(ours->grab().toImage(), qts.grab().toImage())
+                << caption << (enabled ? "" : ", disabled");
+        }
+    }
 }
 
 TEST(QtErrorBox, StopIconOneButtonTheTitleAndOnTheScreen) {

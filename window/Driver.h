@@ -3,9 +3,11 @@
 // window system's own path, so a form that a modal one blocks does not get it.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "window/Window.h"
 
@@ -68,6 +70,14 @@ std::optional<Size> clipboardImageSize(Application& app);
 // The colour a canvas's window shows at a point of its drawing, in designed pixels scaled as
 // the canvas scales them; none where the driver cannot read it.
 std::optional<Color> paintedColor(const Control& canvas, PointF at);
+// Every pixel a canvas's window shows now, as it shows it (not painted afresh for the
+// asking), row by row from the top left, each 0xRRGGBB; none where the driver cannot read them.
+struct Pixels {
+    Size size;
+    std::vector<std::uint32_t> rgb;
+    bool operator==(const Pixels&) const = default;
+};
+std::optional<Pixels> paintedPixels(const Control& canvas);
 // Another program opens the clipboard and keeps it, or lets it go; whether the back end can
 // make it so.
 bool holdClipboard(Application& app, bool hold);

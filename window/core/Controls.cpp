@@ -60,7 +60,11 @@ void Control::Impl::apply() {
         native::setEnabled(*native, enabled);
     }
     if (what & kDrawing) {
-        native::setDrawing(*native, shownDrawing());
+        const int scale = form->impl().scale();
+        native::setDrawing(*native, shownDrawing(),
+                           staleEverywhere ? std::vector<Rect>{} : rules::scaled(stale, scale));
+        stale.clear();
+        staleEverywhere = false;
     }
 }
 

@@ -6,6 +6,12 @@
 #include "window/core/State.h"
 
 namespace win {
+namespace {
+
+// Beyond this many areas, the widget paints all of itself again.
+constexpr std::size_t kMostStaleAreas = 64;
+
+}  // namespace
 
 Shape Shape::rectangle(PointF corner, PointF opposite, std::optional<Color> fill,
                        std::optional<Color> outline, double lineWidth) {
@@ -104,9 +110,20 @@ const Drawing& Canvas::drawing() const {
     return impl().drawing;
 }
 
+// Only what differs from the drawing the widget shows, or is about to, is painted again; a
+// drawing that paints alike (its regions aside) is not given to the widget at all.
 void Canvas::setDrawing(Drawing drawing) {
-    impl().drawing = std::move(drawing);
-    form().application().impl().changed(impl(), Impl::kDrawing);
+    Impl& c = impl();
+    if (!c.staleEverywhere) {
+        std::vector<Rect> changed = rules::differences(c.drawing, drawing);
+        c.stale.insert(c.stale.end(), changed.begin(), changed.end());
+        c.staleEverywhere = c.stale.size() > kMostStaleAreas;
+    }
+    const bool paints = c.staleEverywhere || !c.stale.empty();
+    c.drawing = std::move(drawing);
+    if (paints) {
+        form().application().impl().changed(c, Impl::kDrawing);
+    }
 }
 
 void Canvas::copyToClipboard() {

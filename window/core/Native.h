@@ -100,8 +100,10 @@ std::string text(const Widget& widget);               // what the widget holds n
 void setFontColor(Widget& widget, Color color);
 void setAccessibleDescription(Widget& widget, std::string_view description);
 void setEnabled(Widget& widget, bool enabled);
-// A canvas's drawing, already at the scale it shows at, painted smoothed.
-void setDrawing(Widget& widget, Drawing drawing);
+// A canvas's drawing, already at the scale it shows at, painted smoothed: again only in the
+// areas changed, at that scale, where the canvas shows the rest already; all of it where none
+// are given.
+void setDrawing(Widget& widget, Drawing drawing, const std::vector<Rect>& changed = {});
 // One line in the control's font at its designed size, whatever the zoom.
 Size measureLine(const Widget& widget, std::string_view text);
 int wrappedHeight(const Widget& widget, int width);  // its text wrapped at width, as it shows

@@ -51,6 +51,20 @@ Drawing scaled(const Drawing& drawing, int scale);
 // angles clockwise from the top, its first edge in, its last out) or a circle; no other kind.
 bool holds(const Shape& area, PointF at);
 
+// The pixels a shape may touch where a back end paints it, at its drawing's scale: its points,
+// the reach of its line's joins, a text's line at a face's widest letters, and a margin for the
+// smoothing. None for a shape without points, which no back end paints.
+Rect reach(const Shape& shape);
+// Whether two areas share a pixel.
+bool meet(Rect a, Rect b);
+// Where a canvas showing one drawing may look different once it shows the next, at their
+// scale: the reach of each shape painted in the one and not, in the same order among the
+// others, in the other; all of it where the size or the background differs; nothing where the
+// two paint alike.
+std::vector<Rect> differences(const Drawing& shown, const Drawing& next);
+// Areas at a scale in ten-thousandths, grown to whole pixels and one more on every side.
+std::vector<Rect> scaled(const std::vector<Rect>& areas, int scale);
+
 // Whether a pressed key is the shortcut's: the same key and Ctrl; Shift too, except for the
 // zoom keys, which some keyboards reach only with Shift.
 bool matches(Shortcut shortcut, Shortcut pressed);

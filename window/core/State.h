@@ -25,6 +25,10 @@ struct Control::Impl {
     std::function<void(PointF, const std::string&)> onPress;  // a canvas's
     bool enabled = true;
     Drawing drawing;    // a canvas's, at the designed size
+    // Where a canvas's widget shows something else than its drawing, at the designed size;
+    // anywhere until it has been given one.
+    std::vector<Rect> stale;
+    bool staleEverywhere = true;
     Size designedSize;  // at 100 %: the row's, or for a label what its caption measures
     // What changed while a handler ran, given to the widget when the outermost one returns.
     enum Change : unsigned { kText = 1, kColor = 2, kDescription = 4, kEnabled = 8, kDrawing = 16 };

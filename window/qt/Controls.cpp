@@ -8,8 +8,11 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyleOption>
 #include <QTextDocument>
+#include <QTextLayout>
 
+#include <cmath>
 #include <limits>
 
 #include "window/qt/Platform.h"
@@ -54,9 +57,9 @@ class CanvasWidget : public QWidget {
     Drawing drawing;
 
   protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
-        paint(painter, drawing, texts_);
+        paint(painter, drawing, texts_, &event->region());
     }
     void mousePressEvent(QMouseEvent* event) override {
         if (event->button() == Qt::LeftButton) {
@@ -70,11 +73,81 @@ class CanvasWidget : public QWidget {
     TextCache texts_;
 };
 
+// A label whose caption wraps, laid out once for its text, font and width, and painted from
+// that layout as QLabel paints a plain text (which lays it out again for every measure and
+// every paint): a practice's feedback shows at once.
+class WrappedLabel : public QLabel {
+  public:
+    using QLabel::QLabel;
+    int heightForWidth(int width) const override {
+        return text().isEmpty() ? QLabel::heightForWidth(width)
+                                : static_cast<int>(std::ceil(laidOut(width).height));
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        if (text().isEmpty()) {
+            return;
+        }
+        QStyleOption option;
+        option.initFrom(this);
+        QPainter painter(this);
+        painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
+        painter.setClipRect(rect(), Qt::IntersectClip);
+        const Layout& laid = laidOut(width());
+        for (int i = 0; i < laid.layout.lineCount(); ++i) {
+            laid.layout.lineAt(i).draw(&painter, QPointF(0, 0));
+        }
+    }
+
+  private:
+    struct Layout {
+        QString text;
+        QFont font;
+        int width = -1;
+        QTextLayout layout;
+        double height = 0.0;
+    };
+    // Its lines one below the other, each on a whole pixel, the font's leading between them.
+    const Layout& laidOut(int width) const {
+        Layout& l = layout_;
+        if (l.width == width && l.text == text() && l.font == font()) {
+            return l;
+        }
+        l.text = text();
+        l.font = font();
+        l.width = width;
+        QString shown = l.text;
+        shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        l.layout.setText(shown);
+        l.layout.setFont(l.font);
+        l.layout.setCacheEnabled(true);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        option.setTextDirection(Qt::LeftToRight);
+        l.layout.setTextOption(option);
+        const QFontMetricsF metrics(l.font);
+        const double leading = metrics.leading();
+        double height = -leading;
+        l.layout.beginLayout();
+        for (QTextLine line = l.layout.createLine(); line.isValid(); line = l.layout.createLine()) {
+            line.setLineWidth(std::max(0, width));
+            height = std::ceil(height + leading);
+            line.setPosition(QPointF(0, height));
+            height += line.height();
+        }
+        l.layout.endLayout();
+        l.height = height;
+        return l;
+    }
+    mutable Layout layout_;
+};
+
 QWidget* makeWidget(Control& control, QWidget* parent) {
     const ControlLayout& row = state::layoutOf(control);
     switch (row.kind) {
         case ControlKind::Label: {
-            auto* label = new QLabel(parent);
+            auto* label = row.wordWrap ? new WrappedLabel(parent) : new QLabel(parent);
             label->setTextFormat(Qt::PlainText);
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             label->setWordWrap(row.wordWrap);
@@ -217,10 +290,18 @@ void setEnabled(Widget& widget, bool enabled) {
     widget.widget->setEnabled(enabled);
 }
 
-void setDrawing(Widget& widget, Drawing drawing) {
+void setDrawing(Widget& widget, Drawing drawing, const std::vector<Rect>& changed) {
     if (auto* canvas = dynamic_cast<CanvasWidget*>(widget.widget)) {
         canvas->drawing = std::move(drawing);
-        canvas->update();
+        if (changed.empty()) {
+            canvas->update();
+            return;
+        }
+        QRegion region;
+        for (const Rect& r : changed) {
+            region += QRect(r.left, r.top, r.width, r.height);
+        }
+        canvas->update(region);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -279,6 +280,33 @@ std::optional<Color> paintedColor(const Control& canvas, PointF at) {
     const QColor c = shown.pixelColor(pixel);
     return Color::rgb(static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
                       static_cast<std::uint8_t>(c.blue()));
+}
+
+// What the window's backing store holds, as the screen shows it.
+std::optional<Pixels> paintedPixels(const Control& canvas) {
+    QWidget* widget = widgetOf(canvas);
+    QWidget* window = widget->window();
+    const QPoint at = widget->mapTo(window, QPoint(0, 0));
+    QScreen* screen = window->screen();
+    if (screen == nullptr) {
+        return std::nullopt;
+    }
+    const QImage shown =
+        screen->grabWindow(window->winId(), at.x(), at.y(), widget->width(), widget->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    if (shown.isNull()) {
+        return std::nullopt;
+    }
+    Pixels pixels{{shown.width(), shown.height()}, {}};
+    pixels.rgb.reserve(static_cast<std::size_t>(shown.width()) * shown.height());
+    for (int y = 0; y < shown.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
+        for (int x = 0; x < shown.width(); ++x) {
+            pixels.rgb.push_back(row[x] & 0xFFFFFFU);
+        }
+    }
+    return pixels;
 }
 
 int fontPixels(const Control& control) {

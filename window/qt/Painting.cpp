@@ -3,6 +3,7 @@
 #include <QPainterPath>
 #include <QStaticText>
 
+#include "window/core/Rules.h"
 #include "window/qt/Platform.h"
 
 namespace win {
@@ -66,7 +67,7 @@ void paintText(QPainter& painter, const Shape& shape, QFont& font, const QPalett
 
 }  // namespace
 
-void paint(QPainter& painter, const Drawing& drawing, TextCache& cache) {
+void paint(QPainter& painter, const Drawing& drawing, TextCache& cache, const QRegion* only) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     const QPalette palette = QGuiApplication::palette();
@@ -76,6 +77,12 @@ void paint(QPainter& painter, const Drawing& drawing, TextCache& cache) {
     for (const Shape& shape : drawing.shapes) {
         if (shape.points.empty()) {
             continue;
+        }
+        if (only != nullptr) {
+            const Rect r = rules::reach(shape);
+            if (!only->intersects(QRect(r.left, r.top, r.width, r.height))) {
+                continue;
+            }
         }
         switch (shape.kind) {
             case Shape::Kind::Rectangle:

@@ -107,7 +107,9 @@ struct TextCache {
     static constexpr std::size_t kMostTexts = 512;
     std::map<std::tuple<std::string, int, bool>, QStaticText> texts;
 };
-// A drawing at its scale, smoothed, onto a device of at least its size.
-void paint(QPainter& painter, const Drawing& drawing, TextCache& cache);
+// A drawing at its scale, smoothed, onto a device of at least its size; only the shapes that
+// reach into the area given, where one is (the painter clips to it).
+void paint(QPainter& painter, const Drawing& drawing, TextCache& cache,
+           const QRegion* only = nullptr);
 
 }  // namespace win

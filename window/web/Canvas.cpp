@@ -73,7 +73,9 @@ EM_JS(int, jsCopyImage, (int width, int height, int background, const double* nu
 
 namespace native {
 
-void setDrawing(Widget& widget, Drawing drawing) {
+// All of it again: a canvas clipped to the changed areas paints their pixels a shade apart
+// from those painted whole, in the browser.
+void setDrawing(Widget& widget, Drawing drawing, const std::vector<Rect>&) {
     const Flat flat = flatten(drawing);
     jsDraw(widget.handle, drawing.size.width, drawing.size.height,
            static_cast<int>(colorOf(drawing.background)), flat.numbers.data(),

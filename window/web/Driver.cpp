@@ -5,6 +5,8 @@
 // answers later (the clipboard) is awaited, so that each call returns with its answer.
 #include <emscripten.h>
 
+#include <algorithm>
+
 #include "window/Driver.h"
 #include "window/core/State.h"
 #include "window/web/Platform.h"
@@ -148,6 +150,21 @@ EM_JS(int, jsPixel, (int handle, double x, double y), {
     if (px < 0 || py < 0 || px >= el.width || py >= el.height) return -1;
     var d = el.getContext("2d").getImageData(px, py, 1, 1).data;
     return (d[0] << 16) | (d[1] << 8) | d[2];
+});
+
+// The canvas's pixels into the buffer, as 0xRRGGBB; its width and height first, or -1.
+EM_JS(int, jsCanvasSize, (int handle), {
+    var el = cruce.nodes[handle];
+    cruce.paintPending(el);
+    return el.width * 65536 + el.height;
+});
+
+EM_JS(void, jsPixels, (int handle, int* out), {
+    var el = cruce.nodes[handle];
+    var d = el.getContext("2d").getImageData(0, 0, el.width, el.height).data;
+    for (var i = 0, n = el.width * el.height; i < n; ++i) {
+        HEAP32[(out >> 2) + i] = (d[4 * i] << 16) | (d[4 * i + 1] << 8) | d[4 * i + 2];
+    }
 });
 
 EM_JS(int, jsFontPixels, (int handle), {
@@ -340,6 +357,20 @@ std::optional<Color> paintedColor(const Control& canvas, PointF at) {
     }
     return Color::rgb(static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
                       static_cast<std::uint8_t>(rgb));
+}
+
+// The canvas element's own pixels, at the screen's density.
+std::optional<Pixels> paintedPixels(const Control& canvas) {
+    const int size = jsCanvasSize(handleOf(canvas));
+    Pixels pixels{{size / 65536, size % 65536}, {}};
+    pixels.rgb.resize(static_cast<std::size_t>(pixels.size.width) * pixels.size.height);
+    if (pixels.rgb.empty()) {
+        return std::nullopt;
+    }
+    std::vector<int> read(pixels.rgb.size());
+    jsPixels(handleOf(canvas), read.data());
+    std::copy(read.begin(), read.end(), pixels.rgb.begin());
+    return pixels;
 }
 
 // No page can keep another program from the clipboard.

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "window/core/Rules.h"
 #include "window/win32/Platform.h"
 
 #include <windowsx.h>  // after windows.h, which it needs
@@ -128,11 +129,15 @@ void paintCanvas(HWND hwnd, const Widget& canvas) {
     HBITMAP bitmap =
         CreateCompatibleBitmap(dc, std::max(1L, client.right), std::max(1L, client.bottom));
     HGDIOBJ old = SelectObject(memory, bitmap);
+    // Only the part to paint again: the rest of the window shows the drawing already.
+    const RECT& area = ps.rcPaint;
+    const Rect only{area.left, area.top, area.right - area.left, area.bottom - area.top};
     {
         Gdiplus::Graphics graphics(memory);
-        paint(graphics, canvas.drawing, canvas.app->face);
+        graphics.SetClip(Gdiplus::Rect(only.left, only.top, only.width, only.height));
+        paint(graphics, canvas.drawing, canvas.app->face, &only);
     }
-    BitBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
+    BitBlt(dc, only.left, only.top, only.width, only.height, memory, only.left, only.top, SRCCOPY);
     SelectObject(memory, old);
     DeleteObject(bitmap);
     DeleteDC(memory);
@@ -164,7 +169,8 @@ LRESULT CALLBACK canvasProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 
 }  // namespace
 
-void paint(Gdiplus::Graphics& graphics, const Drawing& drawing, const std::wstring& face) {
+void paint(Gdiplus::Graphics& graphics, const Drawing& drawing, const std::wstring& face,
+           const Rect* only) {
     graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
     graphics.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
     graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
@@ -174,7 +180,7 @@ void paint(Gdiplus::Graphics& graphics, const Drawing& drawing, const std::wstri
     const Gdiplus::FontFamily& chosen =
         family.GetLastStatus() == Gdiplus::Ok ? family : *Gdiplus::FontFamily::GenericSansSerif();
     for (const Shape& shape : drawing.shapes) {
-        if (!shape.points.empty()) {
+        if (!shape.points.empty() && (only == nullptr || rules::meet(rules::reach(shape), *only))) {
             paintShape(graphics, shape, chosen);
         }
     }
@@ -185,9 +191,15 @@ const wchar_t* canvasClassName(HINSTANCE instance) {
     return kCanvasClass;
 }
 
-void setDrawing(Widget& widget, Drawing drawing) {
+void setDrawing(Widget& widget, Drawing drawing, const std::vector<Rect>& changed) {
     widget.drawing = std::move(drawing);
-    InvalidateRect(widget.hwnd, nullptr, FALSE);
+    if (changed.empty()) {
+        InvalidateRect(widget.hwnd, nullptr, FALSE);
+    }
+    for (const Rect& r : changed) {
+        const RECT area{r.left, r.top, r.left + r.width, r.top + r.height};
+        InvalidateRect(widget.hwnd, &area, FALSE);
+    }
 }
 
 // A device-independent bitmap: its header, then its rows of 32-bit pixels from the bottom up.

@@ -357,6 +357,47 @@ std::optional<Color> paintedColor(const Control& canvas, PointF at) {
     return Color::rgb(GetRValue(c), GetGValue(c), GetBValue(c));
 }
 
+// Copied from the window's device context into a bitmap of our own.
+std::optional<Pixels> paintedPixels(const Control& canvas) {
+    const HWND hwnd = canvas.impl().native->hwnd;
+    UpdateWindow(hwnd);
+    RECT client;
+    GetClientRect(hwnd, &client);
+    const int width = client.right, height = client.bottom;
+    if (width <= 0 || height <= 0) {
+        return std::nullopt;
+    }
+    HDC dc = GetDC(hwnd);
+    HDC memory = CreateCompatibleDC(dc);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;  // from the top down
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    std::optional<Pixels> pixels;
+    if (bitmap != nullptr) {
+        HGDIOBJ old = SelectObject(memory, bitmap);
+        if (BitBlt(memory, 0, 0, width, height, dc, 0, 0, SRCCOPY)) {
+            GdiFlush();
+            const auto* p = static_cast<const std::uint32_t*>(bits);
+            pixels = Pixels{{width, height}, {}};
+            pixels->rgb.reserve(static_cast<std::size_t>(width) * height);
+            for (int i = 0; i < width * height; ++i) {
+                pixels->rgb.push_back(p[i] & 0xFFFFFFU);  // BGRA in memory: 0xRRGGBB read
+            }
+        }
+        SelectObject(memory, old);
+        DeleteObject(bitmap);
+    }
+    DeleteDC(memory);
+    ReleaseDC(hwnd, dc);
+    return pixels;
+}
+
 namespace {
 
 // The control's window's device context with the font the window actually got, which may not

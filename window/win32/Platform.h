@@ -140,8 +140,10 @@ std::wstring windowText(HWND hwnd);
 void registerClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure);
 // Puts the bytes on the clipboard in the format; whether it took them.
 bool putOnClipboard(App& app, UINT format, const void* data, std::size_t bytes);
-// A drawing at its scale, smoothed, in the face that stands for the designed one.
-void paint(Gdiplus::Graphics& graphics, const Drawing& drawing, const std::wstring& face);
+// A drawing at its scale, smoothed, in the face that stands for the designed one; only the
+// shapes that reach into the area given, where one is.
+void paint(Gdiplus::Graphics& graphics, const Drawing& drawing, const std::wstring& face,
+           const Rect* only = nullptr);
 // The canvas's window class, registered once.
 const wchar_t* canvasClassName(HINSTANCE instance);
 // A nested loop: dispatches until the flag is set or the application quits; the dialog, if
