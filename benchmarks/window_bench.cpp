@@ -459,7 +459,7 @@ void BM_GenerationStepFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_GenerationStepFloor)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
 
-// "Práctica" at a zoom, at the first question of its first exercise, answered wrong.
+// "Práctica" at a zoom, at the first question of its first exercise.
 struct PracticeWindow {
     explicit PracticeWindow(int zoom) : ventana(*app, motor), practica(*app) {
         ventana.setPractica(&practica);
@@ -470,26 +470,40 @@ struct PracticeWindow {
         (void)QTest::qWaitForWindowExposed(widget);
         QApplication::processEvents();
     }
+    // A new exercise, its questions before this one answered by "Ver la solución", and the
+    // answer "1" typed: right for the first throw, wrong for the fitness.
+    void ready(int question) {
+        app->handle([&] {
+            practica.OtroClick();
+            for (int q = 1; q < question; ++q) {
+                practica.SolucionClick();
+                practica.SiguienteClick();
+            }
+        });
+        practica.Respuesta.setText("1");
+        QApplication::processEvents();
+    }
     TMotor motor;
     TVentana_ppal ventana;
     TVentanaPractica practica;
     QWidget* widget = nullptr;
 };
 
-// Enter on "Comprobar" to the feedback and its picture painted: a new exercise between two.
+// Enter on "Comprobar" to the feedback and its picture painted, at a zoom, on the first question
+// (the fitness: the answer fills in a number, a bar and the sum) or on the second (the first
+// throw: the wheel gives way to the throw's picture).
 void BM_PracticeCheck(benchmark::State& state) {
     PracticeWindow w(static_cast<int>(state.range(0)));
     if (w.practica.zoom() != state.range(0)) {
         state.SkipWithError("the screen does not hold the zoom");
         return;
     }
+    const int question = static_cast<int>(state.range(1));
     PaintCounter counter;
     w.widget->findChild<QWidget*>(QStringLiteral("Dibujo"))->installEventFilter(&counter);
     for (auto _ : state) {
         state.PauseTiming();
-        app->handle([&] { w.practica.OtroClick(); });
-        w.practica.Respuesta.setText("1");
-        QApplication::processEvents();
+        w.ready(question);
         counter.paints = 0;
         state.ResumeTiming();
         QTest::keyClick(w.widget->windowHandle(), Qt::Key_Return);
@@ -500,20 +514,27 @@ void BM_PracticeCheck(benchmark::State& state) {
     }
     state.counters["paints_per_check"] = counter.paints;
 }
-BENCHMARK(BM_PracticeCheck)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PracticeCheck)
+    ->ArgsProduct({{100, 300}, {1, 2}})
+    ->ArgNames({"zoom", "question"})
+    ->Unit(benchmark::kMicrosecond);
 
-// Its floor: the feedback's picture, the population with every fitness, at the same scale,
-// painted once straight onto an image.
+// Its floor: the feedback's picture, at the same scale, painted once straight onto an image.
 void BM_PracticeCheckFloor(benchmark::State& state) {
     PracticeWindow w(static_cast<int>(state.range(0)));
+    w.ready(static_cast<int>(state.range(1)));
+    const TPractica& p = w.practica.practica();
     const win::Drawing picture =
-        zoomed(Etapa(w.practica.practica().pulsacion(), 1, U'.').dibujo, w.practica.zoom());
+        zoomed(Etapa(p.pulsacion(), p.pregunta().etapa, U'.').dibujo, w.practica.zoom());
     QImage image(picture.size.width, picture.size.height, QImage::Format_RGB32);
     for (auto _ : state) {
         paintStraight(image, picture);
     }
 }
-BENCHMARK(BM_PracticeCheckFloor)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PracticeCheckFloor)
+    ->ArgsProduct({{100, 300}, {1, 2}})
+    ->ArgNames({"zoom", "question"})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

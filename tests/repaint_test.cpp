@@ -105,6 +105,27 @@ TEST(Repaint, TheDifferencesAreTheShapesOnePaintsAndTheOtherDoesNot) {
     }
 }
 
+TEST(Repaint, AreasThatMeetAreJoined) {
+    struct Case {
+        const char* what;
+        std::vector<Rect> areas, joined;
+    };
+    const std::vector<Case> cases = {
+        {"none", {}, {}},
+        {"apart", {{0, 0, 10, 10}, {20, 0, 10, 10}}, {{0, 0, 10, 10}, {20, 0, 10, 10}}},
+        {"side by side, not over each other",
+         {{0, 0, 10, 10}, {10, 0, 10, 10}},
+         {{0, 0, 10, 10}, {10, 0, 10, 10}}},
+        {"overlapping", {{0, 0, 10, 10}, {5, 5, 10, 10}}, {{0, 0, 15, 15}}},
+        {"a join that reaches a third",
+         {{0, 0, 10, 10}, {30, 0, 10, 10}, {5, 5, 30, 2}},
+         {{0, 0, 40, 10}}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(win::rules::merged(c.areas), c.joined) << c.what;
+    }
+}
+
 TEST(Repaint, AreasAtAScaleGrowToWholePixels) {
     EXPECT_EQ(win::rules::scaled({Rect{10, 10, 20, 5}}, 15000),
               (std::vector<Rect>{Rect{14, 14, 32, 10}}));

@@ -8,8 +8,19 @@
 namespace win {
 namespace {
 
-// Beyond this many areas, the widget paints all of itself again.
-constexpr std::size_t kMostStaleAreas = 64;
+// A painter clipped to a few rectangles paints as fast as one painting all; to many, or to
+// a region of many rectangles, slower. Beyond these the widget paints all of itself again.
+constexpr std::size_t kMostStaleAreas = 4;
+constexpr long long kMostStalePart = 2;  // a half of the drawing
+
+bool mostlyStale(const std::vector<Rect>& areas, Size size) {
+    long long stale = 0;
+    for (const Rect& r : areas) {
+        stale += static_cast<long long>(r.width) * r.height;
+    }
+    return areas.size() > kMostStaleAreas ||
+           stale * kMostStalePart > static_cast<long long>(size.width) * size.height;
+}
 
 }  // namespace
 
@@ -117,7 +128,8 @@ void Canvas::setDrawing(Drawing drawing) {
     if (!c.staleEverywhere) {
         std::vector<Rect> changed = rules::differences(c.drawing, drawing);
         c.stale.insert(c.stale.end(), changed.begin(), changed.end());
-        c.staleEverywhere = c.stale.size() > kMostStaleAreas;
+        c.stale = rules::merged(std::move(c.stale));
+        c.staleEverywhere = mostlyStale(c.stale, c.designedSize);
     }
     const bool paints = c.staleEverywhere || !c.stale.empty();
     c.drawing = std::move(drawing);

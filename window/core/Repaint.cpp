@@ -185,6 +185,27 @@ std::vector<Rect> differences(const Drawing& shown, const Drawing& next) {
     return areas;
 }
 
+std::vector<Rect> merged(std::vector<Rect> areas) {
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t i = 0; i < areas.size() && !joined; ++i) {
+            for (std::size_t j = i + 1; j < areas.size() && !joined; ++j) {
+                if (meet(areas[i], areas[j])) {
+                    const Rect& a = areas[i];
+                    const Rect& b = areas[j];
+                    const int left = std::min(a.left, b.left), top = std::min(a.top, b.top);
+                    const int right = std::max(a.left + a.width, b.left + b.width);
+                    const int bottom = std::max(a.top + a.height, b.top + b.height);
+                    areas[i] = {left, top, right - left, bottom - top};
+                    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+                    joined = true;
+                }
+            }
+        }
+    }
+    return areas;
+}
+
 std::vector<Rect> scaled(const std::vector<Rect>& areas, int scale) {
     const double factor = scale / 10000.0;
     std::vector<Rect> out;

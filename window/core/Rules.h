@@ -62,6 +62,8 @@ bool meet(Rect a, Rect b);
 // others, in the other; all of it where the size or the background differs; nothing where the
 // two paint alike.
 std::vector<Rect> differences(const Drawing& shown, const Drawing& next);
+// The areas, those that meet joined into the rectangle around them until none meet.
+std::vector<Rect> merged(std::vector<Rect> areas);
 // Areas at a scale in ten-thousandths, grown to whole pixels and one more on every side.
 std::vector<Rect> scaled(const std::vector<Rect>& areas, int scale);
 
