@@ -223,4 +223,35 @@ TEST(Repaint, ACanvasShowsAChangedDrawingAsItShowsItWhole) {
     }
 }
 
+// Two changes before the canvas paints, outside a handler or inside one: the first change's
+// area is painted too, though the second leaves it as the first made it.
+TEST(Repaint, ChangesBeforeThePaintAddUp) {
+    std::vector<Shape> first = someShapes();
+    first[1].text = "Otro título";
+    std::vector<Shape> second = first;
+    second[5].text = "17586";
+    two_canvases::DosLienzos form(*app);
+    steps::showAndWait(form);
+    for (const bool inAHandler : {false, true}) {
+        form.Cambiado.setDrawing(drawingOf(someShapes()));
+        form.Nuevo.setDrawing(drawingOf({}, kGreen));
+        driver::processMessages(*app);
+        const auto change = [&] {
+            form.Cambiado.setDrawing(drawingOf(first));
+            form.Cambiado.setDrawing(drawingOf(second));
+        };
+        inAHandler ? app->handle(change) : change();
+        form.Nuevo.setDrawing(drawingOf(second));
+        driver::processMessages(*app);
+        const auto changed = driver::paintedPixels(form.Cambiado);
+        if (!changed) {
+            GTEST_SKIP() << "this back end's driver cannot read a canvas's pixels";
+        }
+        const auto whole = driver::paintedPixels(form.Nuevo);
+        ASSERT_TRUE(whole);
+        EXPECT_EQ(steps::firstDifference(*changed, *whole), "")
+            << (inAHandler ? "inside a handler" : "outside one");
+    }
+}
+
 }  // namespace
