@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -153,6 +154,17 @@ struct DosLienzos : win::Form {
     explicit DosLienzos(win::Application& app) : Form(app, kLayout) {}
     win::Canvas& Cambiado = field<win::Canvas>("Cambiado");
     win::Canvas& Nuevo = field<win::Canvas>("Nuevo");
+
+    // Where the changed canvas first shows other pixels than the one painted whole; empty where
+    // none; none where the driver cannot read a canvas's pixels.
+    std::optional<std::string> difference() const {
+        const auto changed = driver::paintedPixels(Cambiado);
+        const auto whole = driver::paintedPixels(Nuevo);
+        if (!changed || !whole) {
+            return std::nullopt;
+        }
+        return steps::firstDifference(*changed, *whole);
+    }
 };
 
 }  // namespace two_canvases
@@ -212,13 +224,11 @@ TEST(Repaint, ACanvasShowsAChangedDrawingAsItShowsItWhole) {
             form.Cambiado.setDrawing(drawingOf(c.next));
             form.Nuevo.setDrawing(drawingOf(c.next));
             driver::processMessages(*app);
-            const auto changed = driver::paintedPixels(form.Cambiado);
-            if (!changed) {
+            const auto difference = form.difference();
+            if (!difference) {
                 GTEST_SKIP() << "this back end's driver cannot read a canvas's pixels";
             }
-            const auto whole = driver::paintedPixels(form.Nuevo);
-            ASSERT_TRUE(whole) << what;
-            EXPECT_EQ(steps::firstDifference(*changed, *whole), "") << what;
+            EXPECT_EQ(*difference, "") << what;
         }
     }
 }
@@ -243,14 +253,11 @@ TEST(Repaint, ChangesBeforeThePaintAddUp) {
         inAHandler ? app->handle(change) : change();
         form.Nuevo.setDrawing(drawingOf(second));
         driver::processMessages(*app);
-        const auto changed = driver::paintedPixels(form.Cambiado);
-        if (!changed) {
+        const auto difference = form.difference();
+        if (!difference) {
             GTEST_SKIP() << "this back end's driver cannot read a canvas's pixels";
         }
-        const auto whole = driver::paintedPixels(form.Nuevo);
-        ASSERT_TRUE(whole);
-        EXPECT_EQ(steps::firstDifference(*changed, *whole), "")
-            << (inAHandler ? "inside a handler" : "outside one");
+        EXPECT_EQ(*difference, "") << (inAHandler ? "inside a handler" : "outside one");
     }
 }
 

@@ -60,12 +60,16 @@ void Control::Impl::apply() {
         native::setEnabled(*native, enabled);
     }
     if (what & kDrawing) {
-        const int scale = form->impl().scale();
-        native::setDrawing(*native, shownDrawing(),
-                           staleEverywhere ? std::vector<Rect>{} : rules::scaled(stale, scale));
-        stale.clear();
-        staleEverywhere = false;
+        giveDrawing();
     }
+}
+
+void Control::Impl::giveDrawing() {
+    native::setDrawing(
+        *native, shownDrawing(),
+        staleEverywhere ? std::vector<Rect>{} : rules::scaled(stale, form->impl().scale()));
+    stale.clear();
+    staleEverywhere = false;
 }
 
 Control::Control(Form& form, const ControlLayout& layout) : impl_(std::make_unique<Impl>()) {

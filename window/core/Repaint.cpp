@@ -109,12 +109,6 @@ Rect reach(const Shape& shape) {
     return outward({box.left - pad, box.top - pad, box.right + pad, box.bottom + pad});
 }
 
-bool meet(Rect a, Rect b) {
-    return a.width > 0 && a.height > 0 && b.width > 0 && b.height > 0 &&
-           a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
-           b.top < a.top + a.height;
-}
-
 // The shapes both drawings paint in the same order are the longest such run (a common
 // subsequence): at a pixel that no other shape reaches, the two paint the same shapes in the
 // same order over the same background.
@@ -190,7 +184,7 @@ std::vector<Rect> merged(std::vector<Rect> areas) {
         joined = false;
         for (std::size_t i = 0; i < areas.size() && !joined; ++i) {
             for (std::size_t j = i + 1; j < areas.size() && !joined; ++j) {
-                if (meet(areas[i], areas[j])) {
+                if (overlap(areas[i], areas[j]) > 0) {
                     const Rect& a = areas[i];
                     const Rect& b = areas[j];
                     const int left = std::min(a.left, b.left), top = std::min(a.top, b.top);

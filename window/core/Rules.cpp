@@ -157,15 +157,11 @@ Rect keepCentre(Rect old, Size size, Margins frame, Rect workArea) {
     return next;
 }
 
-namespace {
-
 long long overlap(const Rect& a, const Rect& b) {
     const long long w = std::min(a.left + a.width, b.left + b.width) - std::max(a.left, b.left);
     const long long h = std::min(a.top + a.height, b.top + b.height) - std::max(a.top, b.top);
     return w > 0 && h > 0 ? w * h : 0;
 }
-
-}  // namespace
 
 Point placeBeside(Size outer, Rect work, const std::vector<ShownWindow>& shown) {
     const auto inside = [&](Point p) {

@@ -55,8 +55,8 @@ bool holds(const Shape& area, PointF at);
 // the reach of its line's joins, a text's line at a face's widest letters, and a margin for the
 // smoothing. None for a shape without points, which no back end paints.
 Rect reach(const Shape& shape);
-// Whether two areas share a pixel.
-bool meet(Rect a, Rect b);
+// How many pixels two areas share.
+long long overlap(const Rect& a, const Rect& b);
 // Where a canvas showing one drawing may look different once it shows the next, at their
 // scale: the reach of each shape painted in the one and not, in the same order among the
 // others, in the other; all of it where the size or the background differs; nothing where the

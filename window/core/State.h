@@ -24,7 +24,7 @@ struct Control::Impl {
     std::function<void()> onClick;
     std::function<void(PointF, const std::string&)> onPress;  // a canvas's
     bool enabled = true;
-    Drawing drawing;    // a canvas's, at the designed size
+    Drawing drawing;  // a canvas's, at the designed size
     // Where a canvas's widget shows something else than its drawing, at the designed size;
     // anywhere until it has been given one.
     std::vector<Rect> stale;
@@ -35,7 +35,9 @@ struct Control::Impl {
     unsigned pending = 0;
     native::Own<native::Widget> native;
 
-    void apply();                  // gives the widget what is pending
+    void apply();  // gives the widget what is pending
+    // Gives a canvas's widget its drawing at the form's scale, to paint where it is stale.
+    void giveDrawing();
     Drawing shownDrawing() const;  // a canvas's drawing at its form's scale
     // A point of a canvas's drawing, in designed pixels, where the canvas shows it, in the back
     // end's pixels from its corner; and a point shown back in the drawing's designed pixels.

@@ -23,9 +23,8 @@ Rect Form::Impl::placed(const Control::Impl& c) const {
 void Form::Impl::place(Control::Impl& c) const {
     native::place(*c.native, placed(c), rules::scaledFont(pixelHeight(c.font.points), scale()));
     if (c.row.kind == ControlKind::Canvas) {
-        native::setDrawing(*c.native, c.shownDrawing());  // sharp at the new scale
-        c.stale.clear();
-        c.staleEverywhere = false;
+        c.staleEverywhere = true;  // sharp at the new scale
+        c.giveDrawing();
     }
 }
 

@@ -270,9 +270,28 @@ std::optional<Size> clipboardImageSize(Application&) {
 }
 
 // What the widget paints, rendered again as it is on the screen.
+namespace {
+
+// What the window's backing store holds of the canvas, as the screen shows it, not painted
+// afresh for the asking; none where the screen cannot give it.
+QImage shownImage(const Control& canvas) {
+    QWidget* widget = widgetOf(canvas);
+    QWidget* window = widget->window();
+    const QPoint at = widget->mapTo(window, QPoint(0, 0));
+    QScreen* screen = window->screen();
+    if (screen == nullptr) {
+        return {};
+    }
+    return screen->grabWindow(window->winId(), at.x(), at.y(), widget->width(), widget->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace
+
 std::optional<Color> paintedColor(const Control& canvas, PointF at) {
     const PointF point = canvas.impl().shownPoint(at);
-    const QImage shown = widgetOf(canvas)->grab().toImage();
+    const QImage shown = shownImage(canvas);
     const QPoint pixel(static_cast<int>(point.x), static_cast<int>(point.y));
     if (!shown.rect().contains(pixel)) {
         return std::nullopt;
@@ -282,19 +301,8 @@ std::optional<Color> paintedColor(const Control& canvas, PointF at) {
                       static_cast<std::uint8_t>(c.blue()));
 }
 
-// What the window's backing store holds, as the screen shows it.
 std::optional<Pixels> paintedPixels(const Control& canvas) {
-    QWidget* widget = widgetOf(canvas);
-    QWidget* window = widget->window();
-    const QPoint at = widget->mapTo(window, QPoint(0, 0));
-    QScreen* screen = window->screen();
-    if (screen == nullptr) {
-        return std::nullopt;
-    }
-    const QImage shown =
-        screen->grabWindow(window->winId(), at.x(), at.y(), widget->width(), widget->height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
+    const QImage shown = shownImage(canvas);
     if (shown.isNull()) {
         return std::nullopt;
     }

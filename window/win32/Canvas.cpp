@@ -180,7 +180,8 @@ void paint(Gdiplus::Graphics& graphics, const Drawing& drawing, const std::wstri
     const Gdiplus::FontFamily& chosen =
         family.GetLastStatus() == Gdiplus::Ok ? family : *Gdiplus::FontFamily::GenericSansSerif();
     for (const Shape& shape : drawing.shapes) {
-        if (!shape.points.empty() && (only == nullptr || rules::meet(rules::reach(shape), *only))) {
+        if (!shape.points.empty() &&
+            (only == nullptr || rules::overlap(rules::reach(shape), *only) > 0)) {
             paintShape(graphics, shape, chosen);
         }
     }
