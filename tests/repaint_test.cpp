@@ -31,7 +31,7 @@ std::vector<Shape> someShapes() {
             Shape::label({100, 40}, "Fitness", 16, win::kBlack, win::Align::Center),
             Shape::label({60, 80}, "?", 14, win::kBlue, win::Align::Left, true),
             Shape::polyline({{120, 60}, {130, 110}, {140, 60}}, win::kRed, 4),
-            Shape::sector({150, 90}, 30, 0, 60, win::kBlue, win::kBlack, 1),
+            Shape::sector({150, 90}, 30, 90, 60, win::kBlue, win::kBlack, 1),
             Shape::label({190, 130}, "WWW@@", 12, win::kBlack, win::Align::Right)};
 }
 
@@ -56,9 +56,18 @@ TEST(Repaint, AShapesReachHoldsWhatItPaints) {
         {"a rectangle and half its outline",
          Shape::rectangle({10, 10}, {50, 30}, kGrey, win::kBlack, 4),
          {8, 8, 44, 24}},
-        {"a slice: its whole circle",
+        {"a slice from three o'clock: the centre to its arc",
          Shape::sector({100, 100}, 40, 90, 30, kGrey),
-         {60, 60, 80, 80}},
+         {100, 100, 40, 21}},
+        {"a slice across the top: the top of the circle",
+         Shape::sector({100, 100}, 40, 330, 60, kGrey),
+         {80, 60, 41, 41}},
+        {"a slice given backwards",
+         Shape::sector({100, 100}, 40, 180, -90, kGrey),
+         {100, 100, 41, 41}},
+        {"a slice of more than half, outlined",
+         Shape::sector({100, 100}, 40, 45, 270, kGrey, win::kBlack, 2),
+         {58, 58, 84, 84}},
         {"a text from its left end",
          Shape::label({10, 50}, "WWW", 20, win::kBlack),
          {10, 40, 57, 20}},
@@ -72,6 +81,10 @@ TEST(Repaint, AShapesReachHoldsWhatItPaints) {
     for (const Case& c : cases) {
         EXPECT_TRUE(contains(win::rules::reach(c.shape), c.painted)) << c.what;
     }
+    // A wheel's thin slice does not reach the far side of the wheel.
+    const Rect thin = win::rules::reach(Shape::sector({100, 100}, 40, 90, 30, kGrey));
+    EXPECT_GT(thin.left, 90);
+    EXPECT_GT(thin.top, 90);
     EXPECT_EQ(win::rules::reach(Shape{.kind = Shape::Kind::Text, .text = "x"}), Rect{})
         << "a shape without points paints nothing";
 }
@@ -195,6 +208,9 @@ TEST(Repaint, ACanvasShowsAChangedDrawingAsItShowsItWhole) {
             p.x -= 15;
         }
         cases.push_back({"a sharp join moves", s});
+        s = someShapes();
+        s[4] = Shape::sector({150, 90}, 30, 280, 200, kGreen, win::kBlack, 1);
+        cases.push_back({"a slice turns and grows across the top", s});
         s = someShapes();
         s[1].text = "Pájaros, genes y ÁÉÍ";
         s[5].text = "@@@@WWWWmmmm";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <string_view>
 
 #include "window/core/Rules.h"
@@ -75,6 +76,30 @@ std::size_t fingerprint(const Shape& s) {
     return h;
 }
 
+// A slice's box: its centre, the ends of its arc, and each of the circle's four extremes that
+// the arc passes (a thin slice of a large wheel reaches a small part of it).
+Box sectorBox(const Shape& s) {
+    const PointF c = s.points.front();
+    if (std::abs(s.sweep) >= 360.0) {
+        return {c.x - s.radius, c.y - s.radius, c.x + s.radius, c.y + s.radius};
+    }
+    const double from = s.sweep >= 0 ? s.start : s.start + s.sweep;
+    const double width = std::abs(s.sweep);
+    Box box{c.x, c.y, c.x, c.y};
+    const auto add = [&](double degrees) {
+        const double a = degrees * std::numbers::pi / 180.0;
+        const double x = c.x + s.radius * std::sin(a), y = c.y - s.radius * std::cos(a);
+        box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x),
+               std::max(box.bottom, y)};
+    };
+    add(from);
+    add(from + width);
+    for (double extreme = std::ceil(from / 90.0) * 90.0; extreme < from + width; extreme += 90.0) {
+        add(extreme);
+    }
+    return box;
+}
+
 }  // namespace
 
 Rect reach(const Shape& shape) {
@@ -95,7 +120,9 @@ Rect reach(const Shape& shape) {
                         first.y + half + kSmoothing});
     }
     Box box{first.x, first.y, first.x, first.y};
-    if (shape.kind == Shape::Kind::Sector || shape.kind == Shape::Kind::Circle) {
+    if (shape.kind == Shape::Kind::Sector) {
+        box = sectorBox(shape);
+    } else if (shape.kind == Shape::Kind::Circle) {
         box = {first.x - shape.radius, first.y - shape.radius, first.x + shape.radius,
                first.y + shape.radius};
     } else {
