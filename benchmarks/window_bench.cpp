@@ -3,7 +3,9 @@
 // texts and colours set once each, directly on the same widgets, and the same repaint. And a
 // step of the step window, from the key to the picture painted, beside its floor: the same
 // shapes painted once straight onto an image with QPainter. And "Generaciones": End to
-// generation 1000, and a step from one generation to the next beside its floor.
+// generation 1000, and a step from one generation to the next beside its floor. And "Práctica":
+// a check, from the key to the feedback's picture painted, in turn with its picture painted
+// once straight onto an image.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -16,6 +18,7 @@
 #include <QTest>
 
 #include <array>
+#include <chrono>
 #include <map>
 #include <string>
 #include <string_view>
@@ -33,6 +36,7 @@
 namespace {
 
 win::Application* app = nullptr;
+using Clock = std::chrono::steady_clock;
 
 QWidget* topLevel(const char* name) {
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -489,9 +493,36 @@ struct PracticeWindow {
     QWidget* widget = nullptr;
 };
 
-// Enter on "Comprobar" to the feedback and its picture painted, at a zoom, on the first question
-// (the fitness: the answer fills in a number, a bar and the sum) or on the second (the first
-// throw: the wheel gives way to the throw's picture).
+// Paints the canvas it watches itself, and notes when that paint ended: the picture is painted
+// then, whatever the window paints after it.
+class PaintTimer : public QObject {
+  public:
+    int paints = 0;
+    Clock::time_point painted;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint) {
+            return false;
+        }
+        ++paints;
+        watched->event(event);
+        painted = Clock::now();
+        return true;
+    }
+};
+
+double microseconds(Clock::duration d) {
+    return std::chrono::duration<double, std::micro>(d).count();
+}
+
+// Enter on "Comprobar" to the feedback's picture painted, at a zoom, on the first question (the
+// fitness: the answer fills in a number, a bar and the sum) or on the second (the first throw:
+// the wheel gives way to the throw's picture), beside its floor: the same feedback's picture
+// painted once straight onto an image at the same scale. Both start from a new exercise, made
+// untimed just before, and take turns in one loop, so that the machine's pace, which moves
+// from second to second here, moves both alike. "window_us" runs on to the rest of the window
+// painted (the correction, the score, the buttons).
 void BM_PracticeCheck(benchmark::State& state) {
     PracticeWindow w(static_cast<int>(state.range(0)));
     if (w.practica.zoom() != state.range(0)) {
@@ -499,41 +530,43 @@ void BM_PracticeCheck(benchmark::State& state) {
         return;
     }
     const int question = static_cast<int>(state.range(1));
-    PaintCounter counter;
-    w.widget->findChild<QWidget*>(QStringLiteral("Dibujo"))->installEventFilter(&counter);
+    PaintTimer timer;
+    w.widget->findChild<QWidget*>(QStringLiteral("Dibujo"))->installEventFilter(&timer);
+    Clock::duration checks{}, windows{}, floors{};
     for (auto _ : state) {
-        state.PauseTiming();
         w.ready(question);
-        counter.paints = 0;
-        state.ResumeTiming();
+        timer.paints = 0;
+        const Clock::time_point pressed = Clock::now();
         QTest::keyClick(w.widget->windowHandle(), Qt::Key_Return);
         QApplication::processEvents();
+        windows += Clock::now() - pressed;
+        if (!w.practica.practica().respondida() || timer.paints != 1) {
+            state.SkipWithError("the answer was not checked and its picture painted once");
+            return;
+        }
+        const Clock::duration check = timer.painted - pressed;
+        checks += check;
+        state.SetIterationTime(std::chrono::duration<double>(check).count());
+
+        w.ready(question);
+        const TPractica& p = w.practica.practica();
+        const win::Drawing picture =
+            zoomed(Etapa(p.pulsacion(), p.pregunta().etapa, U'.').dibujo, w.practica.zoom());
+        QImage image(picture.size.width, picture.size.height, QImage::Format_RGB32);
+        const Clock::time_point start = Clock::now();
+        paintStraight(image, picture);
+        floors += Clock::now() - start;
     }
-    if (!w.practica.practica().respondida() || counter.paints == 0) {
-        state.SkipWithError("the answer was not checked and painted");
-    }
-    state.counters["paints_per_check"] = counter.paints;
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["floor_us"] = microseconds(floors) / n;
+    state.counters["ratio"] = microseconds(checks) / microseconds(floors);
+    state.counters["window_us"] = microseconds(windows) / n;
+    state.counters["window_ratio"] = microseconds(windows) / microseconds(floors);
 }
 BENCHMARK(BM_PracticeCheck)
     ->ArgsProduct({{100, 300}, {1, 2}})
     ->ArgNames({"zoom", "question"})
-    ->Unit(benchmark::kMicrosecond);
-
-// Its floor: the feedback's picture, at the same scale, painted once straight onto an image.
-void BM_PracticeCheckFloor(benchmark::State& state) {
-    PracticeWindow w(static_cast<int>(state.range(0)));
-    w.ready(static_cast<int>(state.range(1)));
-    const TPractica& p = w.practica.practica();
-    const win::Drawing picture =
-        zoomed(Etapa(p.pulsacion(), p.pregunta().etapa, U'.').dibujo, w.practica.zoom());
-    QImage image(picture.size.width, picture.size.height, QImage::Format_RGB32);
-    for (auto _ : state) {
-        paintStraight(image, picture);
-    }
-}
-BENCHMARK(BM_PracticeCheckFloor)
-    ->ArgsProduct({{100, 300}, {1, 2}})
-    ->ArgNames({"zoom", "question"})
+    ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
