@@ -55,15 +55,23 @@ QWidget* detailWidget() {
     return topLevel("VentanaDetalle");
 }
 
-// Counts the paints a widget gets, to show that each step was painted.
-class PaintCounter : public QObject {
+// Counts the paints a widget gets, to show that each step was painted, and notes when the last
+// ended: it paints the widget itself, so the picture is painted then, whatever the window
+// paints after it.
+class PaintWatch : public QObject {
   public:
     int paints = 0;
+    Clock::time_point painted;
 
   protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        paints += event->type() == QEvent::Paint ? 1 : 0;
-        return false;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint) {
+            return false;
+        }
+        ++paints;
+        watched->event(event);
+        painted = Clock::now();
+        return true;
     }
 };
 
@@ -341,7 +349,7 @@ void BM_StepToPainted(benchmark::State& state) {
         state.SkipWithError("the screen does not hold the zoom");
         return;
     }
-    PaintCounter counter;
+    PaintWatch counter;
     w.widget->findChild<QWidget*>(QStringLiteral("Dibujo"))->installEventFilter(&counter);
     bool forward = true;
     for (auto _ : state) {
@@ -493,25 +501,6 @@ struct PracticeWindow {
     QWidget* widget = nullptr;
 };
 
-// Paints the canvas it watches itself, and notes when that paint ended: the picture is painted
-// then, whatever the window paints after it.
-class PaintTimer : public QObject {
-  public:
-    int paints = 0;
-    Clock::time_point painted;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Paint) {
-            return false;
-        }
-        ++paints;
-        watched->event(event);
-        painted = Clock::now();
-        return true;
-    }
-};
-
 double microseconds(Clock::duration d) {
     return std::chrono::duration<double, std::micro>(d).count();
 }
@@ -530,7 +519,7 @@ void BM_PracticeCheck(benchmark::State& state) {
         return;
     }
     const int question = static_cast<int>(state.range(1));
-    PaintTimer timer;
+    PaintWatch timer;
     w.widget->findChild<QWidget*>(QStringLiteral("Dibujo"))->installEventFilter(&timer);
     Clock::duration checks{}, windows{}, floors{};
     for (auto _ : state) {

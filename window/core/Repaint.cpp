@@ -31,6 +31,11 @@ struct Box {
     double left, top, right, bottom;
 };
 
+// The box grown to hold the point.
+Box around(Box b, double x, double y) {
+    return {std::min(b.left, x), std::min(b.top, y), std::max(b.right, x), std::max(b.bottom, y)};
+}
+
 Rect outward(Box b) {
     const int left = static_cast<int>(std::floor(b.left));
     const int top = static_cast<int>(std::floor(b.top));
@@ -88,9 +93,7 @@ Box sectorBox(const Shape& s) {
     Box box{c.x, c.y, c.x, c.y};
     const auto add = [&](double degrees) {
         const double a = degrees * std::numbers::pi / 180.0;
-        const double x = c.x + s.radius * std::sin(a), y = c.y - s.radius * std::cos(a);
-        box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x),
-               std::max(box.bottom, y)};
+        box = around(box, c.x + s.radius * std::sin(a), c.y - s.radius * std::cos(a));
     };
     add(from);
     add(from + width);
@@ -127,8 +130,7 @@ Rect reach(const Shape& shape) {
                first.y + shape.radius};
     } else {
         for (const PointF& p : shape.points) {
-            box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x),
-                   std::max(box.bottom, p.y)};
+            box = around(box, p.x, p.y);
         }
     }
     const double line = shape.outline ? kMiterReach * shape.lineWidth : 0.0;
