@@ -25,12 +25,8 @@
 #include <vector>
 
 #include "engine/Motor.h"
-#include "ui/Generaciones.h"
-#include "ui/VentanaDetalle.h"
-#include "ui/VentanaGeneraciones.h"
-#include "ui/VentanaPasos.h"
-#include "ui/VentanaPractica.h"
-#include "ui/Ventana_ppal.h"
+#include "ui/ventanas/Aula.h"
+#include "ui/vistas/Generaciones.h"
 #include "window/Window.h"
 
 namespace {
@@ -198,9 +194,21 @@ void setDirectly(const Screen& s) {
     }
 }
 
-void BM_PressThroughWindow(benchmark::State& state) {
+// The program's windows, made by their owner as at start-up, on an engine of their own.
+struct Programa {
+    Programa() { aula.CrearVentanasDeClase(); }
     TMotor motor;
-    TVentana_ppal ventana(*app, motor);
+    TAula aula{*app, motor};
+    TVentana_ppal& ventana = aula.ventana();
+    TVentanaDetalle& detalle = *aula.detalle();
+    TVentanaPasos& pasos = *aula.pasos();
+    TVentanaGeneraciones& generaciones = *aula.generaciones();
+    TVentanaPractica& practica = *aula.practica();
+};
+
+void BM_PressThroughWindow(benchmark::State& state) {
+    Programa programa;
+    TVentana_ppal& ventana = programa.ventana;
     ventana.show();
     (void)QTest::qWaitForWindowExposed(mainWidget());
     for (auto _ : state) {
@@ -212,12 +220,8 @@ BENCHMARK(BM_PressThroughWindow)->Unit(benchmark::kMicrosecond);
 
 // The same press while "Detalle de la pulsación" or "Paso a paso" shows and follows it.
 void pressWithOpen(benchmark::State& state, const char* beside) {
-    TMotor motor;
-    TVentana_ppal ventana(*app, motor);
-    TVentanaDetalle detalle(*app);
-    TVentanaPasos pasos(*app);
-    ventana.setDetalle(&detalle);
-    ventana.setPasos(&pasos);
+    Programa programa;
+    TVentana_ppal& ventana = programa.ventana;
     ventana.show();
     (void)QTest::qWaitForWindowExposed(mainWidget());
     std::string_view(beside) == "VentanaPasos" ? ventana.PasosClick() : ventana.DetalleClick();
@@ -235,10 +239,8 @@ BENCHMARK(BM_PressWithDetailOpen)->Unit(benchmark::kMicrosecond);
 
 // The floor; with the detail window open, its text too is set directly on its widget.
 void pressFloor(benchmark::State& state, bool withDetail) {
-    TMotor motor;
-    TVentana_ppal ventana(*app, motor);
-    TVentanaDetalle detalle(*app);
-    ventana.setDetalle(&detalle);
+    Programa programa;
+    TVentana_ppal& ventana = programa.ventana;
     ventana.show();
     QWidget* window = mainWidget();
     (void)QTest::qWaitForWindowExposed(window);
@@ -284,10 +286,9 @@ BENCHMARK(BM_PressWithStepsOpen)->Unit(benchmark::kMicrosecond);
 // Its floor: the main window's as above, and the step window's sentence, counter and first
 // picture set once each, the picture painted straight onto an image of the canvas's size.
 void BM_PressFloorWithStepsOpen(benchmark::State& state) {
-    TMotor motor;
-    TVentana_ppal ventana(*app, motor);
-    TVentanaPasos pasos(*app);
-    ventana.setPasos(&pasos);
+    Programa programa;
+    TVentana_ppal& ventana = programa.ventana;
+    TVentanaPasos& pasos = programa.pasos;
     ventana.show();
     QWidget* window = mainWidget();
     (void)QTest::qWaitForWindowExposed(window);
@@ -324,8 +325,7 @@ BENCHMARK(BM_PressFloorWithStepsOpen)->Unit(benchmark::kMicrosecond);
 
 // The step window at a zoom, on the first press, at its first throw.
 struct StepWindow {
-    explicit StepWindow(int zoom) : ventana(*app, motor), pasos(*app) {
-        ventana.setPasos(&pasos);
+    explicit StepWindow(int zoom) {
         ventana.show();
         ventana.Todo_boton.click();
         ventana.PasosClick();
@@ -336,9 +336,9 @@ struct StepWindow {
         pasos.SiguienteClick();
         QApplication::processEvents();
     }
-    TMotor motor;
-    TVentana_ppal ventana;
-    TVentanaPasos pasos;
+    Programa programa;
+    TVentana_ppal& ventana = programa.ventana;
+    TVentanaPasos& pasos = programa.pasos;
     QWidget* widget = nullptr;
 };
 
@@ -381,8 +381,7 @@ BENCHMARK(BM_StepFloor)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 // "Generaciones" after the first press, at a zoom, "Siguiente" focused.
 struct GenerationsWindow {
-    explicit GenerationsWindow(int zoom) : ventana(*app, motor), generaciones(*app) {
-        ventana.setGeneraciones(&generaciones);
+    explicit GenerationsWindow(int zoom) {
         ventana.show();
         ventana.Todo_boton.click();
         ventana.GeneracionesClick();
@@ -391,9 +390,9 @@ struct GenerationsWindow {
         (void)QTest::qWaitForWindowExposed(widget);
         QApplication::processEvents();
     }
-    TMotor motor;
-    TVentana_ppal ventana;
-    TVentanaGeneraciones generaciones;
+    Programa programa;
+    TVentana_ppal& ventana = programa.ventana;
+    TVentanaGeneraciones& generaciones = programa.generaciones;
     QWidget* widget = nullptr;
 };
 
@@ -473,8 +472,7 @@ BENCHMARK(BM_GenerationStepFloor)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosec
 
 // "Práctica" at a zoom, at the first question of its first exercise.
 struct PracticeWindow {
-    explicit PracticeWindow(int zoom) : ventana(*app, motor), practica(*app) {
-        ventana.setPractica(&practica);
+    explicit PracticeWindow(int zoom) {
         ventana.show();
         ventana.PracticaClick();
         zoomTo(practica, zoom);
@@ -495,9 +493,9 @@ struct PracticeWindow {
         practica.Respuesta.setText("1");
         QApplication::processEvents();
     }
-    TMotor motor;
-    TVentana_ppal ventana;
-    TVentanaPractica practica;
+    Programa programa;
+    TVentana_ppal& ventana = programa.ventana;
+    TVentanaPractica& practica = programa.practica;
     QWidget* widget = nullptr;
 };
 

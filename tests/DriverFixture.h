@@ -1,5 +1,6 @@
-// A fresh engine and main window for each test, as after start-up, driven through the window
-// library's own API and its driver only: the tests that use it build for every back end.
+// A fresh engine and the program's windows for each test, built by their owner as at start-up,
+// driven through the window library's own API and its driver only: the tests that use it
+// build for every back end.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,13 +14,7 @@
 #include "DriverSteps.h"
 #include "Reference.h"
 #include "engine/Motor.h"
-#include "ui/AcercaDe.h"
-#include "ui/Ayuda.h"
-#include "ui/VentanaDetalle.h"
-#include "ui/VentanaGeneraciones.h"
-#include "ui/VentanaPractica.h"
-#include "ui/VentanaPasos.h"
-#include "ui/Ventana_ppal.h"
+#include "ui/ventanas/Aula.h"
 #include "window/Driver.h"
 #include "window/Window.h"
 
@@ -31,31 +26,19 @@ extern win::Application* app;
 class DriverTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ventana = std::make_unique<TVentana_ppal>(*app, motor);
-        aboutBox = std::make_unique<TAboutBox>(*app);
-        ventana->setAboutBox(aboutBox.get());
-        detalle = std::make_unique<TVentanaDetalle>(*app);
-        ventana->setDetalle(detalle.get());
-        ayuda = std::make_unique<TVentanaAyuda>(*app);
-        ventana->setAyuda(ayuda.get());
-        pasos = std::make_unique<TVentanaPasos>(*app);
-        ventana->setPasos(pasos.get());
-        generaciones = std::make_unique<TVentanaGeneraciones>(*app);
-        ventana->setGeneraciones(generaciones.get());
-        practica = std::make_unique<TVentanaPractica>(*app);
-        ventana->setPractica(practica.get());
+        aula = std::make_unique<TAula>(*app, motor);
+        aula->CrearVentanasDeClase();
+        ventana = &aula->ventana();
+        aboutBox = &aula->acercaDe();
+        detalle = aula->detalle();
+        ayuda = aula->ayuda();
+        pasos = aula->pasos();
+        generaciones = aula->generaciones();
+        practica = aula->practica();
         ventana->show();
         driver::processMessages(*app);
     }
-    void TearDown() override {
-        practica.reset();
-        generaciones.reset();
-        pasos.reset();
-        ayuda.reset();
-        detalle.reset();
-        aboutBox.reset();
-        ventana.reset();
-    }
+    void TearDown() override { aula.reset(); }
 
     // The text a control shows: an edit box's or memo's text, a label's or button's caption.
     std::string text(const std::string& name) const {
@@ -137,11 +120,12 @@ class DriverTest : public ::testing::Test {
     char32_t separator() const { return app->decimalSeparator(); }
 
     TMotor motor;
-    std::unique_ptr<TVentana_ppal> ventana;
-    std::unique_ptr<TAboutBox> aboutBox;
-    std::unique_ptr<TVentanaDetalle> detalle;
-    std::unique_ptr<TVentanaAyuda> ayuda;
-    std::unique_ptr<TVentanaPasos> pasos;
-    std::unique_ptr<TVentanaGeneraciones> generaciones;
-    std::unique_ptr<TVentanaPractica> practica;
+    std::unique_ptr<TAula> aula;
+    TVentana_ppal* ventana = nullptr;
+    TAboutBox* aboutBox = nullptr;
+    TVentanaDetalle* detalle = nullptr;
+    TVentanaAyuda* ayuda = nullptr;
+    TVentanaPasos* pasos = nullptr;
+    TVentanaGeneraciones* generaciones = nullptr;
+    TVentanaPractica* practica = nullptr;
 };

@@ -2,7 +2,7 @@
 // Pro Mut 0.05, generation 8 on screen.
 #pragma once
 
-#include "ui/VentanaGeneraciones.h"
+#include "ui/ventanas/VentanaGeneraciones.h"
 
 inline void showGenerationEightOfThirty(TVentanaGeneraciones& generaciones) {
     generaciones.Gen_mut.setText("0.05");

@@ -1,7 +1,21 @@
-// The record of a press made by an engine of the test's own, from the engine's reports alone:
-// what the step window is given, without the main window.
+// Presses made on an engine of the test's own and recorded by the program's recorder.
 #pragma once
 
-#include "ui/Grabadora.h"
+#include <functional>
 
-using Grabacion = TGrabadora;
+#include "engine/Motor.h"
+#include "ui/modelo/Grabadora.h"
+
+struct Grabacion {
+    // One more press with these probabilities; its record. The population the press drew can
+    // be changed before it is scored.
+    const TPulsacion& press(float cruce, float mutacion,
+                            const std::function<void(TMotor&)>& cambiarPoblacion = {}) {
+        return grabadora.Pulsar({.cruce = cruce, .mutacion = mutacion},
+                                {.cambiarPoblacion = cambiarPoblacion});
+    }
+    const TPulsacion& ultima() const { return grabadora.ultima(); }
+
+    TMotor motor;
+    TGrabadora grabadora{motor};
+};

@@ -1,4 +1,5 @@
-// A fresh engine and main window for each test, shown and active as after start-up.
+// A fresh engine and main window for each test, built by the program's owner of the windows,
+// shown and active as after start-up.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,24 +15,20 @@
 
 #include "QtDriver.h"
 #include "engine/Motor.h"
-#include "ui/AcercaDe.h"
-#include "ui/Ventana_ppal.h"
+#include "ui/ventanas/Aula.h"
 
 class MainWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         // As at start-up: the main window, then the About box, hidden.
-        ventana = std::make_unique<TVentana_ppal>(*testApp, motor);
-        aboutBox = std::make_unique<TAboutBox>(*testApp);
-        ventana->setAboutBox(aboutBox.get());
+        aula = std::make_unique<TAula>(*testApp, motor);
+        ventana = &aula->ventana();
+        aboutBox = &aula->acercaDe();
         steps::showAndWait(*ventana);
         window = topLevel("Ventana_ppal");
         ASSERT_NE(window, nullptr);
     }
-    void TearDown() override {
-        aboutBox.reset();
-        ventana.reset();
-    }
+    void TearDown() override { aula.reset(); }
 
     QWidget* widget(const char* name) const { return child(window, name); }
     std::string text(const char* name) const { return textOf(widget(name)); }
@@ -48,7 +45,8 @@ class MainWindowTest : public ::testing::Test {
     void press() { win::driver::clickWithMouse(*ventana, ventana->Todo_boton); }
 
     TMotor motor;
-    std::unique_ptr<TVentana_ppal> ventana;
-    std::unique_ptr<TAboutBox> aboutBox;
+    std::unique_ptr<TAula> aula;
+    TVentana_ppal* ventana = nullptr;
+    TAboutBox* aboutBox = nullptr;
     QWidget* window = nullptr;
 };

@@ -3,7 +3,7 @@
 // wrong, and the correction.
 #pragma once
 
-#include "ui/VentanaPractica.h"
+#include "ui/ventanas/VentanaPractica.h"
 
 inline void showFirstThrowQuestion(TVentanaPractica& practica) {
     practica.Abrir();

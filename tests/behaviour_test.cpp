@@ -107,7 +107,7 @@ TEST_F(DriverTest, ARefusedPressShowsItsMessageAndChangesNothing) {
         EXPECT_FALSE(driver::shownErrorText(*app).has_value());
         EXPECT_EQ(display(), before);
         EXPECT_EQ(motor.Azar.Semilla, semilla) << "no draw taken";
-        EXPECT_EQ(app->focusedForm(), ventana.get());
+        EXPECT_EQ(app->focusedForm(), ventana);
     }
     // The next good press goes on from the last good one: the second after launch.
     type("Pro_cruce", defaultCruce);
@@ -169,7 +169,7 @@ TEST_F(DriverTest, EveryControlAtItsDesignedPlace) {
 
 TEST_F(DriverTest, DefaultsAfterStart) {
     EXPECT_EQ(ventana->caption(), "Visualización del Cruce");
-    EXPECT_EQ(app->focusedForm(), ventana.get());
+    EXPECT_EQ(app->focusedForm(), ventana);
     EXPECT_TRUE(ventana->No_ind.hasFocus());
     if (separator() == U',') {
         EXPECT_EQ(ventana->Pro_cruce.text(), "0,6");
@@ -194,9 +194,9 @@ TEST_F(DriverTest, TheAboutBoxIsModalAndLeavesTheWindowAsItWas) {
     ventana->Acerca_De.click();
     driver::processMessages(*app);
     EXPECT_TRUE(shown);
-    EXPECT_EQ(record, aboutBox.get());
+    EXPECT_EQ(record, aboutBox);
     EXPECT_FALSE(aboutBox->isVisible());
-    EXPECT_EQ(app->focusedForm(), ventana.get());
+    EXPECT_EQ(app->focusedForm(), ventana);
     EXPECT_EQ(activations, 0);
     EXPECT_EQ(ventana->Pro_cruce.text(), "0.25");
     EXPECT_EQ(aboutBox->caption(), "Acerca De");
@@ -235,7 +235,8 @@ namespace {
 TEST(MainWindowLifetime, TheEngineGoesOnWithoutAWindowThatHasGone) {
     TMotor motor;
     {
-        TVentana_ppal ventana(*app, motor);
+        TAula aula(*app, motor);
+        TVentana_ppal& ventana = aula.ventana();
         ventana.Pro_cruce.setText("0.6");
         ventana.Pro_mut.setText("0.0");
         ventana.Todo_boton.click();

@@ -192,12 +192,12 @@ TEST_F(Classroom, TheDetailWindowOpenChangesNoPress) {
     driver::pressShortcut(*ventana, kDetalle);
     driver::processMessages(*app);
     ASSERT_TRUE(detalle->isVisible());
-    EXPECT_EQ(app->focusedForm(), ventana.get());
+    EXPECT_EQ(app->focusedForm(), ventana);
     driver::clickWithMouse(*detalle, detalle->Texto);
     driver::clickWithMouse(*ventana, ventana->Pro_mut);
     driver::activateLate(*detalle);
     driver::activateLate(*ventana);
-    EXPECT_EQ(app->focusedForm(), ventana.get());
+    EXPECT_EQ(app->focusedForm(), ventana);
     EXPECT_EQ(text("Pro_cruce"), decimal("0", "9")) << "the activation ran again";
     for (int i = 2; i <= 3; ++i) {
         press();
@@ -369,11 +369,11 @@ TEST_F(Classroom, EveryOtherWindowHasAMenuOfItsOwn) {
         win::Form* form;
         std::vector<std::string> entries;
     } windows[] = {
-        {pasos.get(), with({"Copiar dibujo\tCtrl+C"})},
-        {generaciones.get(), with({"Copiar\tCtrl+C", "Copiar gráfico"})},
-        {practica.get(), with({"Otro ejercicio\t" + otro, "Ver la solución"})},
-        {detalle.get(), with({})},
-        {ayuda.get(), with({}, false)},
+        {pasos, with({"Copiar dibujo\tCtrl+C"})},
+        {generaciones, with({"Copiar\tCtrl+C", "Copiar gráfico"})},
+        {practica, with({"Otro ejercicio\t" + otro, "Ver la solución"})},
+        {detalle, with({})},
+        {ayuda, with({}, false)},
     };
     ventana->PasosClick();
     ventana->GeneracionesClick();
@@ -382,7 +382,7 @@ TEST_F(Classroom, EveryOtherWindowHasAMenuOfItsOwn) {
     driver::processMessages(*app);
     for (const auto& w : windows) {
         SCOPED_TRACE(w.form->name());
-        if (w.form == ayuda.get()) {
+        if (w.form == ayuda) {
             ventana->AyudaClick();
             driver::processMessages(*app);
         }
@@ -394,7 +394,7 @@ TEST_F(Classroom, EveryOtherWindowHasAMenuOfItsOwn) {
         EXPECT_EQ(w.form->zoom(), larger);
         choose(2, [&] { driver::rightClick(*w.form, nullptr); });
         EXPECT_EQ(w.form->zoom(), 100);
-        if (w.form != ayuda.get()) {
+        if (w.form != ayuda) {
             ayuda->close();
             choose(static_cast<int>(w.entries.size()) - 2,
                    [&] { driver::rightClick(*w.form, nullptr); });
@@ -410,8 +410,8 @@ TEST_F(Classroom, EveryOtherWindowHasAMenuOfItsOwn) {
 // does; the main window's focus record and typed probability stay as they were.
 TEST_F(Classroom, EscapeClosesTheDetailAndHelpWindows) {
     type("Pro_cruce", decimal("0", "9"));
-    for (TVentanaDeTexto* window : {static_cast<TVentanaDeTexto*>(detalle.get()),
-                                    static_cast<TVentanaDeTexto*>(ayuda.get())}) {
+    for (TVentanaDeTexto* window : {static_cast<TVentanaDeTexto*>(detalle),
+                                    static_cast<TVentanaDeTexto*>(ayuda)}) {
         for (win::Control* focused : {static_cast<win::Control*>(&window->Texto),
                                       static_cast<win::Control*>(&window->Cerrar)}) {
             SCOPED_TRACE(window->name() + " " + focused->name());
@@ -423,7 +423,7 @@ TEST_F(Classroom, EscapeClosesTheDetailAndHelpWindows) {
             EXPECT_FALSE(window->isVisible());
         }
     }
-    EXPECT_EQ(app->focusedForm(), ventana.get());
+    EXPECT_EQ(app->focusedForm(), ventana);
     EXPECT_EQ(ventana->Pro_cruce.text(), decimal("0", "9"));
 }
 
@@ -433,7 +433,7 @@ TEST_F(Classroom, EachShortcutRunsItsCommand) {
     driver::pressShortcut(*ventana, kAyuda);
     driver::processMessages(*app);
     EXPECT_TRUE(ayuda->isVisible());
-    EXPECT_EQ(app->focusedForm(), ventana.get());
+    EXPECT_EQ(app->focusedForm(), ventana);
     driver::pressShortcut(*ventana, kAmpliar);
     EXPECT_EQ(ventana->zoom(), 125);
     driver::pressShortcut(*ventana, kReducir);

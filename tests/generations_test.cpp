@@ -9,8 +9,8 @@
 
 #include "Bits.h"
 #include "Grabacion.h"
-#include "ui/Evolucion.h"
-#include "ui/Generaciones.h"
+#include "ui/modelo/Evolucion.h"
+#include "ui/vistas/Generaciones.h"
 
 namespace {
 

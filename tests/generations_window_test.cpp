@@ -8,7 +8,7 @@
 
 #include "DriverFixture.h"
 #include "convert/NumberText.h"
-#include "ui/Generaciones.h"
+#include "ui/vistas/Generaciones.h"
 
 namespace {
 
@@ -129,7 +129,7 @@ TEST_F(Generations, PressesAreTheSameWithItAsWithout) {
                   text("Memo1").substr(0, 6));
         key({Key::End});
     }
-    EXPECT_EQ(app->focusedForm(), ventana.get());
+    EXPECT_EQ(app->focusedForm(), ventana);
 }
 
 TEST_F(Generations, AChangedProbabilityAppliesFromTheNextGeneration) {
@@ -203,6 +203,32 @@ TEST_F(Generations, CtrlCCopiesTheGenerationItsMatingsAndTheHistory) {
     EXPECT_NE(copied.find("1\t1\t6\tsí\t4\t1 1 0 1 0 0\t1 1 0 1 1 0\n"), std::string::npos);
     driver::clickWithMouse(*generaciones, generaciones->Copiar_grafico);
     EXPECT_EQ(driver::clipboardImageSize(*app), generaciones->Grafico.size());
+}
+
+// As in the step window: a step by hand while playing goes on playing from that generation, a
+// whole interval later; a step by hand to the number to reach ends playback.
+TEST_F(Generations, AStepByHandWhilePlayingGoesOnFromThereAndTheLastEndsIt) {
+    using namespace std::chrono;
+    press();
+    open();
+    key({Key::P});
+    ASSERT_EQ(generaciones->Reproducir.caption(), "Pausa");
+    // Most of an interval passes before the step: a tick of the old interval would come soon.
+    EXPECT_FALSE(steps::waitUntil(
+        *app, [&] { return generaciones->generacion() != 0; },
+        milliseconds(TVentanaGeneraciones::kIntervalo * 6 / 10)));
+    key({Key::Right});
+    const auto stepped = steady_clock::now();
+    EXPECT_EQ(generaciones->generacion(), 1);
+    EXPECT_EQ(generaciones->Reproducir.caption(), "Pausa") << "still playing";
+    ASSERT_TRUE(steps::waitUntil(
+        *app, [&] { return generaciones->generacion() == 2; }, seconds(10)));
+    EXPECT_GE(steady_clock::now() - stepped, milliseconds(TVentanaGeneraciones::kIntervalo * 3 / 4))
+        << "the interval starts again from the step";
+    generaciones->Gen_num.setText("3");
+    key({Key::Right});
+    EXPECT_EQ(generaciones->generacion(), 3);
+    EXPECT_EQ(generaciones->Reproducir.caption(), "Reproducir") << "ended at the number to reach";
 }
 
 TEST_F(Generations, PlaybackStopsAtTheNumberToReach) {

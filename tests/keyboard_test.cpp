@@ -89,7 +89,7 @@ TEST_F(KeyboardTest, EveryWayOfClosingTheAboutBoxLeavesTheWindowAsItWas) {
     EXPECT_EQ(display(), before);
     EXPECT_EQ(text("Pro_mut"), "0.25");
     EXPECT_EQ(activations, 0) << "the main window is not activated again";
-    EXPECT_EQ(app->focusedForm(), ventana.get());
+    EXPECT_EQ(app->focusedForm(), ventana);
 }
 
 // The desktop hands the focus back to the main window late, after the box has been opened
@@ -105,9 +105,9 @@ TEST_F(KeyboardTest, ALateActivationOfTheBlockedWindowChangesNothing) {
                                recordAfterLateActivation = app->focusedForm();
                            },
                            [&] { enter(); }));
-    EXPECT_EQ(recordAfterLateActivation, aboutBox.get());
+    EXPECT_EQ(recordAfterLateActivation, aboutBox);
     EXPECT_EQ(text("Pro_cruce"), "0.9") << "the activation handler ran again";
-    EXPECT_EQ(app->focusedForm(), ventana.get());
+    EXPECT_EQ(app->focusedForm(), ventana);
     driver::activateLate(*ventana);  // once the box is gone it is the record's own window
     EXPECT_EQ(text("Pro_cruce"), "0.9");
 }
@@ -126,7 +126,7 @@ TEST_F(KeyboardTest, TheAboutBoxStaysReachable) {
                                minimized = driver::isMinimized(*aboutBox);
                            },
                            [&] { enter(); }));
-    EXPECT_EQ(owner, ventana.get());
+    EXPECT_EQ(owner, ventana);
     EXPECT_FALSE(minMax);
     EXPECT_TRUE(visibleAfterMinimize);
     EXPECT_FALSE(minimized);

@@ -75,16 +75,16 @@ class Placement : public DriverTest {
 TEST_F(Placement, TheClassroomWindowsOpenBesideTheMainWindow) {
     press();
     open(Key::F2);
-    expectPlaced({detalle.get()}, "F2");
+    expectPlaced({detalle}, "F2");
     detalle->close();
     driver::processMessages(*app);
 
     open(Key::F3);
-    expectPlaced({pasos.get()}, "F3");
+    expectPlaced({pasos}, "F3");
 
     open(Key::F2);
-    expectPlaced({pasos.get(), detalle.get()}, "F3 then F2");
-    EXPECT_FALSE(roomBeside({pasos.get(), detalle.get()}) &&
+    expectPlaced({pasos, detalle}, "F3 then F2");
+    EXPECT_FALSE(roomBeside({pasos, detalle}) &&
                  overlaps(driver::windowRect(*pasos), driver::windowRect(*detalle)))
         << "side by side where there is room";
 }

@@ -11,9 +11,10 @@
 #include "Bits.h"
 #include "Grabacion.h"
 #include "Secuencia.h"
-#include "ui/FilaDeBits.h"
-#include "ui/Practica.h"
-#include "ui/Ruleta.h"
+#include "ui/modelo/Practica.h"
+#include "ui/vistas/FilaDeBits.h"
+#include "ui/vistas/Pasos.h"
+#include "ui/vistas/Ruleta.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "DriverFixture.h"
 #include "Reference.h"
 #include "convert/NumberText.h"
-#include "ui/Ruleta.h"
+#include "ui/vistas/Ruleta.h"
 
 namespace {
 

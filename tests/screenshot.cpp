@@ -15,11 +15,7 @@
 #include "PracticePicture.h"
 #include "QtDriver.h"
 #include "engine/Motor.h"
-#include "ui/AcercaDe.h"
-#include "ui/VentanaDetalle.h"
-#include "ui/VentanaGeneraciones.h"
-#include "ui/VentanaPasos.h"
-#include "ui/Ventana_ppal.h"
+#include "ui/ventanas/Aula.h"
 
 int main(int argc, char** argv) {
     if (argc != 2 && argc != 3 && argc != 5 && argc != 7 && argc != 8 && argc != 10) {
@@ -31,15 +27,12 @@ int main(int argc, char** argv) {
     }
     TMotor motor;
     win::Application app("cruce");
-    TVentana_ppal ventana(app, motor);
-    TVentanaDetalle detalle(app);
-    ventana.setDetalle(&detalle);
-    TVentanaPasos pasos(app);
-    ventana.setPasos(&pasos);
-    TVentanaGeneraciones generaciones(app);
-    ventana.setGeneraciones(&generaciones);
-    TVentanaPractica practica(app);
-    ventana.setPractica(&practica);
+    TAula aula(app, motor);
+    aula.CrearVentanasDeClase();
+    TVentana_ppal& ventana = aula.ventana();
+    TVentanaPasos& pasos = *aula.pasos();
+    TVentanaGeneraciones& generaciones = *aula.generaciones();
+    TVentanaPractica& practica = *aula.practica();
     steps::showAndWait(ventana);
     QWidget* window = topLevel("Ventana_ppal");
     win::driver::clickWithMouse(ventana, ventana.Todo_boton);
@@ -48,7 +41,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (argc >= 3) {
-        TAboutBox about(app);
+        TAboutBox& about = aula.acercaDe();
         about.show();
         QApplication::processEvents();
         if (!topLevel("AboutBox")->grab().save(QString::fromLocal8Bit(argv[2]))) {

@@ -15,7 +15,7 @@
 #include "Grabacion.h"
 #include "Secuencia.h"
 #include "convert/NumberText.h"
-#include "ui/Pasos.h"
+#include "ui/vistas/Pasos.h"
 
 namespace {
 

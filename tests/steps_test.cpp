@@ -8,7 +8,7 @@
 
 #include "DriverFixture.h"
 #include "convert/NumberText.h"
-#include "ui/Pasos.h"
+#include "ui/vistas/Pasos.h"
 
 namespace {
 
@@ -122,7 +122,7 @@ TEST_F(Steps, PressesWithItOpenStartItAgainAndLeaveTheMainWindowAlone) {
         EXPECT_EQ(pasos->etapa(), 2);
     }
     EXPECT_EQ(text("Pro_cruce"), cruce);
-    EXPECT_EQ(app->focusedForm(), ventana.get());
+    EXPECT_EQ(app->focusedForm(), ventana);
 }
 
 TEST_F(Steps, AtTheThrowsThePointerShowsTheChosenIndividualsColourAtEveryZoom) {

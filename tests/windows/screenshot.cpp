@@ -15,12 +15,7 @@
 #include "../GenerationsPicture.h"
 #include "../PracticePicture.h"
 #include "engine/Motor.h"
-#include "ui/AcercaDe.h"
-#include "ui/VentanaDetalle.h"
-#include "ui/VentanaGeneraciones.h"
-#include "ui/VentanaPasos.h"
-#include "ui/VentanaPractica.h"
-#include "ui/Ventana_ppal.h"
+#include "ui/ventanas/Aula.h"
 #include "window/Driver.h"
 #include "window/Window.h"
 
@@ -86,17 +81,12 @@ int main(int argc, char** argv) {
     }
     TMotor motor;
     win::Application app(argv[0]);
-    TVentana_ppal ventana(app, motor);
-    TAboutBox about(app);
-    TVentanaDetalle detalle(app);
-    ventana.setAboutBox(&about);
-    ventana.setDetalle(&detalle);
-    TVentanaPasos pasos(app);
-    ventana.setPasos(&pasos);
-    TVentanaGeneraciones generaciones(app);
-    ventana.setGeneraciones(&generaciones);
-    TVentanaPractica practica(app);
-    ventana.setPractica(&practica);
+    TAula aula(app, motor);
+    aula.CrearVentanasDeClase();
+    TVentana_ppal& ventana = aula.ventana();
+    TVentanaPasos& pasos = *aula.pasos();
+    TVentanaGeneraciones& generaciones = *aula.generaciones();
+    TVentanaPractica& practica = *aula.practica();
     ventana.show();
     win::driver::processMessages(app);
     ventana.Todo_boton.click();
@@ -118,7 +108,7 @@ int main(int argc, char** argv) {
         if (!saveBitmap(FindWindowW(L"CruceForm", L"Detalle de la pulsación"), argv[3])) {
             return 1;
         }
-        detalle.close();
+        aula.detalle()->close();
     }
     if (argc >= 6) {
         ventana.PasosClick();

@@ -1,0 +1,20 @@
+// The forms answers are read in: what a student types, read as the right answers are written.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/modelo/Preguntas.h"
+
+// An answer in its question's form, written as the right answers are: "484", "3", "sí",
+// "110100 110110", "2, 5", "ninguno"; none where the text is not of that form.
+std::optional<std::string> Interpretar(Forma forma, std::string_view texto, int numInd,
+                                       int longCad);
+// What the answers of a form look like, said to a student whose answer was not of it.
+std::string ComoSeResponde(Forma forma, int numInd, int longCad);
+// A whole number written in digits alone, within desde and hasta; none otherwise.
+std::optional<int> NumeroEntre(std::string_view s, int desde, int hasta);
+// An answer of bits as it is written: "2, 5", or "ninguno".
+std::string ListaDeBits(const std::vector<int>& bits);

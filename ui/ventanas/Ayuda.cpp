@@ -1,0 +1,81 @@
+#include "Ayuda.h"
+
+#include <array>
+
+#include "ui/ventanas/IconoPrograma.h"
+#include "ui/ventanas/MenuDeVentana.h"
+
+namespace {
+
+constexpr std::string_view kTexto =
+    "Cada pulsación de «Correr» crea una población de cromosomas al azar, puntúa cada uno con "
+    "el cuadrado de su valor y muestra la población, su fitness y sus estadísticas. Después "
+    "elige dos padres por ruleta, los cruza en el sitio de cruce y muta sus bits: los hijos "
+    "muestran en rojo y en azul de qué padre viene cada bit.\n"
+    "La serie de azar empieza igual en cada arranque: las mismas pulsaciones dan los mismos "
+    "resultados.\n"
+    "\n"
+    "Teclas:\n"
+    "F1: esta ayuda.\n"
+    "F2: Detalle de la pulsación, cada tiro de azar de la última pulsación.\n"
+    "F3: Paso a paso, la última pulsación en diez dibujos.\n"
+    "F4: Generaciones, la población de la última pulsación generación tras generación.\n"
+    "F5: Práctica, una pulsación hecha a mano: el programa pregunta cada paso y lo corrige.\n"
+    "Ctrl+Mayús+C: Copiar resultados, para pegarlos en una hoja de cálculo. En un navegador "
+    "que guarda esta tecla para sí (Chromium abre con ella sus herramientas), «Copiar "
+    "resultados» sigue en el menú de la ventana.\n"
+    "Ctrl++: Ampliar la ventana.\n"
+    "Ctrl+-: Reducir la ventana.\n"
+    "Ctrl+0: Tamaño normal.\n"
+    "Menú o Mayús+F10: el menú de la ventana.\n"
+    "Sin estas teclas (en una tableta, un teléfono o un Chromebook), cada ventana tiene su "
+    "menú con estas órdenes: un clic derecho en la ventana lo abre, y en el navegador también "
+    "el botón ☰ de su barra de título o mantener el dedo sobre la ventana. En Paso a paso, "
+    "deslizar el dedo por el dibujo hacia la izquierda pasa al paso siguiente, y hacia la "
+    "derecha al anterior. En una pantalla pequeña, como la de un teléfono, cada ventana se "
+    "reduce para caber entera, y la principal y la de práctica, para que su letra se siga "
+    "leyendo, ponen sus partes una debajo de otra (la principal en una columna con el teléfono "
+    "de pie, en tres apaisado).\n"
+    "Tab y Mayús+Tab: de un control al siguiente o al anterior.\n"
+    "Espacio: pulsa el botón que tiene el foco.\n"
+    "Esc: cierra esta ventana, la del detalle, la de los pasos, la de las generaciones y la "
+    "de la práctica.\n"
+    "\n"
+    "En Paso a paso:\n"
+    "Flecha derecha o AvPág: el paso siguiente.\n"
+    "Flecha izquierda o RePág: el paso anterior.\n"
+    "Inicio y Fin: el primer paso y el último.\n"
+    "P: reproduce los pasos uno tras otro, o los detiene.\n"
+    "Ctrl+C: copia el dibujo como imagen.\n"
+    "\n"
+    "En Generaciones:\n"
+    "Flecha derecha o AvPág: la generación siguiente; en la última, la calcula.\n"
+    "Flecha izquierda o RePág: la generación anterior.\n"
+    "Inicio: la generación 0. Fin: calcula todas hasta «Generaciones» y muestra la última.\n"
+    "P: reproduce las generaciones, dos por segundo, o las detiene.\n"
+    "Ctrl+C: copia la generación, sus cruces y la historia para una hoja de cálculo.\n"
+    "En las casillas, las flechas, Inicio y Fin mueven el cursor del texto.\n"
+    "\n"
+    "En Práctica:\n"
+    "Intro: comprueba la respuesta; ya comprobada, pasa a la pregunta siguiente.\n"
+    "Ctrl+N: otro ejercicio (Ctrl+O en un navegador, que guarda Ctrl+N para abrir una "
+    "ventana suya).\n"
+    "En el dibujo, pulsar un tramo de la ruleta elige ese individuo, pulsar el hueco entre "
+    "dos bits pone allí el corte y pulsar un bit de un hijo lo cambia.\n"
+    "Los ejercicios salen de una serie de azar propia, la misma en cada arranque: el "
+    "ejercicio 3 es el mismo en todas las clases.\n";
+
+constexpr std::array kControls = [] {
+    auto rows = textoYCerrar(404, 280, "Ayuda", true);
+    rows[0].text = kTexto;
+    return rows;
+}();
+
+}  // namespace
+
+constinit const win::FormLayout kVentanaAyudaLayout =
+    ventanaDeTexto("VentanaAyuda", "Ayuda", {420, 329}, kControls, kIconoPrograma);
+
+TVentanaAyuda::TVentanaAyuda(win::Application& app) : TVentanaDeTexto(app, kVentanaAyudaLayout) {
+    setContextMenu(MenuDeVentana(*this, {}, nullptr));
+}

@@ -1,0 +1,222 @@
+#include "VentanaGeneraciones.h"
+
+#include <algorithm>
+#include <array>
+
+#include "base/Error.h"
+#include "convert/NumberText.h"
+#include "ui/modelo/Texto.h"
+#include "ui/ventanas/Filas.h"
+#include "ui/ventanas/IconoPrograma.h"
+#include "ui/ventanas/MenuDeVentana.h"
+#include "ui/ventanas/TeclasDePaso.h"
+#include "ui/vistas/Generaciones.h"
+
+namespace {
+
+using win::ControlKind;
+
+constexpr int kYBotones = 568;
+
+constexpr win::ControlLayout dibujo(std::string_view name, int left, int top, win::Size size,
+                                    std::string_view spoken) {
+    return {.kind = ControlKind::Canvas,
+            .name = name,
+            .left = left,
+            .top = top,
+            .width = size.width,
+            .height = size.height,
+            .accessibleName = spoken};
+}
+
+constexpr std::array kControls{
+    etiqueta("Label1", 8, 12, 47, 13, "Pro Cruce"),
+    decimal(caja("Gen_cruce", 62, 8, 56, 21, "", 0, "Pro Cruce")),
+    etiqueta("Label2", 130, 12, 37, 13, "Pro Mut"),
+    decimal(caja("Gen_mut", 174, 8, 56, 21, "", 1, "Pro Mut")),
+    etiqueta("Label3", 242, 12, 66, 13, "Generaciones"),
+    entero(caja("Gen_num", 314, 8, 48, 21, "50", 2, "Generaciones")),
+    etiqueta("Generacion", 384, 9, 200, 20, "", win::Font{.points = 12}),
+    dibujo("Tabla", 8, 36, kTamTabla, "Tabla de la generación"),
+    dibujo("Cruces", 416, 36, kTamCruces, "Cruces de la generación"),
+    dibujo("Grafico", 8, 324, kTamGrafico, "Gráfico de la evolución"),
+    boton("Anterior", 8, kYBotones, 84, "« Anterior", 3),
+    boton("Siguiente", 98, kYBotones, 84, "Siguiente »", 4),
+    boton("Reproducir", 188, kYBotones, 84, "Reproducir", 5),
+    boton("Reiniciar", 278, kYBotones, 84, "Reiniciar", 6),
+    boton("Copiar", 368, kYBotones, 84, "Copiar", 7),
+    boton("Copiar_grafico", 458, kYBotones, 100, "Copiar gráfico", 8),
+    boton("Cerrar", 704, kYBotones, 80, "Cerrar", 9, true),
+};
+
+}  // namespace
+
+constinit const win::FormLayout kVentanaGeneracionesLayout{.name = "VentanaGeneraciones",
+                                                           .caption = "Generaciones",
+                                                           .border = win::BorderStyle::Sizeable,
+                                                           .clientSize = {792, 601},
+                                                           .controls = kControls,
+                                                           .icon = kIconoPrograma,
+                                                           .outsideRecord = true};
+
+TVentanaGeneraciones::TVentanaGeneraciones(win::Application& app, IOrdenes& ordenes)
+    : Form(app, kVentanaGeneracionesLayout),
+      reproductor_(*this, Reproducir, kIntervalo, [this] { return Avanzar(); }) {
+    Anterior.setOnClick([this] { AnteriorClick(); });
+    Siguiente.setOnClick([this] { SiguienteClick(); });
+    Reproducir.setOnClick([this] { ReproducirClick(); });
+    Reiniciar.setOnClick([this] { ReiniciarClick(); });
+    Copiar.setOnClick([this] { CopiarClick(); });
+    Copiar_grafico.setOnClick([this] { Copiar_graficoClick(); });
+    Cerrar.setOnClick([this] { CerrarClick(); });
+    setShortcuts(TeclasDePaso(*this));
+    setContextMenu(MenuDeVentana(*this,
+                                 {{"Copiar", {win::Key::C, true}, [this] { CopiarClick(); }},
+                                  {"Copiar gráfico", {}, [this] { Copiar_graficoClick(); }}},
+                                 &ordenes));
+    setOnClose([this] { reproductor_.Parar(); });
+    Mostrar(TPulsacion{});
+}
+
+void TVentanaGeneraciones::Mostrar(const TPulsacion& pulsacion) {
+    reproductor_.Parar();
+    numeroPulsacion_ = pulsacion.numero;
+    evolucion_.Empezar(pulsacion);
+    const bool hay = pulsacion.numero != 0;
+    if (hay) {
+        Gen_cruce.setText(pulsacion.textoCruce);
+        Gen_mut.setText(pulsacion.textoMut);
+    }
+    for (win::Button* boton :
+         {&Anterior, &Siguiente, &Reproducir, &Reiniciar, &Copiar, &Copiar_grafico}) {
+        boton->setEnabled(hay);
+    }
+    IrA(0);
+}
+
+void TVentanaGeneraciones::Abrir(const TPulsacion& pulsacion) {
+    if (pulsacion.numero != numeroPulsacion_) {
+        Mostrar(pulsacion);
+    }
+    show();
+    (pulsacion.numero != 0 ? Siguiente : Cerrar).setFocus();
+}
+
+void TVentanaGeneraciones::IrA(int generacion) {
+    const char32_t sep = application().decimalSeparator();
+    const int ultima = std::max(0, static_cast<int>(evolucion_.generaciones().size()) - 1);
+    generacion_ = std::clamp(generacion, 0, ultima);
+    Generacion.setCaption(evolucion_.empezada() ? unir({"Generación ", conv::intToText(generacion_),
+                                                        " de ", conv::intToText(objetivo_)})
+                                                : "");
+    for (auto [lienzo, vista] :
+         {std::pair{&Tabla, TablaGeneracion(evolucion_, generacion_, sep)},
+          std::pair{&Cruces, CrucesGeneracion(evolucion_, generacion_, sep)},
+          std::pair{&Grafico, GraficoGeneraciones(evolucion_, generacion_, objetivo_, sep)}}) {
+        lienzo->setAccessibleDescription(vista.texto);
+        lienzo->setDrawing(std::move(vista.dibujo));
+    }
+}
+
+int TVentanaGeneraciones::Objetivo() {
+    const std::int32_t n = conv::textToInt(Gen_num.text());
+    if (n < 1 || n > kMaxGeneraciones) {
+        throw base::Error("El número de generaciones va de 1 a 1000");
+    }
+    objetivo_ = n;
+    return n;
+}
+
+void TVentanaGeneraciones::Calcular() {
+    const char32_t sep = application().decimalSeparator();
+    const float cruce = conv::textToReal(Gen_cruce.text(), sep);
+    const float mutacion = conv::textToReal(Gen_mut.text(), sep);
+    evolucion_.Siguiente(cruce, mutacion);
+}
+
+void TVentanaGeneraciones::AnteriorClick() {
+    if (evolucion_.empezada() && generacion_ > 0) {
+        IrA(generacion_ - 1);
+        reproductor_.Movido(generacion_ < objetivo_);
+    }
+}
+
+// To the next generation: made from the boxes when it is the last one, up to the number to
+// reach.
+void TVentanaGeneraciones::SiguienteClick() {
+    if (evolucion_.empezada()) {
+        reproductor_.Movido(Avanzar());
+    }
+}
+
+bool TVentanaGeneraciones::Avanzar() {
+    const int objetivo = Objetivo();
+    const int ultima = static_cast<int>(evolucion_.generaciones().size()) - 1;
+    if (generacion_ < ultima) {
+        IrA(generacion_ + 1);
+    } else if (ultima < objetivo) {
+        Calcular();
+        IrA(ultima + 1);
+    } else {
+        IrA(generacion_);  // the number to reach, perhaps changed, in its caption
+    }
+    return generacion_ < objetivo_;
+}
+
+void TVentanaGeneraciones::PrimeroClick() {
+    if (evolucion_.empezada()) {
+        IrA(0);
+        reproductor_.Movido(generacion_ < objetivo_);
+    }
+}
+
+// Every generation up to the number to reach, made at once; the last of them shown.
+void TVentanaGeneraciones::UltimoClick() {
+    if (!evolucion_.empezada()) {
+        return;
+    }
+    reproductor_.Parar();
+    const int objetivo = Objetivo();
+    while (static_cast<int>(evolucion_.generaciones().size()) - 1 < objetivo) {
+        Calcular();
+    }
+    IrA(objetivo);
+}
+
+// Plays from where it stands, or from generation 0 at the number to reach; pauses while it
+// plays.
+void TVentanaGeneraciones::ReproducirClick() {
+    if (!evolucion_.empezada()) {
+        return;
+    }
+    if (reproductor_.reproduciendo()) {
+        reproductor_.Parar();
+        return;
+    }
+    if (generacion_ >= Objetivo()) {
+        IrA(0);
+    }
+    reproductor_.Empezar();
+}
+
+void TVentanaGeneraciones::ReiniciarClick() {
+    if (!evolucion_.empezada()) {
+        return;
+    }
+    reproductor_.Parar();
+    evolucion_.Reiniciar();
+    IrA(0);
+}
+
+void TVentanaGeneraciones::CopiarClick() {
+    application().copyToClipboard(
+        TextoGeneraciones(evolucion_, generacion_, application().decimalSeparator()));
+}
+
+void TVentanaGeneraciones::Copiar_graficoClick() {
+    Grafico.copyToClipboard();
+}
+
+void TVentanaGeneraciones::CerrarClick() {
+    close();
+}

@@ -1,0 +1,69 @@
+// "Generaciones": a window beside the main one that carries the latest press's population on,
+// generation after generation, with its own probabilities and its own random source: the
+// generation's table, its matings, and the plot of every generation made.
+#pragma once
+
+#include "ui/modelo/Evolucion.h"
+#include "ui/modelo/Pulsacion.h"
+#include "ui/ventanas/Ordenes.h"
+#include "ui/ventanas/Reproductor.h"
+#include "window/Window.h"
+
+class TVentanaGeneraciones : public win::Form {
+  public:
+    TVentanaGeneraciones(win::Application& app, IOrdenes& ordenes);
+
+    win::Edit& Gen_cruce = field<win::Edit>("Gen_cruce");
+    win::Edit& Gen_mut = field<win::Edit>("Gen_mut");
+    win::Edit& Gen_num = field<win::Edit>("Gen_num");
+    win::Label& Generacion = field<win::Label>("Generacion");
+    win::Canvas& Tabla = field<win::Canvas>("Tabla");
+    win::Canvas& Cruces = field<win::Canvas>("Cruces");
+    win::Canvas& Grafico = field<win::Canvas>("Grafico");
+    win::Button& Anterior = field<win::Button>("Anterior");
+    win::Button& Siguiente = field<win::Button>("Siguiente");
+    win::Button& Reproducir = field<win::Button>("Reproducir");
+    win::Button& Reiniciar = field<win::Button>("Reiniciar");
+    win::Button& Copiar = field<win::Button>("Copiar");
+    win::Button& Copiar_grafico = field<win::Button>("Copiar_grafico");
+    win::Button& Cerrar = field<win::Button>("Cerrar");
+
+    void AnteriorClick();
+    void SiguienteClick();
+    void ReproducirClick();
+    void ReiniciarClick();
+    void CopiarClick();
+    void Copiar_graficoClick();
+    void CerrarClick();
+    // The keys of the window.
+    void PrimeroClick();
+    void UltimoClick();
+
+    // Takes the press: generation 0 of its population, its probabilities in the boxes.
+    void Mostrar(const TPulsacion& pulsacion);
+    // Shows the window, "Siguiente" focused; at generation 0 of the press if it is a new one.
+    void Abrir(const TPulsacion& pulsacion);
+    int generacion() const { return generacion_; }
+    const TEvolucion& evolucion() const { return evolucion_; }
+
+    // How long each generation shows while playing.
+    static constexpr int kIntervalo = 500;
+    static constexpr int kMaxGeneraciones = 1000;
+
+  private:
+    void IrA(int generacion);
+    // The generation after the last one, read from the boxes as a press reads its own.
+    void Calcular();
+    // The number of generations to reach, from its box; refused outside 1 to 1000.
+    int Objetivo();
+    // One generation on, as Siguiente takes it; whether the number to reach is still ahead.
+    bool Avanzar();
+
+    TEvolucion evolucion_;
+    int numeroPulsacion_ = 0;
+    int generacion_ = 0;
+    int objetivo_ = 50;
+    TReproductor reproductor_;
+};
+
+extern const win::FormLayout kVentanaGeneracionesLayout;

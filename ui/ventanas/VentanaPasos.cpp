@@ -1,0 +1,165 @@
+#include "VentanaPasos.h"
+
+#include <algorithm>
+#include <array>
+
+#include "convert/NumberText.h"
+#include "ui/modelo/Texto.h"
+#include "ui/ventanas/Filas.h"
+#include "ui/ventanas/IconoPrograma.h"
+#include "ui/ventanas/MenuDeVentana.h"
+#include "ui/ventanas/TeclasDePaso.h"
+
+namespace {
+
+using win::ControlKind;
+
+constexpr win::Font kLetraGrande{.points = 12};
+
+// The buttons' row, under the sentence.
+constexpr int kYBotones = 406, kAnchoBoton = 80;
+
+constexpr std::array kControls{
+    win::ControlLayout{.kind = ControlKind::Canvas,
+                       .name = "Dibujo",
+                       .left = 8,
+                       .top = 8,
+                       .width = kTamDibujo.width,
+                       .height = kTamDibujo.height,
+                       .accessibleName = "Dibujo del paso"},
+    win::ControlLayout{.kind = ControlKind::Label,
+                       .name = "Explicacion",
+                       .left = 8,
+                       .top = 306,
+                       .width = 480,
+                       .height = 92,
+                       .font = kLetraGrande,
+                       .wordWrap = true},
+    win::ControlLayout{.kind = ControlKind::Label,
+                       .name = "Paso",
+                       .left = 8,
+                       .top = 411,
+                       .width = 120,
+                       .height = 16,
+                       .text = "Paso 1 de 10",
+                       .font = win::Font{.points = 10}},
+    boton("Anterior", 150, kYBotones, kAnchoBoton, "« Anterior", 0),
+    boton("Siguiente", 236, kYBotones, kAnchoBoton, "Siguiente »", 1),
+    boton("Reproducir", 322, kYBotones, kAnchoBoton, "Reproducir", 2),
+    boton("Cerrar", 408, kYBotones, kAnchoBoton, "Cerrar", 3, true),
+};
+
+}  // namespace
+
+constinit const win::FormLayout kVentanaPasosLayout{.name = "VentanaPasos",
+                                                    .caption = "Paso a paso",
+                                                    .border = win::BorderStyle::Sizeable,
+                                                    .clientSize = {496, 439},
+                                                    .controls = kControls,
+                                                    .icon = kIconoPrograma,
+                                                    .outsideRecord = true};
+
+TVentanaPasos::TVentanaPasos(win::Application& app, IOrdenes& ordenes)
+    : Form(app, kVentanaPasosLayout),
+      reproductor_(*this, Reproducir, kIntervalo, [this] { return Avanzar(); }) {
+    Anterior.setOnClick([this] { AnteriorClick(); });
+    Siguiente.setOnClick([this] { SiguienteClick(); });
+    Reproducir.setOnClick([this] { ReproducirClick(); });
+    Cerrar.setOnClick([this] { CerrarClick(); });
+    setShortcuts(TeclasDePaso(*this));
+    setContextMenu(MenuDeVentana(
+        *this, {{"Copiar dibujo", {win::Key::C, true}, [this] { CopiarClick(); }}}, &ordenes));
+    // However it closes (its button, Escape, the title bar's close box), playback ends.
+    setOnClose([this] { reproductor_.Parar(); });
+    Mostrar(TPulsacion{});
+}
+
+void TVentanaPasos::Mostrar(const TPulsacion& pulsacion) {
+    reproductor_.Parar();
+    pulsacion_ = pulsacion;
+    const bool hay = pulsacion_.numero != 0;
+    for (win::Button* boton : {&Anterior, &Siguiente, &Reproducir}) {
+        boton->setEnabled(hay);
+    }
+    IrA(1);
+}
+
+void TVentanaPasos::Abrir(const TPulsacion& pulsacion) {
+    Mostrar(pulsacion);
+    show();
+    (pulsacion_.numero != 0 ? Siguiente : Cerrar).setFocus();
+}
+
+void TVentanaPasos::IrA(int etapa) {
+    etapa_ = std::clamp(etapa, 1, kNumEtapas);
+    TEtapa e = Etapa(pulsacion_, etapa_, application().decimalSeparator());
+    Explicacion.setCaption(e.frase);
+    Dibujo.setAccessibleDescription(e.titulo);
+    Dibujo.setDrawing(std::move(e.dibujo));
+    Paso.setCaption(pulsacion_.numero == 0 ? ""
+                                           : unir({"Paso ", conv::intToText(etapa_), " de ",
+                                                   conv::intToText(kNumEtapas)}));
+}
+
+void TVentanaPasos::AnteriorClick() {
+    if (pulsacion_.numero != 0 && etapa_ > 1) {
+        Mover(etapa_ - 1);
+    }
+}
+
+void TVentanaPasos::SiguienteClick() {
+    if (pulsacion_.numero != 0 && etapa_ < kNumEtapas) {
+        Mover(etapa_ + 1);
+    }
+}
+
+void TVentanaPasos::PrimeroClick() {
+    if (pulsacion_.numero != 0) {
+        Mover(1);
+    }
+}
+
+void TVentanaPasos::UltimoClick() {
+    if (pulsacion_.numero != 0) {
+        Mover(kNumEtapas);
+    }
+}
+
+// A step by hand while playing: playback goes on from the new stage, a whole interval later,
+// and ends at once at the last one.
+void TVentanaPasos::Mover(int etapa) {
+    IrA(etapa);
+    reproductor_.Movido(etapa_ < kNumEtapas);
+}
+
+// Plays from where it stands, or from the first stage when it stands at the last; pauses
+// while it plays.
+void TVentanaPasos::ReproducirClick() {
+    if (pulsacion_.numero == 0) {
+        return;
+    }
+    if (reproductor_.reproduciendo()) {
+        reproductor_.Parar();
+        return;
+    }
+    if (etapa_ == kNumEtapas) {
+        IrA(1);
+    }
+    reproductor_.Empezar();
+}
+
+bool TVentanaPasos::Avanzar() {
+    if (etapa_ >= kNumEtapas) {
+        return false;
+    }
+    IrA(etapa_ + 1);
+    return etapa_ < kNumEtapas;
+}
+
+void TVentanaPasos::CopiarClick() {
+    Dibujo.copyToClipboard();
+}
+
+void TVentanaPasos::CerrarClick() {
+    close();
+}

@@ -1,0 +1,44 @@
+// The rows of bits the stages draw: where each bit of a row stands, and the parents' and
+// children's rows of a press with the cut between them.
+#pragma once
+
+#include <string>
+
+#include "ui/modelo/Pulsacion.h"
+#include "ui/modelo/Regiones.h"
+#include "ui/vistas/Lienzo.h"
+
+// A row of a chromosome's bits, centred in the band the rows share, its bits as far apart as
+// the band allows up to a largest spacing.
+class FilaDeBits {
+  public:
+    FilaDeBits(int longitud, double separacionMaxima);
+
+    double separacion() const { return separacion_; }
+    double x(int bit) const;         // the bit's centre
+    double xCorte(int sitio) const;  // the gap after the site's bit
+
+    // The band, across the picture right of the rows' names.
+    static constexpr double kInicio = 150.0;
+    static constexpr double kAncho = 320.0;
+
+  private:
+    int longitud_;
+    double separacion_;
+};
+
+// A parent's row at height y, with its name, mark and individual; a child's, before or after
+// its mutation; the cut after the site's bit from arriba to abajo, when they cross.
+void DibujarPadre(Lienzo& l, const TPulsacion& p, int cual, double y, const FilaDeBits& fila);
+void DibujarHijo(Lienzo& l, const TPulsacion& p, int hijo, double y, const FilaDeBits& fila,
+                 bool mutado);
+// A child's row as the student writes it: each bit in no parent's mark, each a region "hijo
+// h bit k" that a press on it toggles.
+void DibujarBorrador(Lienzo& l, int hijo, const TIndividuo& bits, int longCad, double y,
+                     const FilaDeBits& fila);
+// Each gap between two bits of rows from arriba to abajo, a region "corte s" after bit s.
+void RegionesDeCorte(Lienzo& l, int longCad, const FilaDeBits& fila, double arriba, double abajo);
+// Each bit of a row at height y, a region "bit k".
+void RegionesDeBits(Lienzo& l, int longCad, double y, const FilaDeBits& fila);
+void DibujarCorte(Lienzo& l, const TPulsacion& p, const FilaDeBits& fila, double arriba,
+                  double abajo);

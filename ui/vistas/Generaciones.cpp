@@ -1,0 +1,331 @@
+#include "Generaciones.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "convert/NumberText.h"
+#include "ui/modelo/Frases.h"
+#include "ui/modelo/Texto.h"
+#include "ui/vistas/Lienzo.h"
+#include "ui/vistas/Resultados.h"
+
+namespace {
+
+using conv::intToText;
+using win::Align;
+using win::Color;
+using win::PointF;
+
+// The table's columns, by the right end of each but the chromosome's left end.
+constexpr double kXIndividuo = 28, kXMuestra = 38, kXCromosoma = 50, kXValor = 150, kXFitness = 208,
+                 kXParte = 270, kXEsperado = 334, kXElegido = 392;
+constexpr double kYCabecera = 35, kYPrimera = 53, kAltoFila = 18;
+constexpr double kTamTexto = 13;
+
+// The plot's area inside its picture, and its series: each its colour, width and mark, so that
+// it reads without colour too.
+constexpr double kIzquierda = 58, kDerecha = 718, kArriba = 42, kAbajo = 196;
+constexpr Color kRojo = Color::rgb(178, 24, 43);
+constexpr Color kAzul = Color::rgb(33, 102, 172);
+constexpr Color kVerde = Color::rgb(27, 120, 55);
+constexpr Color kDiversidad = Color::rgb(120, 120, 120);
+
+enum class Marca { Cuadrado, Circulo, Triangulo, Rombo };
+
+struct Serie {
+    const char* nombre;
+    Color color;
+    double grosor;
+    Marca marca;
+};
+
+constexpr Serie kSeries[] = {{"Máximo", kRojo, 3.0, Marca::Cuadrado},
+                             {"Promedio", kAzul, 2.0, Marca::Circulo},
+                             {"Mínimo", kVerde, 2.0, Marca::Triangulo},
+                             {"Diversidad (eje derecho)", kDiversidad, 1.5, Marca::Rombo}};
+
+void marca(Lienzo& l, Marca m, PointF c, Color color) {
+    constexpr double r = 4.5;
+    switch (m) {
+        case Marca::Cuadrado:
+            l.caja({c.x - r, c.y - r}, {c.x + r, c.y + r}, color);
+            break;
+        case Marca::Circulo:
+            l.circulo(c, r, color);
+            break;
+        case Marca::Triangulo:
+            l.poligono({{c.x, c.y - r - 1}, {c.x - r - 1, c.y + r}, {c.x + r + 1, c.y + r}}, color);
+            break;
+        case Marca::Rombo:
+            l.poligono(
+                {{c.x, c.y - r - 1}, {c.x - r - 1, c.y}, {c.x, c.y + r + 1}, {c.x + r + 1, c.y}},
+                color);
+            break;
+    }
+}
+
+std::string cromosomaDe(const TEvolucion& e, const TIndividuo& i) {
+    return cromosoma(i, e.LongCad());
+}
+
+// Generation g exists, or the picture says there is nothing yet.
+bool hay(const TEvolucion& e, int g) {
+    return e.empezada() && g >= 0 && g < static_cast<int>(e.generaciones().size());
+}
+
+TVista sinPulsacion(win::Size tam, std::string_view titulo) {
+    Lienzo l(titulo, tam);
+    l.texto({tam.width / 2.0, tam.height / 2.0}, kSinPulsacion, 16, kGris, Align::Center);
+    return {std::move(l).dibujo(), kSinPulsacion};
+}
+
+double parte(const TGeneracion& gen, int i) {
+    return gen.SumaFitness > 0.0f ? gen.Poblacion[i].Fitness / static_cast<double>(gen.SumaFitness)
+                                  : 0.0;
+}
+
+}  // namespace
+
+int MejorFitness(int longCad) {
+    const int todos = (1 << std::clamp(longCad, 0, 15)) - 1;
+    return todos * todos;
+}
+
+TVista TablaGeneracion(const TEvolucion& e, int g, char32_t sep) {
+    if (!hay(e, g)) {
+        return sinPulsacion(kTamTabla, "La generación");
+    }
+    const TGeneracion& gen = e.generaciones()[static_cast<std::size_t>(g)];
+    const bool hecha = !gen.cruces.empty();
+    const int n = e.NumInd();
+    Lienzo l(unir({"Generación ", intToText(g)}), kTamTabla);
+    const auto cabecera = [&](double x, std::string_view t, Align a) {
+        l.texto({x, kYCabecera}, t, 12, kGris, a);
+    };
+    cabecera(kXCromosoma, "Cromosoma", Align::Left);
+    cabecera(kXValor, "x", Align::Right);
+    cabecera(kXFitness, "f(x)", Align::Right);
+    cabecera(kXParte, "Parte", Align::Right);
+    cabecera(kXEsperado, "Esperado", Align::Right);
+    cabecera(kXElegido, "Elegido", Align::Right);
+    std::string texto = unir({"Generación ", intToText(g), ". "});
+    double maxParte = 0.0;
+    for (int i = 1; i <= n; ++i) {
+        const TIndividuo& ind = gen.Poblacion[i];
+        const double y = kYPrimera + (i - 1) * kAltoFila;
+        const double p = parte(gen, i);
+        maxParte = std::max(maxParte, p);
+        const std::string elegido = hecha ? intToText(gen.elegido[i]) : "—";
+        l.texto({kXIndividuo, y}, intToText(i), kTamTexto, kTinta, Align::Right, true);
+        l.muestra({kXMuestra + 4, y}, i);
+        l.texto({kXCromosoma + 6, y}, cromosomaDe(e, ind), kTamTexto, kTinta);
+        l.texto({kXValor, y}, intToText(ind.X), kTamTexto, kTinta, Align::Right);
+        l.texto({kXFitness, y}, real(ind.Fitness, sep), kTamTexto, kTinta, Align::Right);
+        l.texto({kXParte, y}, real(p, sep, 3), kTamTexto, kTinta, Align::Right);
+        l.texto({kXEsperado, y}, real(n * p, sep, 2), kTamTexto, kTinta, Align::Right);
+        l.texto({kXElegido, y}, elegido, kTamTexto, kTinta, Align::Right, true);
+        texto += unir({"Individuo ", intToText(i), ": ", cromosomaDe(e, ind), ", x ",
+                       intToText(ind.X), ", fitness ", real(ind.Fitness, sep), ", parte ",
+                       real(p, sep, 3), ", esperado ", real(n * p, sep, 2), ", elegido ",
+                       hecha ? intToText(gen.elegido[i]) : "aún no", ". "});
+    }
+    const double yLinea = kYPrimera + n * kAltoFila - 9;
+    l.linea({8, yLinea}, {kTamTabla.width - 8.0, yLinea}, kGris);
+    const struct {
+        const char* nombre;
+        std::string fitness, parte, esperado, elegido;
+    } totales[] = {
+        {"Suma", real(gen.SumaFitness, sep), real(gen.SumaFitness > 0 ? 1.0 : 0.0, sep, 3),
+         real(gen.SumaFitness > 0 ? n : 0, sep, 2), hecha ? intToText(n) : "—"},
+        {"Promedio", real(gen.Promedio, sep), real(1.0 / n, sep, 3), real(1.0, sep, 2), ""},
+        {"Máximo", real(gen.Maximo, sep), real(maxParte, sep, 3), real(n * maxParte, sep, 2), ""},
+    };
+    for (std::size_t t = 0; t < std::size(totales); ++t) {
+        const double y = yLinea + 13 + static_cast<double>(t) * kAltoFila;
+        l.texto({kXCromosoma + 6, y}, totales[t].nombre, kTamTexto, kTinta, Align::Left, true);
+        l.texto({kXFitness, y}, totales[t].fitness, kTamTexto, kTinta, Align::Right, true);
+        l.texto({kXParte, y}, totales[t].parte, kTamTexto, kTinta, Align::Right);
+        l.texto({kXEsperado, y}, totales[t].esperado, kTamTexto, kTinta, Align::Right);
+        l.texto({kXElegido, y}, totales[t].elegido, kTamTexto, kTinta, Align::Right, true);
+        texto += unir({totales[t].nombre, ": fitness ", totales[t].fitness, ". "});
+    }
+    return {std::move(l).dibujo(), texto};
+}
+
+TVista CrucesGeneracion(const TEvolucion& e, int g, char32_t sep) {
+    if (!hay(e, g)) {
+        return sinPulsacion(kTamCruces, "Los cruces");
+    }
+    const TGeneracion& gen = e.generaciones()[static_cast<std::size_t>(g)];
+    Lienzo l(unir({"Cruces de la generación ", intToText(g)}), kTamCruces);
+    if (gen.cruces.empty()) {
+        const std::string frase = unir({"Los cruces que harán la generación ", intToText(g + 1),
+                                        " se verán al pulsar «Siguiente»."});
+        l.texto({kTamCruces.width / 2.0, kTamCruces.height / 2.0}, frase, 13, kGris, Align::Center);
+        return {std::move(l).dibujo(), frase};
+    }
+    std::string texto = unir({"Cruces de la generación ", intToText(g), ". "});
+    const auto hijo = [&](const TIndividuo& h) {
+        return unir({cromosomaDe(e, h), " (", intToText(h.X), "; ", real(h.Fitness, sep), ")"});
+    };
+    for (std::size_t m = 0; m < gen.cruces.size(); ++m) {
+        const TCruceGeneracion& c = gen.cruces[m];
+        const double y = 42 + static_cast<double>(m) * 48;
+        const std::string numero = intToText(static_cast<std::int32_t>(m + 1));
+        const std::string padres =
+            unir({"padres ", intToText(c.padre1), " y ", intToText(c.padre2), ", ",
+                  c.cruzan ? unir({"corte tras el bit ", intToText(c.sitio)}) : "sin cruce"});
+        const std::string hijos = unir({"hijos ", hijo(c.hijo1), " y ", hijo(c.hijo2)});
+        l.texto({12, y}, unir({numero, "."}), 14, kTinta, Align::Left, true);
+        l.texto({34, y}, padres, 14, kTinta);
+        l.texto({34, y + 20}, hijos, 13, kGris);
+        texto += unir({"Cruce ", numero, ": ", padres, "; ", hijos, ". "});
+    }
+    return {std::move(l).dibujo(), texto};
+}
+
+TVista GraficoGeneraciones(const TEvolucion& e, int g, int hasta, char32_t sep) {
+    if (!e.empezada()) {
+        return sinPulsacion(kTamGrafico, "La evolución");
+    }
+    const auto& gens = e.generaciones();
+    const int ultima = static_cast<int>(gens.size()) - 1;
+    const int ancho = std::max({1, hasta, ultima});
+    const double mejor = MejorFitness(e.LongCad());
+    Lienzo l("La evolución", kTamGrafico);
+    const auto x = [&](int gen) { return kIzquierda + (kDerecha - kIzquierda) * gen / ancho; };
+    const auto yFitness = [&](double f) {
+        return kAbajo - (kAbajo - kArriba) * std::clamp(f / mejor, 0.0, 1.0);
+    };
+    const auto yParte = [&](double d) {
+        return kAbajo - (kAbajo - kArriba) * std::clamp(d, 0.0, 1.0);
+    };
+
+    // The axes, their scales, and the best fitness possible.
+    l.linea({kIzquierda, kArriba}, {kIzquierda, kAbajo}, kTinta);
+    l.linea({kDerecha, kArriba}, {kDerecha, kAbajo}, kGris);
+    l.linea({kIzquierda, kAbajo}, {kDerecha, kAbajo}, kTinta);
+    for (const double f : {0.0, 0.25, 0.5, 0.75}) {
+        l.texto({kIzquierda - 5, yFitness(f * mejor)}, real(std::round(f * mejor), sep), 12, kGris,
+                Align::Right);
+        l.linea({kIzquierda, yFitness(f * mejor)}, {kDerecha, yFitness(f * mejor)}, kGrisClaro);
+    }
+    for (const double d : {0.0, 0.5, 1.0}) {
+        l.texto({kDerecha + 5, yParte(d)}, unir({intToText(static_cast<int>(d * 100)), " %"}), 12,
+                kDiversidad);
+    }
+    l.linea({kIzquierda, yFitness(mejor)}, {kDerecha, yFitness(mejor)}, kTinta, 1.5);
+    l.texto({kIzquierda - 5, yFitness(mejor)}, real(mejor, sep), 12, kTinta, Align::Right, true);
+    l.texto({kIzquierda + 6, yFitness(mejor) - 9}, "mejor posible", 11, kTinta);
+    for (const int gen : {0, ancho / 2, ancho}) {
+        l.texto({x(gen), kAbajo + 12}, intToText(gen), 12, kGris, Align::Center);
+    }
+    l.texto({(kIzquierda + kDerecha) / 2, kAbajo + 28}, "generación", 12, kGris, Align::Center);
+
+    // The generation on screen.
+    if (g >= 0 && g <= ultima) {
+        l.linea({x(g), kArriba - 4}, {x(g), kAbajo}, kTinta, 1.0);
+    }
+
+    // The series, their marks at a few generations, and the legend above.
+    const auto valor = [&](int serie, const TGeneracion& gen) {
+        switch (serie) {
+            case 0:
+                return yFitness(gen.Maximo);
+            case 1:
+                return yFitness(gen.Promedio);
+            case 2:
+                return yFitness(gen.Minimo);
+            default:
+                return yParte(gen.diversidad);
+        }
+    };
+    const int cada = std::max(1, ancho / 10);
+    for (int s = 3; s >= 0; --s) {
+        std::vector<PointF> puntos;
+        puntos.reserve(gens.size());
+        for (int gen = 0; gen <= ultima; ++gen) {
+            puntos.push_back({x(gen), valor(s, gens[static_cast<std::size_t>(gen)])});
+        }
+        if (puntos.size() == 1) {
+            puntos.push_back({puntos.front().x + 0.01, puntos.front().y});
+        }
+        l.polilinea(std::move(puntos), kSeries[s].color, kSeries[s].grosor);
+        for (int gen = 0; gen <= ultima; gen += cada) {
+            marca(l, kSeries[s].marca, {x(gen), valor(s, gens[static_cast<std::size_t>(gen)])},
+                  kSeries[s].color);
+        }
+    }
+    double xLeyenda = 150;
+    for (const Serie& s : kSeries) {
+        l.linea({xLeyenda, 14}, {xLeyenda + 26, 14}, s.color, s.grosor);
+        marca(l, s.marca, {xLeyenda + 13, 14}, s.color);
+        l.texto({xLeyenda + 32, 14}, s.nombre, 12, kTinta);
+        xLeyenda += 32 + 7.0 * static_cast<double>(std::string_view(s.nombre).size()) + 20;
+    }
+
+    const TGeneracion& primera = gens.front();
+    const TGeneracion& fin = gens.back();
+    const auto deA = [&](float a, float b) {
+        return unir({"de ", real(a, sep), " a ", real(b, sep)});
+    };
+    std::string texto = unir({"Evolución de ",
+                              intToText(ultima + 1),
+                              ultima == 0 ? " generación" : " generaciones",
+                              ", de la 0 a la ",
+                              intToText(ultima),
+                              ": el máximo va ",
+                              deA(primera.Maximo, fin.Maximo),
+                              ", el promedio ",
+                              deA(primera.Promedio, fin.Promedio),
+                              ", el mínimo ",
+                              deA(primera.Minimo, fin.Minimo),
+                              " y la diversidad del ",
+                              real(100 * primera.diversidad, sep, 1),
+                              " % al ",
+                              real(100 * fin.diversidad, sep, 1),
+                              " %. El mejor fitness posible es ",
+                              real(mejor, sep),
+                              ". En pantalla, la generación ",
+                              intToText(g),
+                              "."});
+    return {std::move(l).dibujo(), texto};
+}
+
+std::string TextoGeneraciones(const TEvolucion& e, int g, char32_t sep) {
+    if (!hay(e, g)) {
+        return unir({kSinPulsacion, "\n"});
+    }
+    const TGeneracion& gen = e.generaciones()[static_cast<std::size_t>(g)];
+    // Reals with every digit they have: the engine's singles by their own digits.
+    const auto exacto = [sep](double v) { return conv::realToText(v, sep); };
+    const auto sencillo = [sep](float v) { return conv::singleToExactText(v, sep); };
+    const int n = e.NumInd();
+    // Bits apart, so that a spreadsheet keeps a chromosome's leading zeros.
+    const auto bitsDe = [&](const TIndividuo& i) { return cromosoma(i, e.LongCad(), " "); };
+    std::string t = "Individuo\tCromosoma\tX\tFitness\tProbabilidad\tEsperado\tElegido\n";
+    for (int i = 1; i <= n; ++i) {
+        const TIndividuo& ind = gen.Poblacion[i];
+        t += unir({intToText(i), "\t", bitsDe(ind), "\t", intToText(ind.X), "\t",
+                   sencillo(ind.Fitness), "\t", exacto(parte(gen, i)), "\t",
+                   exacto(n * parte(gen, i)), "\t",
+                   gen.cruces.empty() ? "" : intToText(gen.elegido[i]), "\n"});
+    }
+    t += "\nCruce\tPadre 1\tPadre 2\tSe cruzan\tSitio\tHijo 1\tHijo 2\n";
+    for (std::size_t m = 0; m < gen.cruces.size(); ++m) {
+        const TCruceGeneracion& c = gen.cruces[m];
+        t += unir({intToText(static_cast<std::int32_t>(m + 1)), "\t", intToText(c.padre1), "\t",
+                   intToText(c.padre2), "\t", c.cruzan ? "sí" : "no", "\t", intToText(c.sitio),
+                   "\t", bitsDe(c.hijo1), "\t", bitsDe(c.hijo2), "\n"});
+    }
+    t += "\nGeneración\tMáximo\tPromedio\tMínimo\tSuma Fitness\tDiversidad\tPro Cruce\tPro Mut\n";
+    for (std::size_t k = 0; k < e.generaciones().size(); ++k) {
+        const TGeneracion& h = e.generaciones()[k];
+        t += unir({intToText(static_cast<std::int32_t>(k)), "\t", sencillo(h.Maximo), "\t",
+                   sencillo(h.Promedio), "\t", sencillo(h.Minimo), "\t", sencillo(h.SumaFitness),
+                   "\t", exacto(h.diversidad), "\t", sencillo(h.ProbCruce), "\t",
+                   sencillo(h.ProbMut), "\n"});
+    }
+    return t;
+}

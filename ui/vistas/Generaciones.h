@@ -1,0 +1,36 @@
+// What "Generaciones" shows of a generation and of the whole run so far: the generation's
+// table, its matings, the plot of every generation made, each a picture with its full text for
+// a screen reader; and the three blocks it copies.
+#pragma once
+
+#include <string>
+
+#include "ui/modelo/Evolucion.h"
+#include "window/Window.h"
+
+// The pictures' designed sizes.
+inline constexpr win::Size kTamTabla{400, 280};
+inline constexpr win::Size kTamCruces{368, 280};
+inline constexpr win::Size kTamGrafico{776, 236};
+
+// A picture and what it says in words.
+struct TVista {
+    win::Drawing dibujo;
+    std::string texto;
+};
+
+// Generation g: each individual with its chromosome, x, fitness, share of the fitness sum,
+// expected copies and how often it was chosen as a parent; then the sum, mean and largest.
+TVista TablaGeneracion(const TEvolucion& e, int g, char32_t sep);
+// The matings that made generation g + 1 from g, or that they are still to be made.
+TVista CrucesGeneracion(const TEvolucion& e, int g, char32_t sep);
+// The largest, mean and smallest fitness of every generation made, the best possible fitness
+// and the generation on screen marked, the diversity on a scale of its own; across the
+// generations up to hasta.
+TVista GraficoGeneraciones(const TEvolucion& e, int g, int hasta, char32_t sep);
+
+// The copied text: the generation, its matings and the history, each block under its header.
+std::string TextoGeneraciones(const TEvolucion& e, int g, char32_t sep);
+
+// The best fitness a chromosome of that length can have: all its bits 1, squared.
+int MejorFitness(int longCad);

@@ -1,0 +1,90 @@
+#include "Ruleta.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "convert/NumberText.h"
+#include "ui/modelo/Frases.h"
+#include "ui/modelo/Texto.h"
+
+namespace {
+
+using win::PointF;
+
+constexpr double kTamNumero = 14.0;
+// The numbers stand at this share of the radius.
+constexpr double kRadioNumeros = 0.7;
+// The pointer: from the rim out, and half its base.
+constexpr double kLargoPuntero = 21.0;
+constexpr double kMedioPuntero = 9.0;
+
+double radianes(double grados) {
+    return grados * std::numbers::pi / 180.0;
+}
+
+void dibujarTramo(Lienzo& l, const Tramo& t, win::Color borde, double grosor) {
+    l.sector(kCentroRuleta, kRadioRuleta, t.inicio, t.ancho, ColorIndividuo(t.individuo), borde,
+             grosor);
+}
+
+void numeroDelTramo(Lienzo& l, const Tramo& t) {
+    if (CabeNumero(t)) {
+        l.texto(EnRueda(t.inicio + t.ancho / 2, kRadioRuleta * kRadioNumeros),
+                conv::intToText(t.individuo), kTamNumero, kTinta, win::Align::Center, true);
+    }
+}
+
+}  // namespace
+
+PointF EnRueda(double angulo, double radio) {
+    return {kCentroRuleta.x + radio * std::sin(radianes(angulo)),
+            kCentroRuleta.y - radio * std::cos(radianes(angulo))};
+}
+
+bool CabeNumero(const Tramo& tramo) {
+    const double arco = kRadioRuleta * kRadioNumeros * radianes(tramo.ancho);
+    const double numero = 0.6 * kTamNumero * (tramo.individuo >= 10 ? 2 : 1);
+    return tramo.existe() && arco >= numero * 1.6;
+}
+
+std::vector<int> TramosEstrechos(const TPulsacion& p) {
+    std::vector<int> estrechos;
+    for (const Tramo& t : Tramos(p)) {
+        if (t.existe() && !CabeNumero(t)) {
+            estrechos.push_back(t.individuo);
+        }
+    }
+    return estrechos;
+}
+
+void DibujarRuleta(Lienzo& l, const TPulsacion& p, int elegido) {
+    if (!(p.SumaFitness > 0.0f)) {
+        l.circulo(kCentroRuleta, kRadioRuleta, kGrisClaro, kGris);
+        return;
+    }
+    const std::vector<Tramo> t = Tramos(p);
+    for (const Tramo& cada : t) {
+        if (cada.existe()) {
+            dibujarTramo(l, cada, win::kWhite, 1.0);
+            l.region(NombreDeTramo(cada.individuo),
+                     win::Shape::sector(kCentroRuleta, kRadioRuleta, cada.inicio, cada.ancho, {}));
+        }
+    }
+    for (const Tramo& cada : t) {
+        numeroDelTramo(l, cada);
+    }
+    if (elegido >= 1 && elegido <= static_cast<int>(t.size()) && t[elegido - 1].existe()) {
+        dibujarTramo(l, t[elegido - 1], kTinta, 3.0);
+        numeroDelTramo(l, t[elegido - 1]);
+    }
+}
+
+void DibujarPuntero(Lienzo& l, double angulo) {
+    const double a = radianes(angulo);
+    const PointF punta = EnRueda(angulo, kRadioRuleta + 1);
+    const PointF base = EnRueda(angulo, kRadioRuleta + 1 + kLargoPuntero);
+    const PointF lado{kMedioPuntero * std::cos(a), kMedioPuntero * std::sin(a)};
+    l.poligono({punta, {base.x + lado.x, base.y + lado.y}, {base.x - lado.x, base.y - lado.y}},
+               kTinta);
+}
