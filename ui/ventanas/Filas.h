@@ -1,4 +1,5 @@
-// Row builders shared by the forms' layout tables: a label is a name, a place, a caption and
+// The one vocabulary of the forms' layout tables: a row builder for each kind of control, and
+// the modifiers that change one thing of a row. A label is a name, a place, a caption and
 // perhaps a font of its own; a button of the windows' usual height, a name, a place, a width, a
 // caption and its place in the tab order.
 #pragma once
@@ -53,6 +54,36 @@ constexpr win::ControlLayout entero(win::ControlLayout box) {
 constexpr win::ControlLayout en(int bloque, win::ControlLayout control) {
     control.group = bloque;
     return control;
+}
+
+// A memo: an edit box's row, of several lines.
+constexpr win::ControlLayout lineas(win::ControlLayout box) {
+    box.kind = win::ControlKind::Memo;
+    return box;
+}
+
+// A box the person reads and does not type in.
+constexpr win::ControlLayout soloLectura(win::ControlLayout box) {
+    box.readOnly = true;
+    return box;
+}
+
+// What a window that opens later leaves uncovered above all, where the screen allows.
+constexpr win::ControlLayout enVista(win::ControlLayout control) {
+    control.keepUncovered = true;
+    return control;
+}
+
+// A canvas: a name, a place, its drawing's size and what a screen reader calls it.
+constexpr win::ControlLayout lienzo(std::string_view name, int left, int top, win::Size size,
+                                    std::string_view spoken) {
+    return {.kind = win::ControlKind::Canvas,
+            .name = name,
+            .left = left,
+            .top = top,
+            .width = size.width,
+            .height = size.height,
+            .accessibleName = spoken};
 }
 
 constexpr win::ControlLayout boton(std::string_view name, int left, int top, int width,

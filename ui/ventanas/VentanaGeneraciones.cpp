@@ -18,17 +18,6 @@ using win::ControlKind;
 
 constexpr int kYBotones = 568;
 
-constexpr win::ControlLayout dibujo(std::string_view name, int left, int top, win::Size size,
-                                    std::string_view spoken) {
-    return {.kind = ControlKind::Canvas,
-            .name = name,
-            .left = left,
-            .top = top,
-            .width = size.width,
-            .height = size.height,
-            .accessibleName = spoken};
-}
-
 constexpr std::array kControls{
     etiqueta("Label1", 8, 12, 47, 13, "Pro Cruce"),
     decimal(caja("Gen_cruce", 62, 8, 56, 21, "", 0, "Pro Cruce")),
@@ -37,9 +26,9 @@ constexpr std::array kControls{
     etiqueta("Label3", 242, 12, 66, 13, "Generaciones"),
     entero(caja("Gen_num", 314, 8, 48, 21, "50", 2, "Generaciones")),
     etiqueta("Generacion", 384, 9, 200, 20, "", win::Font{.points = 12}),
-    dibujo("Tabla", 8, 36, kTamTabla, "Tabla de la generación"),
-    dibujo("Cruces", 416, 36, kTamCruces, "Cruces de la generación"),
-    dibujo("Grafico", 8, 324, kTamGrafico, "Gráfico de la evolución"),
+    lienzo("Tabla", 8, 36, kTamTabla, "Tabla de la generación"),
+    lienzo("Cruces", 416, 36, kTamCruces, "Cruces de la generación"),
+    lienzo("Grafico", 8, 324, kTamGrafico, "Gráfico de la evolución"),
     boton("Anterior", 8, kYBotones, 84, "« Anterior", 3),
     boton("Siguiente", 98, kYBotones, 84, "Siguiente »", 4),
     boton("Reproducir", 188, kYBotones, 84, "Reproducir", 5),

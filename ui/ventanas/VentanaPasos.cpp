@@ -20,13 +20,7 @@ constexpr win::Font kLetraGrande{.points = 12};
 constexpr int kYBotones = 406, kAnchoBoton = 80;
 
 constexpr std::array kControls{
-    win::ControlLayout{.kind = ControlKind::Canvas,
-                       .name = "Dibujo",
-                       .left = 8,
-                       .top = 8,
-                       .width = kTamDibujo.width,
-                       .height = kTamDibujo.height,
-                       .accessibleName = "Dibujo del paso"},
+    lienzo("Dibujo", 8, 8, kTamDibujo, "Dibujo del paso"),
     win::ControlLayout{.kind = ControlKind::Label,
                        .name = "Explicacion",
                        .left = 8,

@@ -25,59 +25,42 @@ enum Bloque : int { kTitulo = 1, kTamano, kProbabilidades, kListas, kCruce, kBot
 
 constexpr std::string_view kEmptyLines = "\n\n\n\n\n\n\n\n\n\n\n\n\n";
 
-// The buttons and the crossover display: what the windows the program opens beside this one
-// leave uncovered above all.
-constexpr ControlLayout enVista(ControlLayout control) {
-    control.keepUncovered = true;
-    return control;
-}
-
-// Boxes, memos and bits are announced by the captions a person reads beside them.
+// Bits are announced by the captions a person reads beside them; they and the crossover
+// display, with the buttons, are what the windows the program opens beside this one leave
+// uncovered above all.
 constexpr ControlLayout bit(std::string_view name, int left, std::string_view spoken) {
-    ControlLayout bitLabel = etiqueta(name, left, 330, 4, 20, "", kBit);
+    ControlLayout bitLabel = enVista(etiqueta(name, left, 330, 4, 20, "", kBit));
     bitLabel.accessibleName = spoken;
-    bitLabel.keepUncovered = true;
     return bitLabel;
 }
 
-constexpr ControlLayout box(std::string_view name, int left, int top, int width, int height,
-                            std::string_view text, bool readOnly, int tabOrder,
-                            std::string_view spoken) {
-    ControlLayout edit = caja(name, left, top, width, height, text, tabOrder, spoken);
-    edit.readOnly = readOnly;
-    return edit;
+// A read-only box, announced by its caption.
+constexpr ControlLayout campo(std::string_view name, int left, int top, int width, int height,
+                              std::string_view text, int tabOrder, std::string_view spoken) {
+    return soloLectura(caja(name, left, top, width, height, text, tabOrder, spoken));
 }
 
 // A parent's row: coloured digits on the window's own background, with no border.
-constexpr ControlLayout row(std::string_view name, int left, int width, Font font, int tabOrder,
-                            std::string_view spoken) {
-    ControlLayout parentRow = box(name, left, 259, width, 24, "", true, tabOrder, spoken);
-    parentRow.font = font;
-    parentRow.border = false;
-    parentRow.background = win::kButtonFace;
-    parentRow.keepUncovered = true;
-    return parentRow;
+constexpr ControlLayout padre(std::string_view name, int left, int width, Font font, int tabOrder,
+                              std::string_view spoken) {
+    ControlLayout row = enVista(campo(name, left, 259, width, 24, "", tabOrder, spoken));
+    row.font = font;
+    row.border = false;
+    row.background = win::kButtonFace;
+    return row;
 }
 
-constexpr ControlLayout memo(std::string_view name, int left, int top, int width, int height,
-                             int emptyLines, int tabOrder, std::string_view spoken) {
-    ControlLayout lines = box(name, left, top, width, height, kEmptyLines.substr(0, emptyLines),
-                              true, tabOrder, spoken);
-    lines.kind = ControlKind::Memo;
-    return lines;
+// A listing: read-only lines, as many empty ones as designed.
+constexpr ControlLayout listado(std::string_view name, int left, int top, int width, int height,
+                                int emptyLines, int tabOrder, std::string_view spoken) {
+    return lineas(
+        campo(name, left, top, width, height, kEmptyLines.substr(0, emptyLines), tabOrder, spoken));
 }
 
-constexpr ControlLayout button(std::string_view name, int left, int width, std::string_view caption,
-                               int tabOrder) {
-    return {.kind = ControlKind::Button,
-            .name = name,
-            .left = left,
-            .top = 393,
-            .width = width,
-            .height = 25,
-            .text = caption,
-            .tabOrder = tabOrder,
-            .keepUncovered = true};
+// The buttons' row, at the bottom.
+constexpr ControlLayout abajo(std::string_view name, int left, int width, std::string_view caption,
+                              int tabOrder) {
+    return enVista(boton(name, left, 393, width, caption, tabOrder));
 }
 
 constexpr std::array kControls{
@@ -113,22 +96,22 @@ constexpr std::array kControls{
     en(kCruce, bit("Hijo24", 398, "Hijo 2, bit 4")),
     en(kCruce, bit("Hijo25", 413, "Hijo 2, bit 5")),
     en(kCruce, bit("Hijo26", 429, "Hijo 2, bit 6")),
-    en(kTamano, box("No_ind", 49, 72, 25, 21, "10", true, 0, "Número de individuos")),
-    en(kTamano, box("Tam_cad", 160, 72, 24, 21, "6", true, 1, "Tamaño cadena")),
-    en(kBotones, button("Salir", 207, 75, "Salir", 2)),
-    en(kListas, memo("Memo1", 16, 144, 86, 142, 11, 3, "Cromosomas")),
-    en(kListas, memo("Memo2", 108, 144, 86, 145, 13, 4, "Fitness")),
-    en(kBotones, button("Todo_boton", 108, 77, "Correr", 5)),
-    en(kListas, memo("Memo3", 15, 309, 182, 72, 13, 6, "Estadística")),
-    en(kProbabilidades, decimal(box("Pro_cruce", 245, 72, 55, 21, "0.6", false, 7, "Pro Cruce"))),
-    en(kProbabilidades, decimal(box("Pro_mut", 319, 72, 56, 21, "0", false, 8, "Pro Mut"))),
-    en(kProbabilidades, box("Max_gen", 392, 72, 57, 21, "0", true, 9, "Generaciones")),
-    en(kCruce, enVista(box("Pcruce1", 234, 170, 30, 21, "", true, 10, "Posición de cruce"))),
-    en(kCruce, row("Pad_1", 225, 109, kRed12, 11, "Padre 1")),
-    en(kCruce, row("Pad_2", 340, 108, kBlue12, 12, "Padre 2")),
-    en(kCruce, enVista(box("P1", 312, 170, 30, 21, "", true, 13, "Posición de padre 1"))),
-    en(kCruce, enVista(box("P2", 402, 170, 30, 21, "", true, 14, "Posición de padre 2"))),
-    en(kBotones, button("Acerca_De", 300, 75, "Acerca De", 15)),
+    en(kTamano, campo("No_ind", 49, 72, 25, 21, "10", 0, "Número de individuos")),
+    en(kTamano, campo("Tam_cad", 160, 72, 24, 21, "6", 1, "Tamaño cadena")),
+    en(kBotones, abajo("Salir", 207, 75, "Salir", 2)),
+    en(kListas, listado("Memo1", 16, 144, 86, 142, 11, 3, "Cromosomas")),
+    en(kListas, listado("Memo2", 108, 144, 86, 145, 13, 4, "Fitness")),
+    en(kBotones, abajo("Todo_boton", 108, 77, "Correr", 5)),
+    en(kListas, listado("Memo3", 15, 309, 182, 72, 13, 6, "Estadística")),
+    en(kProbabilidades, decimal(caja("Pro_cruce", 245, 72, 55, 21, "0.6", 7, "Pro Cruce"))),
+    en(kProbabilidades, decimal(caja("Pro_mut", 319, 72, 56, 21, "0", 8, "Pro Mut"))),
+    en(kProbabilidades, campo("Max_gen", 392, 72, 57, 21, "0", 9, "Generaciones")),
+    en(kCruce, enVista(campo("Pcruce1", 234, 170, 30, 21, "", 10, "Posición de cruce"))),
+    en(kCruce, padre("Pad_1", 225, 109, kRed12, 11, "Padre 1")),
+    en(kCruce, padre("Pad_2", 340, 108, kBlue12, 12, "Padre 2")),
+    en(kCruce, enVista(campo("P1", 312, 170, 30, 21, "", 13, "Posición de padre 1"))),
+    en(kCruce, enVista(campo("P2", 402, 170, 30, 21, "", 14, "Posición de padre 2"))),
+    en(kBotones, abajo("Acerca_De", 300, 75, "Acerca De", 15)),
 };
 
 }  // namespace
