@@ -3,10 +3,11 @@
 what GoogleTest wrote there. Exits non-zero when any test fails.
 
 Usage: web-tests.py BUILD_DIR
-Every test runs with English, whose decimal separator is a point; those whose names end in
-"Locale" again with Spanish, whose separator is a comma. The pages that hold the window library
+The runs are the table's (tests/runs.json) that the page takes: a run with a point as the
+decimal separator in English, one with a comma in Spanish. The pages that hold the window library
 also note the functions on the stack wherever they may wait for the page's events: none may be
-one that window/web/asyncify-remove.json tells Asyncify never waits.
+one that the window library's list (window/web/asyncify-remove.json) or the program's
+(app/web/asyncify-remove.json) tells Asyncify never waits.
 """
 import json
 import os
@@ -16,16 +17,20 @@ import time
 import urllib.parse
 
 from browser import Browser, file_url
+from runs import runs
 
 LIMIT_SECONDS = int(os.environ.get("CRUCE_WEB_TEST_SECONDS", "600"))
-NEVER_WAITS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "window", "web",
-                           "asyncify-remove.json")
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+NEVER_WAITS = (os.path.join(ROOT, "window", "web", "asyncify-remove.json"),
+               os.path.join(ROOT, "app", "web", "asyncify-remove.json"))
 
 
 def never_waits():
     """The list's names as Asyncify reads them: whole names, * for any run of characters."""
-    with open(NEVER_WAITS, encoding="utf-8") as f:
-        patterns = json.load(f)
+    patterns = []
+    for names in NEVER_WAITS:
+        with open(names, encoding="utf-8") as f:
+            patterns += json.load(f)
     return [(p, re.compile("".join(".*" if c == "*" else re.escape(c) for c in p) + r"\Z"))
             for p in patterns]
 
@@ -78,12 +83,11 @@ def run_page(page, language, arguments=(), waits=False):
 def main():
     tests = sys.argv[1] + "/tests"
     status = 0
-    for page, language, arguments, waits in (
-            (f"{tests}/convert_test.html", "en-US", (), False),
-            (f"{tests}/window_test.html", "en-US", (), True),
-            (f"{tests}/behaviour_test.html", "en-US", (), True),
-            (f"{tests}/behaviour_test.html", "es-ES", ("--gtest_filter=*Locale",), False)):
-        if run_page(page, language, arguments, waits) != 0:
+    for row in runs("web"):
+        page = f"{tests}/{row['suite']}.html"
+        language = "es-ES" if row.get("separator") == "comma" else "en-US"
+        arguments = (f"--gtest_filter={row['filter']}",) if "filter" in row else ()
+        if run_page(page, language, arguments, row.get("waits", False)) != 0:
             status = 1
     if status == 0:
         print("web: all tests passed in Chromium")

@@ -28,23 +28,29 @@ decimal() {
     wine reg add "$international" /v sDecimal /d "$1" /f >/dev/null 2>&1
 }
 
-# Every test with a point as the decimal symbol; those whose names end in "Locale" again with a
-# comma.
+# Each run of the table of runs (tests/runs.json) that Wine takes: with a point or a comma as
+# the decimal symbol, on a monitor of the usual 96 pixels per inch or of the run's density, where
+# the designed layout shows at that density's scale.
+# The table is read on its own descriptor: Wine would take the lines on standard input.
+while IFS=$'\t' read -r -u 3 name suite filter separator density; do
+    [ "$separator" = comma ] && decimal , || decimal .
+    if [ "$density" != - ]; then
+        wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$density" /f \
+            >/dev/null 2>&1
+        wineserver -w
+    fi
+    arguments=()
+    [ "$filter" != - ] && arguments=("--gtest_filter=$filter")
+    echo "== run $name"
+    if [ "$density" != - ]; then
+        CRUCE_EXPECT_SCALE=$((density * 100 / 96)) run "$tests/$suite.exe" "${arguments[@]}"
+        wine reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f >/dev/null 2>&1
+        wineserver -w
+    else
+        run "$tests/$suite.exe" "${arguments[@]}"
+    fi
+done 3< <(python3 "$(dirname "$0")/runs.py" wine)
 decimal .
-run "$tests/convert_test.exe"
-run "$tests/engine_test.exe"
-run "$tests/stages_test.exe"
-run "$tests/window_test.exe"
-run "$tests/behaviour_test.exe"
-decimal ,
-run "$tests/behaviour_test.exe" --gtest_filter=*Locale
-decimal .
-# A monitor of 144 pixels per inch: the designed layout at 150 %, and the zoom steps on it.
-wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1
-wineserver -w
-CRUCE_EXPECT_SCALE=150 run "$tests/behaviour_test.exe" --gtest_filter='Classroom.HighDensity*:Classroom.Zoom*'
-wine reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f >/dev/null 2>&1
-wineserver -w
 # The installer and the portable build, as a school's machines get them.
 msi=$(ls "$dir"/cruce-*.msi)
 version=${msi##*/cruce-}

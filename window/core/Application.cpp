@@ -4,9 +4,10 @@
 
 #include "base/Error.h"
 #include "window/Window.h"
+#include "window/core/Handler.h"
 #include "window/core/Native.h"
-#include "window/core/Rules.h"
 #include "window/core/State.h"
+#include "window/core/Text.h"
 
 namespace win {
 

@@ -4,8 +4,10 @@
 #include <map>
 
 #include "window/Window.h"
+#include "window/core/Arrangement.h"
+#include "window/core/Geometry.h"
 #include "window/core/Native.h"
-#include "window/core/Rules.h"
+#include "window/core/Scale.h"
 #include "window/core/State.h"
 
 namespace win {

@@ -40,4 +40,8 @@ std::string_view accessibleDescriptionOf(const Control& control) {
     return control.impl().accessibleDescription;
 }
 
+PointF shownPoint(const Control& canvas, PointF designed) {
+    return canvas.impl().shownPoint(designed);
+}
+
 }  // namespace win::state

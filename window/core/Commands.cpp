@@ -1,8 +1,8 @@
 // Shortcuts and context menus: the zoom keys every form answers, the commands a form offers,
 // and which control keeps a menu of its own.
+#include "window/core/Commands.h"
 #include "window/Window.h"
 #include "window/core/Native.h"
-#include "window/core/Rules.h"
 #include "window/core/State.h"
 
 namespace win {
@@ -174,3 +174,14 @@ bool contextMenu(Form& form, std::optional<Point> at) {
 }  // namespace report
 
 }  // namespace win
+
+namespace win::rules {
+
+bool matches(Shortcut shortcut, Shortcut pressed) {
+    const bool zoomKey =
+        shortcut.key == Key::Plus || shortcut.key == Key::Minus || shortcut.key == Key::Zero;
+    return shortcut.key == pressed.key && shortcut.ctrl == pressed.ctrl &&
+           (zoomKey || shortcut.shift == pressed.shift);
+}
+
+}  // namespace win::rules

@@ -4,8 +4,10 @@
 
 #include "window/Window.h"
 #include "window/core/Native.h"
-#include "window/core/Rules.h"
+#include "window/core/Repaint.h"
+#include "window/core/Scale.h"
 #include "window/core/State.h"
+#include "window/core/Text.h"
 
 namespace win {
 namespace {

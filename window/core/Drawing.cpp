@@ -2,7 +2,9 @@
 #include "base/Error.h"
 #include "window/Window.h"
 #include "window/core/Native.h"
-#include "window/core/Rules.h"
+#include "window/core/Regions.h"
+#include "window/core/Repaint.h"
+#include "window/core/Scale.h"
 #include "window/core/State.h"
 
 namespace win {

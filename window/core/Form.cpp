@@ -7,8 +7,8 @@
 
 #include "window/Window.h"
 #include "window/core/Native.h"
-#include "window/core/Rules.h"
 #include "window/core/State.h"
+#include "window/core/Text.h"
 
 namespace win {
 namespace {

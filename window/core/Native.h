@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "window/Window.h"
-#include "window/core/Rules.h"
+#include "window/core/Geometry.h"
 
 namespace win::native {
 
@@ -135,6 +135,9 @@ Font fontOf(const Control& control);                    // its colour the curren
 // adds after the name.
 std::string_view accessibleNameOf(const Control& control);
 std::string_view accessibleDescriptionOf(const Control& control);
+// A point of a canvas's drawing, in designed pixels, where the canvas shows it now, in the back
+// end's pixels from its corner.
+PointF shownPoint(const Control& canvas, PointF designed);
 
 }  // namespace win::state
 

@@ -4,7 +4,7 @@
 
 #include "window/Window.h"
 #include "window/core/Native.h"
-#include "window/core/Rules.h"
+#include "window/core/Placement.h"
 #include "window/core/State.h"
 
 namespace win {
@@ -61,3 +61,71 @@ std::optional<Point> Form::Impl::placeOnShow(const Form& form) const {
 }
 
 }  // namespace win
+
+namespace win::rules {
+
+Point placeBeside(Size outer, Rect work, const std::vector<ShownWindow>& shown) {
+    const auto inside = [&](Point p) {
+        const auto clamp = [](int v, int low, int high) {
+            return std::max(low, std::min(v, high));
+        };
+        return Point{clamp(p.left, work.left, work.left + work.width - outer.width),
+                     clamp(p.top, work.top, work.top + work.height - outer.height)};
+    };
+    if (shown.empty()) {
+        return inside({work.left + (work.width - outer.width) / 2,
+                       work.top + (work.height - outer.height) / 2});
+    }
+    std::vector<Point> candidates;
+    for (const ShownWindow& w : shown) {
+        const Rect& r = w.outer;
+        candidates.push_back({r.left + r.width, r.top});
+        candidates.push_back({r.left - outer.width, r.top});
+        candidates.push_back({r.left, r.top + r.height});
+        candidates.push_back({r.left, r.top - outer.height});
+    }
+    const int right = work.left + work.width - outer.width;
+    const int bottom = work.top + work.height - outer.height;
+    for (const Point corner : {Point{right, work.top}, Point{work.left, work.top},
+                               Point{right, bottom}, Point{work.left, bottom}}) {
+        candidates.push_back(corner);
+    }
+    Point best{};
+    std::pair<long long, long long> bestCost{-1, -1};
+    for (const Point wanted : candidates) {
+        const Point p = inside(wanted);
+        const Rect placed{p.left, p.top, outer.width, outer.height};
+        std::pair<long long, long long> cost{0, 0};
+        for (const ShownWindow& w : shown) {
+            for (const Rect& kept : w.keep) {
+                cost.first += overlap(placed, kept);
+            }
+            cost.second += overlap(placed, w.outer);
+        }
+        if (bestCost.first < 0 || cost < bestCost) {
+            best = p;
+            bestCost = cost;
+        }
+    }
+    return best;
+}
+
+Margins classicFrame(BorderStyle border) {
+    return border == BorderStyle::Sizeable ? Margins{4, 23, 4, 4} : Margins{3, 22, 3, 3};
+}
+
+Size classicClientSize(const FormLayout& layout) {
+    if (layout.outerSize.width == 0) {
+        return layout.clientSize;
+    }
+    const Margins frame = classicFrame(layout.border);
+    return {layout.outerSize.width - frame.left - frame.right,
+            layout.outerSize.height - frame.top - frame.bottom};
+}
+
+bool fits(Size size, Margins frame, Rect workArea) {
+    return frame.left + size.width + frame.right <= workArea.width &&
+           frame.top + size.height + frame.bottom <= workArea.height;
+}
+
+}  // namespace win::rules

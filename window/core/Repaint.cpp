@@ -6,7 +6,9 @@
 #include <numbers>
 #include <string_view>
 
-#include "window/core/Rules.h"
+#include "window/core/Geometry.h"
+#include "window/core/Repaint.h"
+#include "window/core/Scale.h"
 
 namespace win::rules {
 namespace {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "window/Window.h"
+#include "window/core/Arrangement.h"
 #include "window/core/Native.h"
 
 namespace win {

@@ -4,8 +4,10 @@
 
 #include "window/Window.h"
 #include "window/core/Native.h"
-#include "window/core/Rules.h"
+#include "window/core/Placement.h"
+#include "window/core/Scale.h"
 #include "window/core/State.h"
+#include "window/core/Zoom.h"
 
 namespace win {
 
@@ -98,3 +100,20 @@ void scaleChanged(Form& form) {
 }  // namespace report
 
 }  // namespace win
+
+namespace win::rules {
+
+Rect keepCentre(Rect old, Size size, Margins frame, Rect workArea) {
+    const auto place = [](int centred, int low, int high) {
+        return std::max(low, std::min(centred, high));  // the top-left corner wins
+    };
+    Rect next{old.left + (old.width - size.width) / 2, old.top + (old.height - size.height) / 2,
+              size.width, size.height};
+    next.left = place(next.left, workArea.left + frame.left,
+                      workArea.left + workArea.width - frame.right - size.width);
+    next.top = place(next.top, workArea.top + frame.top,
+                     workArea.top + workArea.height - frame.bottom - size.height);
+    return next;
+}
+
+}  // namespace win::rules

@@ -20,7 +20,6 @@
 #include <iterator>
 
 #include "window/Driver.h"
-#include "window/core/State.h"
 #include "window/qt/Platform.h"
 
 namespace win::driver {
@@ -47,7 +46,7 @@ void processMessages(Application&) {
 // menu that the press opened shows.
 void post(Application& app, std::function<void()> action) {
     QTimer::singleShot(0, qApp, [&app, action = std::move(action)]() mutable {
-        if (app.impl().native->halfPressed > 0 && QApplication::activePopupWidget() == nullptr) {
+        if (state::nativeOf(app).halfPressed > 0 && QApplication::activePopupWidget() == nullptr) {
             post(app, std::move(action));
         } else {
             action();
@@ -75,7 +74,7 @@ void dismissErrorBox(Application&) {
 
 Control* focusedControl(Application& app) {
     const QWidget* focus = QApplication::focusWidget();
-    for (Form* form : app.impl().forms) {
+    for (Form* form : state::forms(app)) {
         for (const auto& control : form->controls()) {
             if (widgetOf(*control) == focus) {
                 return control.get();
@@ -83,10 +82,6 @@ Control* focusedControl(Application& app) {
         }
     }
     return nullptr;
-}
-
-std::string shownText(const Control& control) {
-    return native::text(*control.impl().native);
 }
 
 void pressKey(Form& form, Key key) {
@@ -113,7 +108,7 @@ void pressKey(Form& form, Key key) {
             code = Qt::Key_Escape;
             break;
     }
-    int& halfPressed = form.application().impl().native->halfPressed;
+    int& halfPressed = state::nativeOf(form.application()).halfPressed;
     ++halfPressed;
     QTest::keyPress(window, code, modifiers);
     --halfPressed;
@@ -128,7 +123,7 @@ void clickWithMouse(Form& form, const Control& control) {
         return;
     }
     const QPoint centre = target->mapTo(top, target->rect().center());
-    int& halfPressed = form.application().impl().native->halfPressed;
+    int& halfPressed = state::nativeOf(form.application()).halfPressed;
     ++halfPressed;
     QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, centre);
     --halfPressed;
@@ -142,10 +137,10 @@ void clickCanvas(Form& form, const Control& canvas, PointF at) {
     if (window == nullptr) {
         return;
     }
-    const PointF shown = canvas.impl().shownPoint(at);
+    const PointF shown = state::shownPoint(canvas, at);
     const QPoint point =
         widgetOf(canvas)->mapTo(top, QPoint(static_cast<int>(shown.x), static_cast<int>(shown.y)));
-    int& halfPressed = form.application().impl().native->halfPressed;
+    int& halfPressed = state::nativeOf(form.application()).halfPressed;
     ++halfPressed;
     QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, point);
     --halfPressed;
@@ -180,7 +175,7 @@ void pressShortcut(Form& form, Shortcut keys) {
     if (keys.shift) {
         modifiers |= Qt::ShiftModifier;
     }
-    int& halfPressed = form.application().impl().native->halfPressed;
+    int& halfPressed = state::nativeOf(form.application()).halfPressed;
     ++halfPressed;
     QTest::keyPress(window, code, modifiers);
     --halfPressed;
@@ -196,7 +191,7 @@ void rightClick(Form& form, const Control* control) {
     const QPoint at = control != nullptr
                           ? widgetOf(*control)->mapTo(top, widgetOf(*control)->rect().center())
                           : QPoint(3, 3);
-    int& halfPressed = form.application().impl().native->halfPressed;
+    int& halfPressed = state::nativeOf(form.application()).halfPressed;
     ++halfPressed;
     QTest::mousePress(window, Qt::RightButton, Qt::NoModifier, at);
     --halfPressed;
@@ -290,7 +285,7 @@ QImage shownImage(const Control& canvas) {
 }  // namespace
 
 std::optional<Color> paintedColor(const Control& canvas, PointF at) {
-    const PointF point = canvas.impl().shownPoint(at);
+    const PointF point = state::shownPoint(canvas, at);
     const QImage shown = shownImage(canvas);
     const QPoint pixel(static_cast<int>(point.x), static_cast<int>(point.y));
     if (!shown.rect().contains(pixel)) {
@@ -330,26 +325,14 @@ std::optional<std::string> charactersInView(const Control&) {
     return std::nullopt;
 }
 
-Rect clientRect(const Form& form) {
-    return native::clientRect(*form.impl().native);
-}
-
 Rect windowRect(const Form& form) {
     const QRect r = widgetOf(form)->frameGeometry();
     return {r.x(), r.y(), r.width(), r.height()};
 }
 
-int deviceScale(const Form& form) {
-    return native::deviceScale(*form.impl().native);
-}
-
 // Qt scales by the screen's density itself, before the library sees a pixel.
 std::optional<Rect> moveToDensity(Form&, int) {
     return std::nullopt;
-}
-
-Rect workArea(const Form& form) {
-    return native::workArea(*form.impl().native);
 }
 
 void activateLate(Form& form) {
@@ -411,7 +394,7 @@ bool isMinimized(const Form& form) {
 Form* ownerOf(const Form& form) {
     const QWindow* window = widgetOf(form)->windowHandle();
     const QWindow* owner = window != nullptr ? window->transientParent() : nullptr;
-    for (Form* other : form.application().impl().forms) {
+    for (Form* other : state::forms(form.application())) {
         if (owner != nullptr && widgetOf(*other)->windowHandle() == owner) {
             return other;
         }

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 
+#include "window/core/Placement.h"
 #include "window/qt/Platform.h"
 
 namespace win {

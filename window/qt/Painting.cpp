@@ -3,7 +3,7 @@
 #include <QPainterPath>
 #include <QStaticText>
 
-#include "window/core/Rules.h"
+#include "window/core/Repaint.h"
 #include "window/qt/Platform.h"
 
 namespace win {

@@ -8,22 +8,21 @@
 #include <algorithm>
 
 #include "window/Driver.h"
-#include "window/core/State.h"
 #include "window/web/Platform.h"
 
 namespace win::driver {
 namespace {
 
 native::App& appOf(Application& app) {
-    return *app.impl().native;
+    return state::nativeOf(app);
 }
 
 int handleOf(const Control& control) {
-    return control.impl().native->handle;
+    return state::nativeOf(control).handle;
 }
 
 int handleOf(const Form& form) {
-    return form.impl().native->handle;
+    return state::nativeOf(form).handle;
 }
 
 // clang-format off
@@ -249,10 +248,6 @@ Control* focusedControl(Application& app) {
     return found != appOf(app).widgets.end() ? found->second : nullptr;
 }
 
-std::string shownText(const Control& control) {
-    return native::text(*control.impl().native);
-}
-
 bool queueKey(Form& form, Key key) {
     static constexpr const char* kNames[] = {"Tab", "Tab", "Enter", " ", "Escape"};
     jsKey(handleOf(form), kNames[static_cast<int>(key)], 0, key == Key::BackTab ? 1 : 0);
@@ -265,7 +260,7 @@ bool queueClick(Form& form, const Control& control) {
 }
 
 void clickCanvas(Form& form, const Control& canvas, PointF at) {
-    const PointF shown = canvas.impl().shownPoint(at);
+    const PointF shown = state::shownPoint(canvas, at);
     jsMouse(handleOf(form), handleOf(canvas), 0, 1, shown.x, shown.y);
     deliverInput(form.application());
     processMessages(form.application());
@@ -350,7 +345,7 @@ std::optional<Size> clipboardImageSize(Application& app) {
 }
 
 std::optional<Color> paintedColor(const Control& canvas, PointF at) {
-    const PointF shown = canvas.impl().shownPoint(at);
+    const PointF shown = state::shownPoint(canvas, at);
     const int rgb = jsPixel(handleOf(canvas), shown.x, shown.y);
     if (rgb < 0) {
         return std::nullopt;
@@ -392,22 +387,10 @@ std::optional<std::string> charactersInView(const Control&) {
     return std::nullopt;
 }
 
-Rect clientRect(const Form& form) {
-    return native::clientRect(*form.impl().native);
-}
-
 Rect windowRect(const Form& form) {
     int rect[4] = {};
     jsWindowRect(handleOf(form), rect);
     return {rect[0], rect[1], rect[2], rect[3]};
-}
-
-Rect workArea(const Form& form) {
-    return native::workArea(*form.impl().native);
-}
-
-int deviceScale(const Form& form) {
-    return native::deviceScale(*form.impl().native);
 }
 
 // The browser scales by the screen's density itself.
@@ -416,7 +399,7 @@ std::optional<Rect> moveToDensity(Form&, int) {
 }
 
 void activateLate(Form& form) {
-    native::activate(*form.impl().native);
+    native::activate(state::nativeOf(form));
     processMessages(form.application());
 }
 
@@ -444,7 +427,7 @@ bool isMinimized(const Form& form) {
 }
 
 Form* ownerOf(const Form& form) {
-    const native::Window* owner = form.impl().native->owner;
+    const native::Window* owner = state::nativeOf(form).owner;
     return owner != nullptr ? owner->form : nullptr;
 }
 

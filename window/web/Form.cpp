@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "window/core/Placement.h"
 #include "window/web/Platform.h"
 
 namespace win {

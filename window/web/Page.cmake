@@ -12,12 +12,23 @@ add_custom_command(OUTPUT ${cruce_shell}
   COMMENT "Writing the page's shell with its face and icon")
 add_custom_target(cruce_shell DEPENDS ${cruce_shell})
 
-# The code that never waits for the page, which Asyncify leaves as it is, for a page that holds
-# the program's engine and windows.
+# The code that never waits for the page, which Asyncify leaves as it is: the window library's
+# own list, and the lists a program gives of its own code (ARGN), joined into one for the link.
 set(CRUCE_ASYNCIFY_REMOVE ${CMAKE_CURRENT_LIST_DIR}/asyncify-remove.json CACHE INTERNAL "")
-function(cruce_program_asyncify target)
-  target_link_options(${target} PRIVATE "-sASYNCIFY_REMOVE=@${CRUCE_ASYNCIFY_REMOVE}")
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CRUCE_ASYNCIFY_REMOVE})
+function(cruce_asyncify target)
+  set(lists ${CRUCE_ASYNCIFY_REMOVE} ${ARGN})
+  set(entries "")
+  foreach(names ${lists})
+    file(READ ${names} text)
+    string(REGEX REPLACE "^[ \t\r\n]*\\[(.*)\\][ \t\r\n]*$" "\\1" inside "${text}")
+    list(APPEND entries "${inside}")
+  endforeach()
+  list(JOIN entries "," joined)
+  set(merged ${PROJECT_BINARY_DIR}/web/${target}-asyncify-remove.json)
+  file(WRITE ${merged} "[${joined}]\n")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${lists})
+  target_link_options(${target} PRIVATE "-sASYNCIFY_REMOVE=@${merged}")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${merged})
 endfunction()
 
 # A program or a test is linked as its script and its WebAssembly, then written into one

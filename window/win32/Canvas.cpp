@@ -6,7 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "window/core/Rules.h"
+#include "window/core/Geometry.h"
+#include "window/core/Repaint.h"
 #include "window/win32/Platform.h"
 
 #include <windowsx.h>  // after windows.h, which it needs

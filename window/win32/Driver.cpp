@@ -6,7 +6,6 @@
 #include <iterator>
 
 #include "window/Driver.h"
-#include "window/core/State.h"
 #include "window/win32/Platform.h"
 
 #include <oleacc.h>  // after windows.h, which it needs
@@ -18,7 +17,7 @@ constexpr wchar_t kPosterClass[] = L"CrucePoster";
 constexpr wchar_t kPosterProperty[] = L"CruceDriver";
 
 native::App& nativeOf(Application& app) {
-    return *app.impl().native;
+    return state::nativeOf(app);
 }
 
 LRESULT CALLBACK posterProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -80,12 +79,12 @@ void deliver(Application& app, std::initializer_list<MSG> messages) {
 
 // A person's input reaches no window that is disabled, as the forms under a modal one are.
 bool takesInput(const Form& form) {
-    return IsWindowEnabled(form.impl().native->hwnd) != FALSE;
+    return IsWindowEnabled(state::nativeOf(form).hwnd) != FALSE;
 }
 
 // Where a key goes: the control with the focus, if it is in the form's window; else the window.
 HWND keyTarget(const Form& form) {
-    const HWND hwnd = form.impl().native->hwnd;
+    const HWND hwnd = state::nativeOf(form).hwnd;
     const HWND focus = GetFocus();
     return focus != nullptr && GetAncestor(focus, GA_ROOT) == hwnd ? focus : hwnd;
 }
@@ -163,10 +162,6 @@ Control* focusedControl(Application& app) {
     return widget != nullptr ? widget->control : nullptr;
 }
 
-std::string shownText(const Control& control) {
-    return native::text(*control.impl().native);
-}
-
 void pressKey(Form& form, Key key) {
     if (!takesInput(form)) {
         return;
@@ -193,7 +188,7 @@ void clickWithMouse(Form& form, const Control& control) {
     if (!takesInput(form)) {
         return;
     }
-    const HWND target = control.impl().native->hwnd;
+    const HWND target = state::nativeOf(control).hwnd;
     RECT r;
     GetClientRect(target, &r);
     const LPARAM centre = MAKELPARAM((r.right - r.left) / 2, (r.bottom - r.top) / 2);
@@ -205,8 +200,8 @@ void clickCanvas(Form& form, const Control& canvas, PointF at) {
     if (!takesInput(form)) {
         return;
     }
-    const HWND target = canvas.impl().native->hwnd;
-    const PointF shown = canvas.impl().shownPoint(at);
+    const HWND target = state::nativeOf(canvas).hwnd;
+    const PointF shown = state::shownPoint(canvas, at);
     const LPARAM point = MAKELPARAM(static_cast<int>(shown.x), static_cast<int>(shown.y));
     deliver(form.application(), {MSG{target, WM_LBUTTONDOWN, MK_LBUTTON, point, 0, {}},
                                  MSG{target, WM_LBUTTONUP, 0, point, 0, {}}});
@@ -233,11 +228,11 @@ void pressShortcut(Form& form, Shortcut keys) {
 }
 
 void rightClick(Form& form, const Control* control) {
-    const HWND hwnd = form.impl().native->hwnd;
+    const HWND hwnd = state::nativeOf(form).hwnd;
     if (!takesInput(form)) {
         return;
     }
-    const HWND target = control != nullptr ? control->impl().native->hwnd : hwnd;
+    const HWND target = control != nullptr ? state::nativeOf(*control).hwnd : hwnd;
     RECT r;
     GetClientRect(target, &r);
     const POINT inside = control != nullptr ? POINT{r.right / 2, r.bottom / 2} : POINT{3, 3};
@@ -301,12 +296,12 @@ std::optional<Spoken> spokenOf(HWND hwnd) {
 }  // namespace
 
 std::optional<Spoken> spokenOf(const Control& control) {
-    return spokenOf(control.impl().native->hwnd);
+    return spokenOf(state::nativeOf(control).hwnd);
 }
 
 // The window's client area, named by its caption, as a screen reader announces the window.
 std::optional<Spoken> spokenOf(const Form& form) {
-    return spokenOf(form.impl().native->hwnd);
+    return spokenOf(state::nativeOf(form).hwnd);
 }
 
 // Open by a window of another owner, the clipboard refuses everyone else until it is closed.
@@ -345,9 +340,9 @@ std::optional<Size> clipboardImageSize(Application&) {
 
 // Read back from the window's device context once it has painted.
 std::optional<Color> paintedColor(const Control& canvas, PointF at) {
-    const HWND hwnd = canvas.impl().native->hwnd;
+    const HWND hwnd = state::nativeOf(canvas).hwnd;
     UpdateWindow(hwnd);
-    const PointF shown = canvas.impl().shownPoint(at);
+    const PointF shown = state::shownPoint(canvas, at);
     HDC dc = GetDC(hwnd);
     const COLORREF c = GetPixel(dc, static_cast<int>(shown.x), static_cast<int>(shown.y));
     ReleaseDC(hwnd, dc);
@@ -359,7 +354,7 @@ std::optional<Color> paintedColor(const Control& canvas, PointF at) {
 
 // Copied from the window's device context into a bitmap of our own.
 std::optional<Pixels> paintedPixels(const Control& canvas) {
-    const HWND hwnd = canvas.impl().native->hwnd;
+    const HWND hwnd = state::nativeOf(canvas).hwnd;
     UpdateWindow(hwnd);
     RECT client;
     GetClientRect(hwnd, &client);
@@ -438,13 +433,13 @@ bool scalable(const TEXTMETRICW& metrics) {
 }  // namespace
 
 bool drawnInAScalableFace(const Control& control) {
-    return scalable(ShownFont(control.impl().native->hwnd).metrics());
+    return scalable(ShownFont(state::nativeOf(control).hwnd).metrics());
 }
 
 // An outline face is drawn at the size the font asks; a bitmap one at the nearest size it has,
 // whose em its metrics tell.
 int fontPixels(const Control& control) {
-    const ShownFont shown(control.impl().native->hwnd);
+    const ShownFont shown(state::nativeOf(control).hwnd);
     const TEXTMETRICW metrics = shown.metrics();
     if (!scalable(metrics)) {
         return metrics.tmHeight - metrics.tmInternalLeading;
@@ -460,7 +455,7 @@ std::optional<std::string> charactersInView(const Control& control) {
     if (control.kind() != ControlKind::Edit) {
         return std::nullopt;
     }
-    const HWND hwnd = control.impl().native->hwnd;
+    const HWND hwnd = state::nativeOf(control).hwnd;
     const std::wstring text = native::windowText(hwnd);
     RECT client;
     GetClientRect(hwnd, &client);
@@ -480,25 +475,17 @@ std::optional<std::string> charactersInView(const Control& control) {
     return native::fromWide(seen);
 }
 
-Rect clientRect(const Form& form) {
-    return native::clientRect(*form.impl().native);
-}
-
 Rect windowRect(const Form& form) {
     RECT r;
-    GetWindowRect(form.impl().native->hwnd, &r);
+    GetWindowRect(state::nativeOf(form).hwnd, &r);
     return {r.left, r.top, r.right - r.left, r.bottom - r.top};
-}
-
-int deviceScale(const Form& form) {
-    return native::deviceScale(*form.impl().native);
 }
 
 // What the system sends when a window reaches a monitor of another density, with the place it
 // suggests for a drag across the monitors' edge: the window a little further on, its size
 // scaled to the new density.
 std::optional<Rect> moveToDensity(Form& form, int dotsPerInch) {
-    const native::Window& window = *form.impl().native;
+    const native::Window& window = state::nativeOf(form);
     RECT r;
     GetWindowRect(window.hwnd, &r);
     const int dpi = static_cast<int>(window.dpi);
@@ -512,29 +499,25 @@ std::optional<Rect> moveToDensity(Form& form, int dotsPerInch) {
                 suggested.bottom - suggested.top};
 }
 
-Rect workArea(const Form& form) {
-    return native::workArea(*form.impl().native);
-}
-
 // What the system sends a window it activates; the back end reports it as the focus entering
 // the form. A blocked window's activation is sent as well, as a desktop's late one may come.
 void activateLate(Form& form) {
-    SendMessageW(form.impl().native->hwnd, WM_ACTIVATE, WA_ACTIVE, 0);
+    SendMessageW(state::nativeOf(form).hwnd, WM_ACTIVATE, WA_ACTIVE, 0);
     processMessages(form.application());
 }
 
 bool isActive(const Form& form) {
-    return GetActiveWindow() == form.impl().native->hwnd;
+    return GetActiveWindow() == state::nativeOf(form).hwnd;
 }
 
 void requestMinimize(Form& form) {
-    SendMessageW(form.impl().native->hwnd, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    SendMessageW(state::nativeOf(form).hwnd, WM_SYSCOMMAND, SC_MINIMIZE, 0);
     processMessages(form.application());
 }
 
 // What the title bar's close box sends its window.
 void pressCloseBox(Form& form) {
-    SendMessageW(form.impl().native->hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+    SendMessageW(state::nativeOf(form).hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
     processMessages(form.application());
 }
 
@@ -556,21 +539,21 @@ LRESULT CALLBACK closeWhenShown(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
 }  // namespace
 
 void closeAsSoonAsShown(Form& form) {
-    SetWindowSubclass(form.impl().native->hwnd, closeWhenShown, 1, 0);
+    SetWindowSubclass(state::nativeOf(form).hwnd, closeWhenShown, 1, 0);
 }
 
 bool isMinimized(const Form& form) {
-    return IsIconic(form.impl().native->hwnd) != FALSE;
+    return IsIconic(state::nativeOf(form).hwnd) != FALSE;
 }
 
 Form* ownerOf(const Form& form) {
     const native::Window* owner =
-        form.impl().native->app->windowOf(GetWindow(form.impl().native->hwnd, GW_OWNER));
+        state::nativeOf(form).app->windowOf(GetWindow(state::nativeOf(form).hwnd, GW_OWNER));
     return owner != nullptr ? owner->form : nullptr;
 }
 
 bool hasMinimizeOrMaximizeButton(const Form& form) {
-    return (GetWindowLongW(form.impl().native->hwnd, GWL_STYLE) &
+    return (GetWindowLongW(state::nativeOf(form).hwnd, GWL_STYLE) &
             (WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) != 0;
 }
 

@@ -10,7 +10,8 @@
 #include "DriverSteps.h"
 #include "window/Driver.h"
 #include "window/Window.h"
-#include "window/core/Rules.h"
+#include "window/core/Repaint.h"
+#include "window/core/Scale.h"
 
 extern win::Application* app;
 

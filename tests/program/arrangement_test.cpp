@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "DriverFixture.h"
-#include "window/core/Rules.h"
+#include "window/core/Arrangement.h"
+#include "window/core/Geometry.h"
+#include "window/core/Regions.h"
+#include "window/core/Scale.h"
 
 namespace {
 

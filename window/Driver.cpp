@@ -1,0 +1,25 @@
+// What the driver does alike on every back end: it asks the platform's window or widget
+// through the contract that every back end implements.
+#include "window/Driver.h"
+
+#include "window/core/Native.h"
+
+namespace win::driver {
+
+std::string shownText(const Control& control) {
+    return native::text(state::nativeOf(control));
+}
+
+Rect clientRect(const Form& form) {
+    return native::clientRect(state::nativeOf(form));
+}
+
+Rect workArea(const Form& form) {
+    return native::workArea(state::nativeOf(form));
+}
+
+int deviceScale(const Form& form) {
+    return native::deviceScale(state::nativeOf(form));
+}
+
+}  // namespace win::driver
