@@ -1,4 +1,4 @@
-// "Generaciones" as the README's pictures show it on every back end: 30 generations made with
+// "Generaciones" as the pictures in docs/ show it on every back end: 30 generations made with
 // Pro Mut 0.05, generation 8 on screen.
 #pragma once
 

@@ -1,4 +1,4 @@
-// "Práctica" as the README's pictures show it on every back end: the first exercise after
+// "Práctica" as the pictures in docs/ show it on every back end: the first exercise after
 // launch, its fitness answered right, at the first throw's question; then that throw answered
 // wrong, and the correction.
 #pragma once

@@ -1,4 +1,4 @@
-// Renders the main window after the first press of "Correr" to a PNG, for the README.
+// Renders the main window after the first press of "Correr" to a PNG, for docs/.
 // Usage: screenshot FILE.png [ABOUT.png [ZOOMED.png DETAIL.png [WHEEL.png SITE.png
 // [GENERATIONS.png [QUESTION.png FEEDBACK.png]]]]] (run on the offscreen platform): the About
 // box, the main window at 150 %, the detail of that first press, the step window at its first

@@ -1,5 +1,5 @@
 // Draws the Windows build's main window after the first press of "Correr" into a BMP file, for
-// the README. Usage (under Wine): screenshot.exe FILE.bmp [ZOOMED.bmp DETAIL.bmp [WHEEL.bmp
+// docs/. Usage (under Wine): screenshot.exe FILE.bmp [ZOOMED.bmp DETAIL.bmp [WHEEL.bmp
 // SITE.bmp [GENERATIONS.bmp [QUESTION.bmp FEEDBACK.bmp]]]], the others the main window at
 // 150 %, the detail of that press, the step window at its first throw on the wheel and at the
 // site, "Generaciones" at generation 8 of 30 made with Pro Mut 0.05, and "Práctica" at the first
