@@ -410,8 +410,8 @@ TEST_F(Classroom, EveryOtherWindowHasAMenuOfItsOwn) {
 // does; the main window's focus record and typed probability stay as they were.
 TEST_F(Classroom, EscapeClosesTheDetailAndHelpWindows) {
     type("Pro_cruce", decimal("0", "9"));
-    for (TVentanaDeTexto* window : {static_cast<TVentanaDeTexto*>(detalle),
-                                    static_cast<TVentanaDeTexto*>(ayuda)}) {
+    for (TVentanaDeTexto* window :
+         {static_cast<TVentanaDeTexto*>(detalle), static_cast<TVentanaDeTexto*>(ayuda)}) {
         for (win::Control* focused : {static_cast<win::Control*>(&window->Texto),
                                       static_cast<win::Control*>(&window->Cerrar)}) {
             SCOPED_TRACE(window->name() + " " + focused->name());
