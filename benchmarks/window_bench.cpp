@@ -197,13 +197,13 @@ void setDirectly(const Screen& s) {
 // The program's windows, made by their owner as at start-up, on an engine of their own.
 struct Programa {
     Programa() { aula.CrearVentanasDeClase(); }
+    TVentanaPasos& pasos() const { return *aula.pasos(); }
+    TVentanaGeneraciones& generaciones() const { return *aula.generaciones(); }
+    TVentanaPractica& practica() const { return *aula.practica(); }
+
     TMotor motor;
     TAula aula{*app, motor};
     TVentana_ppal& ventana = aula.ventana();
-    TVentanaDetalle& detalle = *aula.detalle();
-    TVentanaPasos& pasos = *aula.pasos();
-    TVentanaGeneraciones& generaciones = *aula.generaciones();
-    TVentanaPractica& practica = *aula.practica();
 };
 
 void BM_PressThroughWindow(benchmark::State& state) {
@@ -288,7 +288,7 @@ BENCHMARK(BM_PressWithStepsOpen)->Unit(benchmark::kMicrosecond);
 void BM_PressFloorWithStepsOpen(benchmark::State& state) {
     Programa programa;
     TVentana_ppal& ventana = programa.ventana;
-    TVentanaPasos& pasos = programa.pasos;
+    TVentanaPasos& pasos = programa.pasos();
     ventana.show();
     QWidget* window = mainWidget();
     (void)QTest::qWaitForWindowExposed(window);
@@ -338,7 +338,7 @@ struct StepWindow {
     }
     Programa programa;
     TVentana_ppal& ventana = programa.ventana;
-    TVentanaPasos& pasos = programa.pasos;
+    TVentanaPasos& pasos = programa.pasos();
     QWidget* widget = nullptr;
 };
 
@@ -392,7 +392,7 @@ struct GenerationsWindow {
     }
     Programa programa;
     TVentana_ppal& ventana = programa.ventana;
-    TVentanaGeneraciones& generaciones = programa.generaciones;
+    TVentanaGeneraciones& generaciones = programa.generaciones();
     QWidget* widget = nullptr;
 };
 
@@ -495,7 +495,7 @@ struct PracticeWindow {
     }
     Programa programa;
     TVentana_ppal& ventana = programa.ventana;
-    TVentanaPractica& practica = programa.practica;
+    TVentanaPractica& practica = programa.practica();
     QWidget* widget = nullptr;
 };
 
