@@ -226,6 +226,7 @@ enum class Key : std::uint8_t {
     F3,
     F4,
     F5,
+    F9,
     F10,
     Menu,
     Left,

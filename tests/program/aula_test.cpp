@@ -1,6 +1,9 @@
 // The program's windows as their owner wires them, on every back end: each key opens its
-// window from the main one, and a press reaches every open window that follows presses.
+// window from the main one and from every other, F9 presses "Correr" from every window, and a
+// press reaches every open window that follows presses.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "DriverFixture.h"
 #include "ui/vistas/Detalle.h"
@@ -9,7 +12,21 @@ namespace {
 
 using win::Key;
 
-class Aula : public DriverTest {};
+class Aula : public DriverTest {
+  protected:
+    // The windows beside the main one, each with the key that opens it.
+    std::vector<std::pair<win::Form*, Key>> classroom() const {
+        return {{ayuda, Key::F1},
+                {detalle, Key::F2},
+                {pasos, Key::F3},
+                {generaciones, Key::F4},
+                {practica, Key::F5}};
+    }
+    void key(win::Form& form, Key key) {
+        driver::pressShortcut(form, {key});
+        driver::processMessages(*app);
+    }
+};
 
 TEST_F(Aula, EachKeyOpensItsWindow) {
     const struct {
@@ -48,6 +65,55 @@ TEST_F(Aula, APressReachesEveryOpenWindowThatFollowsPresses) {
     const TGeneracion& cero = generaciones->evolucion().generaciones().front();
     for (int k = 1; k <= pulsacion.NumInd; ++k) {
         EXPECT_EQ(cero.Poblacion[k].Cromosoma, pulsacion.Poblacion[k].Cromosoma) << k;
+    }
+}
+
+// F9 from any window is a click on "Correr": the same press, through the same handler.
+TEST_F(Aula, F9PressesCorrerFromEveryWindow) {
+    Reference reference;
+    key(*ventana, Key::F9);
+    EXPECT_EQ(shown(), reference.press(0.6f, 0.0f, separator())) << "from the main window";
+    for (const auto& [form, opens] : classroom()) {
+        key(*ventana, opens);
+        ASSERT_TRUE(form->isVisible()) << form->name();
+        const int before = aula->ultima().numero;
+        key(*form, Key::F9);
+        EXPECT_EQ(aula->ultima().numero, before + 1) << form->name();
+        EXPECT_EQ(shown(), reference.press(0.6f, 0.0f, separator())) << form->name();
+    }
+}
+
+// A press from another window that fails shows the main window's message and changes nothing.
+TEST_F(Aula, F9FromAnotherWindowFailsAsTheButtonDoes) {
+    key(*ventana, Key::F3);
+    type("Pro_mut", "x");
+    const std::vector<std::string> before = display();
+    // The command run as the step window's key runs it: a key whose handler shows a box would
+    // hold the driver's look at the box until the key is released.
+    EXPECT_EQ(catchErrorBox([&] { app->handle([&] { aula->Correr(); }); }),
+              "'x' is not a valid floating point value.");
+    EXPECT_EQ(aula->ultima().numero, 0);
+    EXPECT_EQ(display(), before);
+}
+
+// From each window beside the main one, the keys of the others open them.
+TEST_F(Aula, EachKeyOpensItsWindowFromEveryOtherWindow) {
+    for (const auto& [from, itsKey] : classroom()) {
+        key(*ventana, itsKey);
+        ASSERT_TRUE(from->isVisible()) << from->name();
+        for (const auto& [to, opens] : classroom()) {
+            if (to == from) {
+                continue;
+            }
+            to->close();
+            driver::processMessages(*app);
+            key(*from, opens);
+            EXPECT_TRUE(to->isVisible()) << win::shortcutText({opens}) << " from " << from->name();
+        }
+        for (const auto& [form, unused] : classroom()) {
+            form->close();
+        }
+        driver::processMessages(*app);
     }
 }
 

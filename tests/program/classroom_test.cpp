@@ -266,6 +266,7 @@ TEST_F(Classroom, CopiedResultsOfTheFirstPressInTheLocale) {
 const std::vector<std::string> kMenuEntries = {"Ampliar\tCtrl++",
                                                "Reducir\tCtrl+-",
                                                "Tamaño normal\tCtrl+0",
+                                               "Correr\tF9",
                                                "Detalle de la pulsación\tF2",
                                                "Paso a paso\tF3",
                                                "Generaciones\tF4",
@@ -289,26 +290,26 @@ TEST_F(Classroom, TheContextMenuRunsEachCommand) {
     press();
     // A right click on the background, on a label and on a button; Shift and F10 and the
     // menu key where the focus is on a button.
-    EXPECT_EQ(choose(3, [&] { driver::rightClick(*ventana, nullptr); }), kMenuEntries);
+    EXPECT_EQ(choose(4, [&] { driver::rightClick(*ventana, nullptr); }), kMenuEntries);
     EXPECT_TRUE(detalle->isVisible());
     EXPECT_EQ(lines(detail()).front(), "Pulsación 1 desde el arranque.");
 
-    EXPECT_EQ(choose(4, [&] { driver::rightClick(*ventana, &ventana->Label2); }), kMenuEntries);
+    EXPECT_EQ(choose(5, [&] { driver::rightClick(*ventana, &ventana->Label2); }), kMenuEntries);
     EXPECT_TRUE(pasos->isVisible());
     EXPECT_EQ(pasos->etapa(), 1);
 
-    EXPECT_EQ(choose(5, [&] { driver::rightClick(*ventana, &ventana->Label5); }), kMenuEntries);
+    EXPECT_EQ(choose(6, [&] { driver::rightClick(*ventana, &ventana->Label5); }), kMenuEntries);
     EXPECT_TRUE(generaciones->isVisible());
     EXPECT_EQ(generaciones->generacion(), 0);
 
-    EXPECT_EQ(choose(6, [&] { driver::rightClick(*ventana, &ventana->Label4); }), kMenuEntries);
+    EXPECT_EQ(choose(7, [&] { driver::rightClick(*ventana, &ventana->Label4); }), kMenuEntries);
     EXPECT_TRUE(practica->isVisible());
     EXPECT_EQ(practica->Paso.caption(), "Pregunta 1 de 8");
 
-    EXPECT_EQ(choose(7, [&] { driver::rightClick(*ventana, &ventana->Label3); }), kMenuEntries);
+    EXPECT_EQ(choose(8, [&] { driver::rightClick(*ventana, &ventana->Label3); }), kMenuEntries);
     EXPECT_EQ(driver::clipboardText(*app), copiedFirstPress(conv::utf8(separator())));
 
-    EXPECT_EQ(choose(8, [&] { driver::rightClick(*ventana, &ventana->Todo_boton); }), kMenuEntries);
+    EXPECT_EQ(choose(9, [&] { driver::rightClick(*ventana, &ventana->Todo_boton); }), kMenuEntries);
     EXPECT_TRUE(ayuda->isVisible());
     EXPECT_NE(ayuda->Texto.text().find("F2: Detalle de la pulsación"), std::string::npos);
     EXPECT_NE(ayuda->Texto.text().find("F3: Paso a paso"), std::string::npos);
@@ -347,19 +348,29 @@ TEST_F(Classroom, TheContextMenuRunsEachCommand) {
     const std::string before = driver::clipboardText(*app);
     EXPECT_EQ(choose(-1, [&] { driver::rightClick(*ventana, nullptr); }), kMenuEntries);
     EXPECT_EQ(driver::clipboardText(*app), before);
+    EXPECT_EQ(aula->ultima().numero, 1);
+
+    // "Correr" presses the button.
+    EXPECT_EQ(choose(3, [&] { driver::rightClick(*ventana, nullptr); }), kMenuEntries);
+    EXPECT_EQ(aula->ultima().numero, 2);
 }
 
 // Every window beside the main one has a menu of its own, for those without its keys: its
-// zoom, what it copies, the help, and closing it; each entry does what it says.
+// zoom, what it copies, "Correr" and the other windows, the help, and closing it; each entry
+// does what it says.
 TEST_F(Classroom, EveryOtherWindowHasAMenuOfItsOwn) {
     press();
     const std::vector<std::string> zoom = {"Ampliar\tCtrl++", "Reducir\tCtrl+-",
                                            "Tamaño normal\tCtrl+0"};
-    const auto with = [&](std::vector<std::string> own, bool help = true) {
+    // Its own commands, "Correr" and the other windows by their keys, the help, closing it.
+    const auto with = [&](std::vector<std::string> own, const std::string& itself) {
         std::vector<std::string> all = zoom;
         all.insert(all.end(), own.begin(), own.end());
-        if (help) {
-            all.push_back("Ayuda\tF1");
+        for (const char* program : {"Correr\tF9", "Detalle de la pulsación\tF2", "Paso a paso\tF3",
+                                    "Generaciones\tF4", "Práctica\tF5", "Ayuda\tF1"}) {
+            if (program != itself) {
+                all.push_back(program);
+            }
         }
         all.push_back("Cerrar");
         return all;
@@ -369,11 +380,11 @@ TEST_F(Classroom, EveryOtherWindowHasAMenuOfItsOwn) {
         win::Form* form;
         std::vector<std::string> entries;
     } windows[] = {
-        {pasos, with({"Copiar dibujo\tCtrl+C"})},
-        {generaciones, with({"Copiar\tCtrl+C", "Copiar gráfico"})},
-        {practica, with({"Otro ejercicio\t" + otro, "Ver la solución"})},
-        {detalle, with({})},
-        {ayuda, with({}, false)},
+        {pasos, with({"Copiar dibujo\tCtrl+C"}, "Paso a paso\tF3")},
+        {generaciones, with({"Copiar\tCtrl+C", "Copiar gráfico"}, "Generaciones\tF4")},
+        {practica, with({"Otro ejercicio\t" + otro, "Ver la solución"}, "Práctica\tF5")},
+        {detalle, with({}, "Detalle de la pulsación\tF2")},
+        {ayuda, with({}, "Ayuda\tF1")},
     };
     ventana->PasosClick();
     ventana->GeneracionesClick();

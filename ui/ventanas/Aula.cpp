@@ -24,7 +24,7 @@ void TAula::CrearVentanasDeClase() {
     pasos_ = std::make_unique<TVentanaPasos>(app_, *this);
     generaciones_ = std::make_unique<TVentanaGeneraciones>(app_, *this);
     practica_ = std::make_unique<TVentanaPractica>(app_, *this);
-    ayuda_ = std::make_unique<TVentanaAyuda>(app_);
+    ayuda_ = std::make_unique<TVentanaAyuda>(app_, *this);
 }
 
 // Each window that follows presses, while it shows.
@@ -38,6 +38,11 @@ void TAula::Pulsada(const TPulsacion& pulsacion) {
     if (generaciones_ != nullptr && generaciones_->isVisible()) {
         generaciones_->Mostrar(pulsacion);
     }
+}
+
+// As a click on the main window's button: its handler, through the application.
+void TAula::Correr() {
+    ventana_->Todo_boton.click();
 }
 
 void TAula::AbrirAyuda() {

@@ -40,6 +40,7 @@ class TAula : public IOrdenes {
 
     const TPulsacion& ultima() const { return ventana_->ultimaPulsacion(); }
 
+    void Correr() override;
     void AbrirAyuda() override;
     void AbrirDetalle() override;
     void AbrirPasos() override;

@@ -21,6 +21,9 @@ constexpr std::string_view kTexto =
     "F3: Paso a paso, la última pulsación en diez dibujos.\n"
     "F4: Generaciones, la población de la última pulsación generación tras generación.\n"
     "F5: Práctica, una pulsación hecha a mano: el programa pregunta cada paso y lo corrige.\n"
+    "F9: pulsa «Correr», como un clic en el botón de la ventana principal.\n"
+    "F1 a F5 y F9 sirven desde cualquier ventana, y el menú de cada ventana tiene «Correr» y "
+    "las demás ventanas.\n"
     "Ctrl+Mayús+C: Copiar resultados, para pegarlos en una hoja de cálculo. En un navegador "
     "que guarda esta tecla para sí (Chromium abre con ella sus herramientas), «Copiar "
     "resultados» sigue en el menú de la ventana.\n"
@@ -76,6 +79,7 @@ constexpr std::array kControls = [] {
 constinit const win::FormLayout kVentanaAyudaLayout =
     ventanaDeTexto("VentanaAyuda", "Ayuda", {420, 329}, kControls, kIconoPrograma);
 
-TVentanaAyuda::TVentanaAyuda(win::Application& app) : TVentanaDeTexto(app, kVentanaAyudaLayout) {
-    setContextMenu(MenuDeVentana(*this, {}, nullptr));
+TVentanaAyuda::TVentanaAyuda(win::Application& app, IOrdenes& ordenes)
+    : TVentanaDeTexto(app, kVentanaAyudaLayout) {
+    setContextMenu(MenuDeVentana(*this, {}, ordenes, &IOrdenes::AbrirAyuda));
 }

@@ -10,13 +10,16 @@ std::vector<win::Command> MenuDeZoom(win::Form& ventana) {
 }
 
 std::vector<win::Command> MenuDeVentana(win::Form& ventana, std::vector<win::Command> propias,
-                                        IOrdenes* ordenes) {
+                                        IOrdenes& ordenes, TAbrir propia) {
     std::vector<win::Command> menu = MenuDeZoom(ventana);
-    for (win::Command& propia : propias) {
-        menu.push_back(std::move(propia));
+    for (win::Command& comando : propias) {
+        menu.push_back(std::move(comando));
     }
-    if (ordenes != nullptr) {
-        menu.push_back({"Ayuda", {win::Key::F1}, [ordenes] { ordenes->AbrirAyuda(); }});
+    for (win::Command& comando : ComandosDelPrograma(ordenes, propia)) {
+        menu.push_back(std::move(comando));
+    }
+    if (propia != &IOrdenes::AbrirAyuda) {
+        menu.push_back(ComandoDeAyuda(ordenes));
     }
     menu.push_back({"Cerrar", {}, [&ventana] { ventana.close(); }});
     return menu;

@@ -1,7 +1,7 @@
 // The context menu of a window beside the main one, the same on every platform: its zoom, its
-// own commands (what it copies, its next exercise), the program's help, and closing it. A
-// finger reaches it through the page's title bar button or a long press, a mouse through a
-// right click.
+// own commands (what it copies, its next exercise), "Correr" and the other windows, the help,
+// and closing it. A finger reaches it through the page's title bar button or a long press, a
+// mouse through a right click.
 #pragma once
 
 #include <vector>
@@ -12,6 +12,6 @@
 // The zoom's three commands, the same in every window's menu.
 std::vector<win::Command> MenuDeZoom(win::Form& ventana);
 
-// With the program's commands, the help among them; without, no help (the help's own window).
+// The window's menu; propia is the command that opens it, left out.
 std::vector<win::Command> MenuDeVentana(win::Form& ventana, std::vector<win::Command> propias,
-                                        IOrdenes* ordenes);
+                                        IOrdenes& ordenes, TAbrir propia);

@@ -1,13 +1,19 @@
-// The program's commands, which its owner gives every window: each of the windows opened by
-// its key, and a press of "Correr" handed on to the windows that follow presses.
+// The program's commands, which its owner gives every window: "Correr" pressed, each of the
+// windows opened by its key, and a press of "Correr" handed on to the windows that follow
+// presses; and those commands as a window's menu offers them.
 #pragma once
 
+#include <vector>
+
 #include "ui/modelo/Pulsacion.h"
+#include "window/Window.h"
 
 class IOrdenes {
   public:
     virtual ~IOrdenes() = default;
 
+    // The main window's "Correr" pressed, through its own handler, from whichever window.
+    virtual void Correr() = 0;             // F9
     virtual void AbrirAyuda() = 0;         // F1
     virtual void AbrirDetalle() = 0;       // F2
     virtual void AbrirPasos() = 0;         // F3
@@ -17,3 +23,12 @@ class IOrdenes {
     // A press of "Correr" is done: its record.
     virtual void Pulsada(const TPulsacion& pulsacion) = 0;
 };
+
+// The command that opens a window, for the window that is it.
+using TAbrir = void (IOrdenes::*)();
+
+// "Correr" and the windows by their keys, in every window's menu the same: all but the
+// window's own (none for the main window).
+std::vector<win::Command> ComandosDelPrograma(IOrdenes& ordenes, TAbrir propia = nullptr);
+// The help, which every menu but the help's own ends with.
+win::Command ComandoDeAyuda(IOrdenes& ordenes);

@@ -17,7 +17,7 @@ constinit const win::FormLayout kVentanaDetalleLayout = ventanaDeTexto(
 
 TVentanaDetalle::TVentanaDetalle(win::Application& app, IOrdenes& ordenes)
     : TVentanaDeTexto(app, kVentanaDetalleLayout) {
-    setContextMenu(MenuDeVentana(*this, {}, &ordenes));
+    setContextMenu(MenuDeVentana(*this, {}, ordenes, &IOrdenes::AbrirDetalle));
     Mostrar(TPulsacion{});
 }
 

@@ -62,7 +62,7 @@ TVentanaGeneraciones::TVentanaGeneraciones(win::Application& app, IOrdenes& orde
     setContextMenu(MenuDeVentana(*this,
                                  {{"Copiar", {win::Key::C, true}, [this] { CopiarClick(); }},
                                   {"Copiar gráfico", {}, [this] { Copiar_graficoClick(); }}},
-                                 &ordenes));
+                                 ordenes, &IOrdenes::AbrirGeneraciones));
     setOnClose([this] { reproductor_.Parar(); });
     Mostrar(TPulsacion{});
 }

@@ -61,8 +61,9 @@ TVentanaPasos::TVentanaPasos(win::Application& app, IOrdenes& ordenes)
     Reproducir.setOnClick([this] { ReproducirClick(); });
     Cerrar.setOnClick([this] { CerrarClick(); });
     setShortcuts(TeclasDePaso(*this));
-    setContextMenu(MenuDeVentana(
-        *this, {{"Copiar dibujo", {win::Key::C, true}, [this] { CopiarClick(); }}}, &ordenes));
+    setContextMenu(
+        MenuDeVentana(*this, {{"Copiar dibujo", {win::Key::C, true}, [this] { CopiarClick(); }}},
+                      ordenes, &IOrdenes::AbrirPasos));
     // However it closes (its button, Escape, the title bar's close box), playback ends.
     setOnClose([this] { reproductor_.Parar(); });
     Mostrar(TPulsacion{});

@@ -82,7 +82,7 @@ TVentanaPractica::TVentanaPractica(win::Application& app, IOrdenes& ordenes)
     setContextMenu(MenuDeVentana(*this,
                                  {{"Otro ejercicio", teclaOtro(), [this] { OtroClick(); }},
                                   {"Ver la solución", {}, [this] { SolucionClick(); }}},
-                                 &ordenes));
+                                 ordenes, &IOrdenes::AbrirPractica));
     // Mutation has something to ask at these.
     const char32_t sep = application().decimalSeparator();
     Prac_cruce.setText(conv::realToText(0.6, sep));

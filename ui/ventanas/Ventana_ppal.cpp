@@ -1,32 +1,8 @@
 #include "Ventana_ppal.h"
 
-#include <array>
-
 #include "convert/NumberText.h"
 #include "ui/ventanas/MenuDeVentana.h"
 #include "ui/vistas/Resultados.h"
-
-namespace {
-
-using win::Key;
-
-struct Orden {
-    std::string_view texto;
-    win::Shortcut atajo;
-    void (TVentana_ppal::*accion)();
-};
-
-// After the zoom's.
-constexpr std::array kMenu{
-    Orden{"Detalle de la pulsación", {Key::F2}, &TVentana_ppal::DetalleClick},
-    Orden{"Paso a paso", {Key::F3}, &TVentana_ppal::PasosClick},
-    Orden{"Generaciones", {Key::F4}, &TVentana_ppal::GeneracionesClick},
-    Orden{"Práctica", {Key::F5}, &TVentana_ppal::PracticaClick},
-    Orden{"Copiar resultados", {Key::C, true, true}, &TVentana_ppal::CopiarClick},
-    Orden{"Ayuda", {Key::F1}, &TVentana_ppal::AyudaClick},
-};
-
-}  // namespace
 
 TVentana_ppal::TVentana_ppal(win::Application& app, TMotor& motor, IOrdenes& ordenes)
     : Form(app, kVentana_ppalLayout), motor_(motor), ordenes_(ordenes), grabadora_(motor, this) {
@@ -35,10 +11,11 @@ TVentana_ppal::TVentana_ppal(win::Application& app, TMotor& motor, IOrdenes& ord
     Todo_boton.setOnClick([this] { Todo_botonClick(); });
     Acerca_De.setOnClick([this] { Acerca_DeClick(); });
     std::vector<win::Command> menu = MenuDeZoom(*this);
-    for (const Orden& orden : kMenu) {
-        menu.push_back(
-            {orden.texto, orden.atajo, [this, accion = orden.accion] { (this->*accion)(); }});
+    for (win::Command& comando : ComandosDelPrograma(ordenes_)) {
+        menu.push_back(std::move(comando));
     }
+    menu.push_back({"Copiar resultados", {win::Key::C, true, true}, [this] { CopiarClick(); }});
+    menu.push_back(ComandoDeAyuda(ordenes_));
     setContextMenu(std::move(menu));
 }
 
@@ -101,18 +78,6 @@ void TVentana_ppal::FormActivate() {
 
 void TVentana_ppal::Acerca_DeClick() {
     ordenes_.MostrarAcercaDe();
-}
-
-void TVentana_ppal::AmpliarClick() {
-    zoomIn();
-}
-
-void TVentana_ppal::ReducirClick() {
-    zoomOut();
-}
-
-void TVentana_ppal::Tamano_normalClick() {
-    zoomReset();
 }
 
 void TVentana_ppal::DetalleClick() {

@@ -71,9 +71,6 @@ class TVentana_ppal : public win::Form, private IVistaCruce {
     void Acerca_DeClick();
 
     // The context menu's commands.
-    void AmpliarClick();
-    void ReducirClick();
-    void Tamano_normalClick();
     void DetalleClick();
     void PasosClick();
     void GeneracionesClick();

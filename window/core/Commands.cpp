@@ -36,6 +36,8 @@ std::string keyName(Key key) {
             return "F4";
         case Key::F5:
             return "F5";
+        case Key::F9:
+            return "F9";
         case Key::F10:
             return "F10";
         case Key::Menu:

@@ -42,6 +42,7 @@ inline constexpr std::pair<Key, WPARAM> kShortcutKeys[] = {
     {Key::F3, VK_F3},
     {Key::F4, VK_F4},
     {Key::F5, VK_F5},
+    {Key::F9, VK_F9},
     {Key::F10, VK_F10},
     {Key::Menu, VK_APPS},
     {Key::Left, VK_LEFT},
