@@ -81,6 +81,7 @@ TEST_F(Aula, F9PressesCorrerFromEveryWindow) {
         EXPECT_EQ(aula->ultima().numero, before + 1) << form->name();
         EXPECT_EQ(shown(), reference.press(0.6f, 0.0f, separator())) << form->name();
     }
+    EXPECT_NE(ayuda->Texto.text().find("F9: pulsa «Correr»"), std::string::npos) << "the help";
 }
 
 // A press from another window that fails shows the main window's message and changes nothing.
