@@ -224,7 +224,8 @@ void pressWithOpen(benchmark::State& state, const char* beside) {
     TVentana_ppal& ventana = programa.ventana;
     ventana.show();
     (void)QTest::qWaitForWindowExposed(mainWidget());
-    std::string_view(beside) == "VentanaPasos" ? ventana.PasosClick() : ventana.DetalleClick();
+    std::string_view(beside) == "VentanaPasos" ? programa.aula.AbrirPasos()
+                                               : programa.aula.AbrirDetalle();
     (void)QTest::qWaitForWindowExposed(topLevel(beside));
     for (auto _ : state) {
         ventana.Todo_boton.click();
@@ -245,7 +246,7 @@ void pressFloor(benchmark::State& state, bool withDetail) {
     QWidget* window = mainWidget();
     (void)QTest::qWaitForWindowExposed(window);
     if (withDetail) {
-        ventana.DetalleClick();
+        programa.aula.AbrirDetalle();
         QApplication::processEvents();
     }
     auto* detail = withDetail ? detailWidget()->findChild<QPlainTextEdit*>("Texto") : nullptr;
@@ -292,7 +293,7 @@ void BM_PressFloorWithStepsOpen(benchmark::State& state) {
     ventana.show();
     QWidget* window = mainWidget();
     (void)QTest::qWaitForWindowExposed(window);
-    ventana.PasosClick();
+    programa.aula.AbrirPasos();
     QWidget* steps = topLevel("VentanaPasos");
     (void)QTest::qWaitForWindowExposed(steps);
     auto* sentence = steps->findChild<QLabel*>("Explicacion");
@@ -328,7 +329,7 @@ struct StepWindow {
     explicit StepWindow(int zoom) {
         ventana.show();
         ventana.Todo_boton.click();
-        ventana.PasosClick();
+        programa.aula.AbrirPasos();
         zoomTo(pasos, zoom);
         widget = topLevel("VentanaPasos");
         (void)QTest::qWaitForWindowExposed(widget);
@@ -384,7 +385,7 @@ struct GenerationsWindow {
     explicit GenerationsWindow(int zoom) {
         ventana.show();
         ventana.Todo_boton.click();
-        ventana.GeneracionesClick();
+        programa.aula.AbrirGeneraciones();
         zoomTo(generaciones, zoom);
         widget = topLevel("VentanaGeneraciones");
         (void)QTest::qWaitForWindowExposed(widget);
@@ -474,7 +475,7 @@ BENCHMARK(BM_GenerationStepFloor)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosec
 struct PracticeWindow {
     explicit PracticeWindow(int zoom) {
         ventana.show();
-        ventana.PracticaClick();
+        programa.aula.AbrirPractica();
         zoomTo(practica, zoom);
         widget = topLevel("VentanaPractica");
         (void)QTest::qWaitForWindowExposed(widget);

@@ -14,7 +14,6 @@ struct Grabacion {
         return grabadora.Pulsar({.cruce = cruce, .mutacion = mutacion},
                                 {.cambiarPoblacion = cambiarPoblacion});
     }
-    const TPulsacion& ultima() const { return grabadora.ultima(); }
 
     TMotor motor;
     TGrabadora grabadora{motor};

@@ -386,15 +386,15 @@ TEST_F(Classroom, EveryOtherWindowHasAMenuOfItsOwn) {
         {detalle, with({}, "Detalle de la pulsación\tF2")},
         {ayuda, with({}, "Ayuda\tF1")},
     };
-    ventana->PasosClick();
-    ventana->GeneracionesClick();
-    ventana->PracticaClick();
-    ventana->DetalleClick();
+    aula->AbrirPasos();
+    aula->AbrirGeneraciones();
+    aula->AbrirPractica();
+    aula->AbrirDetalle();
     driver::processMessages(*app);
     for (const auto& w : windows) {
         SCOPED_TRACE(w.form->name());
         if (w.form == ayuda) {
-            ventana->AyudaClick();
+            aula->AbrirAyuda();
             driver::processMessages(*app);
         }
         ASSERT_TRUE(w.form->isVisible());
@@ -562,8 +562,8 @@ TEST_F(Classroom, ZoomScalesEveryWindowAndComesBackExactly) {
     driver::processMessages(*app);
     expectZoomSteps(*aboutBox);
     aboutBox->close();
-    ventana->DetalleClick();
-    ventana->AyudaClick();
+    aula->AbrirDetalle();
+    aula->AbrirAyuda();
     driver::processMessages(*app);
     expectZoomSteps(*detalle);
     expectZoomSteps(*ayuda);

@@ -57,14 +57,14 @@ int main(int argc, char** argv) {
             return 1;
         }
         ventana.zoomReset();
-        ventana.DetalleClick();
+        aula.AbrirDetalle();
         QApplication::processEvents();
         if (!topLevel("VentanaDetalle")->grab().save(QString::fromLocal8Bit(argv[4]))) {
             return 1;
         }
     }
     if (argc >= 7) {
-        ventana.PasosClick();
+        aula.AbrirPasos();
         for (const auto& [etapa, file] : {std::pair{3, argv[5]}, std::pair{6, argv[6]}}) {
             while (pasos.etapa() < etapa) {
                 pasos.SiguienteClick();
@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
         pasos.close();
     }
     if (argc >= 8) {
-        ventana.GeneracionesClick();
+        aula.AbrirGeneraciones();
         showGenerationEightOfThirty(generaciones);
         QApplication::processEvents();
         if (!topLevel("VentanaGeneraciones")->grab().save(QString::fromLocal8Bit(argv[7]))) {

@@ -5,17 +5,6 @@ TAula::TAula(win::Application& app, TMotor& motor) : app_(app), motor_(motor) {
     acercaDe_ = std::make_unique<TAboutBox>(app_);
 }
 
-// The windows beside the main one go first: none outlives the commands it was given.
-TAula::~TAula() {
-    ayuda_.reset();
-    practica_.reset();
-    generaciones_.reset();
-    pasos_.reset();
-    detalle_.reset();
-    acercaDe_.reset();
-    ventana_.reset();
-}
-
 void TAula::CrearVentanasDeClase() {
     if (detalle_ != nullptr) {
         return;

@@ -23,7 +23,6 @@ class TAula : public IOrdenes {
     TAula(win::Application& app, TMotor& motor);
     TAula(const TAula&) = delete;
     TAula& operator=(const TAula&) = delete;
-    ~TAula() override;
 
     // The windows beside the main one, hidden: the detail, the steps, the generations, the
     // practice and the help. Until they are made, their commands do nothing.
@@ -52,7 +51,8 @@ class TAula : public IOrdenes {
   private:
     win::Application& app_;
     TMotor& motor_;
-    // In the order they are made, so that they go in the reverse one.
+    // In the order they are made, so that they go in the reverse one: the windows beside the
+    // main one before it, none outliving the commands it was given.
     std::unique_ptr<TVentana_ppal> ventana_;
     std::unique_ptr<TAboutBox> acercaDe_;
     std::unique_ptr<TVentanaDetalle> detalle_;

@@ -125,8 +125,7 @@ void TVentanaGeneraciones::Calcular() {
 
 void TVentanaGeneraciones::AnteriorClick() {
     if (evolucion_.empezada() && generacion_ > 0) {
-        IrA(generacion_ - 1);
-        reproductor_.Movido(generacion_ < objetivo_);
+        Mover(generacion_ - 1);
     }
 }
 
@@ -136,6 +135,13 @@ void TVentanaGeneraciones::SiguienteClick() {
     if (evolucion_.empezada()) {
         reproductor_.Movido(Avanzar());
     }
+}
+
+// A move by hand while playing: playback goes on from there, a whole interval later, and ends
+// at the number to reach.
+void TVentanaGeneraciones::Mover(int generacion) {
+    IrA(generacion);
+    reproductor_.Movido(generacion_ < objetivo_);
 }
 
 bool TVentanaGeneraciones::Avanzar() {
@@ -154,8 +160,7 @@ bool TVentanaGeneraciones::Avanzar() {
 
 void TVentanaGeneraciones::PrimeroClick() {
     if (evolucion_.empezada()) {
-        IrA(0);
-        reproductor_.Movido(generacion_ < objetivo_);
+        Mover(0);
     }
 }
 

@@ -52,6 +52,7 @@ class TVentanaGeneraciones : public win::Form {
 
   private:
     void IrA(int generacion);
+    void Mover(int generacion);
     // The generation after the last one, read from the boxes as a press reads its own.
     void Calcular();
     // The number of generations to reach, from its box; refused outside 1 to 1000.

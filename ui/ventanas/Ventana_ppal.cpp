@@ -80,29 +80,9 @@ void TVentana_ppal::Acerca_DeClick() {
     ordenes_.MostrarAcercaDe();
 }
 
-void TVentana_ppal::DetalleClick() {
-    ordenes_.AbrirDetalle();
-}
-
-void TVentana_ppal::PasosClick() {
-    ordenes_.AbrirPasos();
-}
-
-void TVentana_ppal::GeneracionesClick() {
-    ordenes_.AbrirGeneraciones();
-}
-
-void TVentana_ppal::PracticaClick() {
-    ordenes_.AbrirPractica();
-}
-
 void TVentana_ppal::CopiarClick() {
     application().copyToClipboard(
         TextoResultados(ultimaPulsacion(), application().decimalSeparator()));
-}
-
-void TVentana_ppal::AyudaClick() {
-    ordenes_.AbrirAyuda();
 }
 
 void TVentana_ppal::MostrarSitio() {

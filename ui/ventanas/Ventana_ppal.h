@@ -70,13 +70,8 @@ class TVentana_ppal : public win::Form, private IVistaCruce {
     void FormActivate();
     void Acerca_DeClick();
 
-    // The context menu's commands.
-    void DetalleClick();
-    void PasosClick();
-    void GeneracionesClick();
-    void PracticaClick();
+    // The context menu's own command; the others are the program's.
     void CopiarClick();
-    void AyudaClick();
 
     // The latest press, as the engine reported it.
     const TPulsacion& ultimaPulsacion() const { return grabadora_.ultima(); }

@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         ventana.zoomReset();
-        ventana.DetalleClick();
+        aula.AbrirDetalle();
         settle(app);
         if (!saveBitmap(FindWindowW(L"CruceForm", L"Detalle de la pulsación"), argv[3])) {
             return 1;
@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
         aula.detalle()->close();
     }
     if (argc >= 6) {
-        ventana.PasosClick();
+        aula.AbrirPasos();
         for (const auto& [etapa, file] : {std::pair{3, argv[4]}, std::pair{6, argv[5]}}) {
             while (pasos.etapa() < etapa) {
                 pasos.SiguienteClick();
@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
         pasos.close();
     }
     if (argc >= 7) {
-        ventana.GeneracionesClick();
+        aula.AbrirGeneraciones();
         showGenerationEightOfThirty(generaciones);
         settle(app);
         if (!saveBitmap(FindWindowW(L"CruceForm", L"Generaciones"), argv[6])) {
