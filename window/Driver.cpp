@@ -3,6 +3,8 @@
 #include "window/Driver.h"
 
 #include "window/core/Native.h"
+#include "window/core/Scale.h"
+#include "window/core/State.h"
 
 namespace win::driver {
 
@@ -12,6 +14,11 @@ std::string shownText(const Control& control) {
 
 Rect clientRect(const Form& form) {
     return native::clientRect(state::nativeOf(form));
+}
+
+Size contentSize(const Form& form) {
+    const rules::Arrangement& a = form.impl().arrangement;
+    return {rules::scaled(a.client.width, a.scale), rules::scaled(a.client.height, a.scale)};
 }
 
 Rect workArea(const Form& form) {

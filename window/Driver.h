@@ -93,6 +93,8 @@ std::optional<std::string> charactersInView(const Control& control);
 // of its screen; the density it is shown at, in percent of 96 pixels per inch where the back
 // end scales by it itself (Windows), else 100.
 Rect clientRect(const Form& form);
+// The area the form's controls stand in: the client area, or larger where the window scrolls.
+Size contentSize(const Form& form);
 Rect windowRect(const Form& form);
 Rect workArea(const Form& form);
 int deviceScale(const Form& form);

@@ -70,7 +70,10 @@ TEST_F(AboutTest, Layout) {
         EXPECT_EQ(aboutBox->controls()[i]->name(), p.name);
         QWidget* w = child(box, p.name);
         ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->parentWidget()->objectName().toStdString(), p.parent);
+        // The form's own controls stand in the area that scrolls inside its window.
+        const QWidget* in = w->parentWidget();
+        EXPECT_EQ((in->objectName() == "Contenido" ? in->window() : in)->objectName().toStdString(),
+                  p.parent);
         EXPECT_EQ(w->pos(), QPoint(p.left, p.top));
         switch (p.sized) {
             case Exactly:

@@ -26,6 +26,17 @@ const std::vector<Rect> kBlocks{{160, -2, 163, 43},  {18, 56, 193, 37},    {245,
 constexpr Size kDesigned{474, 431};
 constexpr int kSmallest = 11;  // the form's 8 points
 
+constexpr int kBar = 16;  // a scroll bar's width
+
+rules::Asked asked(int wished, int smallest = kSmallest, std::vector<Rect> blocks = kBlocks) {
+    return {.designed = kDesigned,
+            .blocks = std::move(blocks),
+            .smallestText = smallest,
+            .smallestTarget = 21,  // the edit boxes' height
+            .normal = 10000,
+            .wished = wished};
+}
+
 bool within(Size size, int scale, Size room) {
     return rules::scaled(size.width, scale) <= room.width &&
            rules::scaled(size.height, scale) <= room.height;
@@ -41,13 +52,11 @@ TEST(Arrangement, TheDesignedLayoutWhereverItFitsAndScaledDownWhileItsTextStaysL
     } cases[] = {
         {"at 100 % on a tablet", 10000, {798, 1254}, kSmallest, 10000},
         {"at 150 % where it fits", 15000, {1366, 740}, kSmallest, 15000},
-        {"at 300 % on a screen that holds 150 %", 30000, {1366, 740}, kSmallest, 0},
         {"text of 16 pixels on a narrow screen", 10000, {400, 1000}, 16, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const rules::Arrangement a =
-            rules::arrange(kDesigned, kBlocks, c.wished, c.room, c.smallest);
+        const rules::Arrangement a = rules::arrange(asked(c.wished, c.smallest), c.room, kBar);
         EXPECT_FALSE(a.compact);
         EXPECT_EQ(a.client, kDesigned);
         EXPECT_TRUE(within(kDesigned, a.scale, c.room));
@@ -67,13 +76,15 @@ TEST(Arrangement, OnAPhoneTheBlocksGoDownAndThenAcrossWithLegibleText) {
         Size room;
         bool oneColumn;
     } cases[] = {
-        {"upright", {388, 818}, true},
+        {"upright", {412, 889}, true},
         {"sideways", {842, 364}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const rules::Arrangement a = rules::arrange(kDesigned, kBlocks, 10000, c.room, kSmallest);
+        const rules::Arrangement a = rules::arrange(asked(10000), c.room, kBar);
         ASSERT_TRUE(a.compact);
+        EXPECT_EQ(a.shown, Size{}) << "all of it shows";
+        EXPECT_GE(rules::scaled(21, a.scale), rules::kFingerPixels) << "a box takes a finger";
         ASSERT_EQ(a.moves.size(), kBlocks.size());
         EXPECT_GE(rules::scaledFont(kSmallest, a.scale), rules::kLegiblePixels);
         EXPECT_TRUE(within(a.client, a.scale, c.room));
@@ -104,15 +115,69 @@ TEST(Arrangement, OnAPhoneTheBlocksGoDownAndThenAcrossWithLegibleText) {
     }
 }
 
-TEST(Arrangement, WithoutBlocksOrWithoutRoomForThemTheDesignedLayoutScaledDown) {
-    const rules::Arrangement noBlocks = rules::arrange(kDesigned, {}, 10000, {388, 818}, 11);
+TEST(Arrangement, WithoutBlocksTheDesignedLayoutScaledDown) {
+    const rules::Arrangement noBlocks = rules::arrange(asked(10000, 11, {}), {388, 818}, kBar);
     EXPECT_FALSE(noBlocks.compact);
+    EXPECT_EQ(noBlocks.shown, Size{});
     EXPECT_TRUE(within(kDesigned, noBlocks.scale, {388, 818}));
     EXPECT_FALSE(within(kDesigned, noBlocks.scale + 100, {388, 818}));
-    // A watch's screen: the lists alone are taller than it at the designed layout's scale.
-    const rules::Arrangement tiny = rules::arrange(kDesigned, kBlocks, 10000, {200, 180}, 11);
-    EXPECT_FALSE(tiny.compact);
-    EXPECT_TRUE(within(kDesigned, tiny.scale, {200, 180}));
+}
+
+// Where the blocks do not fit at the scale asked (a zoom, or legible text on a small screen),
+// they flow down the room's width and the rest scrolls: the text never shrinks below legible
+// and the zoom asked is the zoom shown.
+TEST(Arrangement, WhereTheBlocksDoNotFitTheyScrollAtTheScaleAskedOrLegible) {
+    const struct {
+        const char* what;
+        int wished;
+        Size room;
+        int scale;  // 0: the smallest legible one, targets taking a finger
+    } cases[] = {
+        {"a watch", 10000, {200, 180}, 0},
+        {"a small phone", 10000, {358, 400}, 0},
+        {"200 % on a projector", 20000, {1366, 500}, 20000},
+        {"300 % on a projector", 30000, {1366, 740}, 30000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const rules::Arrangement a = rules::arrange(asked(c.wished), c.room, kBar);
+        ASSERT_TRUE(a.compact);
+        if (c.scale != 0) {
+            EXPECT_EQ(a.scale, c.scale);
+        } else {
+            EXPECT_GE(rules::scaledFont(kSmallest, a.scale), rules::kLegiblePixels);
+            EXPECT_GE(rules::scaled(21, a.scale), rules::kFingerPixels);
+            EXPECT_LT(21 * (a.scale - 100), rules::kFingerPixels * 10000) << "the smallest";
+        }
+        const Size content{rules::scaled(a.client.width, a.scale),
+                           rules::scaled(a.client.height, a.scale)};
+        ASSERT_NE(a.shown, Size{}) << "part of it scrolls";
+        EXPECT_TRUE(a.shown.width <= c.room.width && a.shown.height <= c.room.height);
+        EXPECT_GT(content.height, a.shown.height);
+        if (content.width + kBar <= c.room.width) {
+            EXPECT_EQ(a.shown.width, content.width + kBar) << "room for the bar beside it";
+        }
+        // The blocks in their order, below the one before or in a column to its right,
+        // inside the area that scrolls.
+        Rect before{};
+        for (std::size_t i = 0; i < kBlocks.size(); ++i) {
+            const Rect& b = kBlocks[i];
+            const Rect r{b.left + a.moves[i].left, b.top + a.moves[i].top, b.width, b.height};
+            EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.left + r.width <= a.client.width &&
+                        r.top + r.height <= a.client.height)
+                << "block " << i;
+            EXPECT_TRUE(r.top >= before.top + before.height || r.left >= before.left + before.width)
+                << "block " << i;
+            before = r;
+        }
+    }
+}
+
+TEST(Arrangement, AZoomStepShowsWhereTheWindowOrOneOfItsBlocksFits) {
+    const rules::Asked a = asked(10000);
+    EXPECT_TRUE(rules::canShow(a, 15000, {1366, 740})) << "all of it";
+    EXPECT_TRUE(rules::canShow(a, 30000, {1366, 740})) << "the buttons whole";
+    EXPECT_FALSE(rules::canShow(asked(10000, 11, {{0, 0, 400, 400}}), 20000, {1366, 740}));
 }
 
 TEST(FlowDown, ColumnsInTurnEachBlockCentredAcrossItsColumn) {
@@ -130,8 +195,8 @@ TEST(FlowDown, ColumnsInTurnEachBlockCentredAcrossItsColumn) {
 }
 
 // The main window on the screen the suite runs on: wholly on it; as designed where it fits at
-// 100 %, and otherwise every control inside its client area, none over another, its text
-// legible, and a press showing what it shows in the designed window.
+// 100 %, and otherwise every control inside the area that scrolls in it, none over another,
+// its text legible, and a press showing what it shows in the designed window.
 class OnItsScreen : public DriverTest {};
 
 TEST_F(OnItsScreen, TheMainWindowIsWhollyOnItsScreenAndLegible) {
@@ -147,13 +212,14 @@ TEST_F(OnItsScreen, TheMainWindowIsWhollyOnItsScreenAndLegible) {
         ventana->Hijo11.position() == Point{designed(240), designed(330)}) {
         GTEST_SKIP() << "the screen holds the designed window: its own tests cover it";
     }
+    const Size content = driver::contentSize(*ventana);
     std::vector<std::pair<std::string, Rect>> placed;
     for (const auto& control : ventana->controls()) {
         const Rect r{control->position().left, control->position().top, control->size().width,
                      control->size().height};
-        EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.left + r.width <= client.width &&
-                    r.top + r.height <= client.height)
-            << control->name() << " outside the client area";
+        EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.left + r.width <= content.width &&
+                    r.top + r.height <= content.height)
+            << control->name() << " outside the area that scrolls";
         for (const auto& [name, other] : placed) {
             const bool apart = r.left >= other.left + other.width ||
                                other.left >= r.left + r.width ||

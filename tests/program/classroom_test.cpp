@@ -523,8 +523,28 @@ void expectZoomSteps(win::Form& form) {
         const bool fits = scaled(designed.client.width, step) + frameWidth <= work.width &&
                           scaled(designed.client.height, step) + frameHeight <= work.height;
         if (!fits) {
-            EXPECT_EQ(form.zoom(), win::kZoomSteps[i - 1]) << "beyond the screen at " << step;
-            break;
+            if (form.zoom() == win::kZoomSteps[i - 1]) {
+                // The nearest step the screen shows, and the title bar says which.
+                if (const auto spoken = driver::spokenOf(form)) {
+                    EXPECT_EQ(spoken->name, form.caption() + " — Ampliación: " +
+                                                std::to_string(form.zoom()) + " %");
+                }
+                break;
+            }
+            // Its blocks at the step, arranged and scrolling where they do not fit: every
+            // control and its text at the step's size, the window on the screen.
+            ASSERT_EQ(form.zoom(), step);
+            const Layout now = layoutOf(form);
+            for (std::size_t c = 0; c < designed.controls.size(); ++c) {
+                EXPECT_LE(std::abs(scaled(designed.controls[c].width, step) - now.controls[c].width), 1);
+                EXPECT_LE(std::abs(scaled(designed.controls[c].height, step) - now.controls[c].height), 1);
+                EXPECT_LE(std::abs(scaled(designed.fonts[c], step) - now.fonts[c]), 1) << c;
+            }
+            EXPECT_TRUE(steps::waitUntil(
+                *app, [&] { return inside(driver::windowRect(form), work); },
+                std::chrono::seconds(2)))
+                << step;
+            continue;
         }
         ASSERT_EQ(form.zoom(), step);
         expectScaled(designed, layoutOf(form), step);

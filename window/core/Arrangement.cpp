@@ -17,6 +17,8 @@ namespace {
 // In designed pixels: around the blocks, and between two of them.
 constexpr int kMargin = 8;
 constexpr int kGap = 8;
+// Wider than any room: one column.
+constexpr int kUnbounded = 1 << 20;
 
 bool fitsAt(Size size, int scale, Size room) {
     return scaled(size.width, scale) <= room.width && scaled(size.height, scale) <= room.height;
@@ -64,10 +66,74 @@ std::optional<Arrangement> flowDown(const std::vector<Rect>& blocks, Size room) 
     return out;
 }
 
-Arrangement arrange(Size designed, const std::vector<Rect>& blocks, int wished, Size room,
-                    int smallestText) {
+Arrangement flowAcross(const std::vector<Rect>& blocks, int width) {
+    int tallest = 0;
+    int total = kMargin;
+    for (const Rect& b : blocks) {
+        if (b.width > 0 && b.height > 0) {
+            tallest = std::max(tallest, b.height);
+            total += b.height + kGap;
+        }
+    }
+    total += kMargin;
+    // The lowest column at which they flow within the width: more height, fewer columns.
+    for (int height = tallest + 2 * kMargin; height < total; height += kGap) {
+        if (std::optional<Arrangement> flow = flowDown(blocks, {width, height})) {
+            return *flow;
+        }
+    }
+    std::optional<Arrangement> one = flowDown(blocks, {std::max(width, kUnbounded), total});
+    return one ? *one : Arrangement{.compact = true, .moves = std::vector<Point>(blocks.size())};
+}
+
+namespace {
+
+// The part of a client area of this size that a room shows, the scroll bars it then needs
+// included; empty where it shows all of it.
+Size shownPart(Size content, Size room, int bar) {
+    if (content.width <= room.width && content.height <= room.height) {
+        return {};
+    }
+    bool down = content.height > room.height;
+    const bool across = content.width + (down ? bar : 0) > room.width;
+    down = down || content.height + (across ? bar : 0) > room.height;
+    return {std::min(content.width + (down ? bar : 0), room.width),
+            std::min(content.height + (across ? bar : 0), room.height)};
+}
+
+// The blocks flowed for the room's width at a scale, scrolling where they take more.
+Arrangement scrolled(const std::vector<Rect>& blocks, int scale, Size room, int bar) {
+    Arrangement out = flowAcross(blocks, static_cast<int>(10000LL * (room.width - bar) / scale));
+    out.scale = scale;
+    out.shown = shownPart({scaled(out.client.width, scale), scaled(out.client.height, scale)},
+                          room, bar);
+    return out;
+}
+
+// The smallest scale at which a length at 100 % is at least so many pixels.
+int scaleFor(int pixels, int length) {
+    return length <= 0 ? 0 : static_cast<int>((10000LL * pixels + length - 1) / length);
+}
+
+}  // namespace
+
+Arrangement arrange(const Asked& asked, Size room, int scrollBar) {
+    const Size designed = asked.designed;
+    const int wished = asked.wished;
     if (fitsAt(designed, wished, room) || designed.width <= 0 || designed.height <= 0) {
         return {.scale = wished, .client = designed};
+    }
+    const std::vector<Rect>& blocks = asked.blocks;
+    if (!blocks.empty() && wished > asked.normal) {
+        // A zoom the person asked for: the text grows with it, whatever the room.
+        const Size inDesign{static_cast<int>(10000LL * room.width / wished),
+                            static_cast<int>(10000LL * room.height / wished)};
+        std::optional<Arrangement> flow = flowDown(blocks, inDesign);
+        if (flow && fitsAt(flow->client, wished, room)) {
+            flow->scale = wished;
+            return *flow;
+        }
+        return scrolled(blocks, wished, room, scrollBar);
     }
     int shrunk = std::min({wished, static_cast<int>(10000LL * room.width / designed.width),
                            static_cast<int>(10000LL * room.height / designed.height)});
@@ -75,16 +141,19 @@ Arrangement arrange(Size designed, const std::vector<Rect>& blocks, int wished, 
         --shrunk;  // rounding to whole pixels can take one more
     }
     const Arrangement scaledDown{.scale = std::max(shrunk, 1), .client = designed};
-    if (blocks.empty() || scaledFont(smallestText, scaledDown.scale) >= kLegiblePixels) {
+    if (blocks.empty() || scaledFont(asked.smallestText, scaledDown.scale) >= kLegiblePixels) {
         return scaledDown;
     }
-    // The largest scale at which the smallest text is still the legible size: the controls as
-    // large as that text allows, with room in them for a face whose hinting runs wider at that
-    // size than the designed one does.
-    const int roomiest =
-        static_cast<int>((10000LL * (kLegiblePixels + 1) + smallestText - 1) / smallestText) - 1;
+    // The smallest scale at which the text is legible and a finger takes every target, and
+    // the largest at which the smallest text is still the legible size: the controls as large
+    // as that text allows, with room in them for a face whose hinting runs wider at that size
+    // than the designed one does.
+    const int legible = std::max(scaleFor(kLegiblePixels, asked.smallestText),
+                                 scaleFor(kFingerPixels, asked.smallestTarget));
+    const int roomiest = std::max(
+        legible, scaleFor(kLegiblePixels + 1, asked.smallestText) - 1);
     // Down in steps of a hundredth: the room left for the blocks changes the flow itself.
-    for (int scale = std::max(wished, roomiest); scale > scaledDown.scale; scale -= 100) {
+    for (int scale = std::max(wished, roomiest); scale >= legible; scale -= 100) {
         const Size inDesign{static_cast<int>(10000LL * room.width / scale),
                             static_cast<int>(10000LL * room.height / scale)};
         std::optional<Arrangement> flow = flowDown(blocks, inDesign);
@@ -93,7 +162,17 @@ Arrangement arrange(Size designed, const std::vector<Rect>& blocks, int wished, 
             return *flow;
         }
     }
-    return scaledDown;
+    return scrolled(blocks, std::max(wished, legible), room, scrollBar);
+}
+
+bool canShow(const Asked& asked, int scale, Size room) {
+    if (fitsAt(asked.designed, scale, room)) {
+        return true;
+    }
+    return std::any_of(asked.blocks.begin(), asked.blocks.end(), [&](const Rect& b) {
+        return b.width > 0 && b.height > 0 &&
+               fitsAt({b.width + 2 * kMargin, b.height + 2 * kMargin}, scale, room);
+    });
 }
 
 }  // namespace rules
@@ -133,20 +212,34 @@ std::vector<Rect> Form::Impl::blocks() const {
     return out;
 }
 
-int Form::Impl::smallestText() const {
-    int smallest = pixelHeight(layout.font.points);
+rules::Asked Form::Impl::asked() const {
+    rules::Asked out{.designed = designedClient,
+                     .blocks = blocks(),
+                     .smallestText = pixelHeight(layout.font.points),
+                     .normal = 100 * native::deviceScale(*native),
+                     .wished = zoom * native::deviceScale(*native)};
     for (const auto& control : controls) {
-        smallest = std::min(smallest, pixelHeight(control->impl().font.points));
+        const Control::Impl& c = control->impl();
+        out.smallestText = std::min(out.smallestText, pixelHeight(c.font.points));
+        const ControlKind kind = c.row.kind;
+        if (kind == ControlKind::Edit || kind == ControlKind::Memo ||
+            kind == ControlKind::Button) {
+            const int side = std::min(c.designedSize.width, c.designedSize.height);
+            out.smallestTarget = out.smallestTarget == 0 ? side : std::min(out.smallestTarget, side);
+        }
     }
-    return smallest;
+    return out;
+}
+
+Size Form::Impl::room() const {
+    const Margins frame = native::frameWidths(*native);
+    const Rect work = native::workArea(*native);
+    return {work.width - frame.left - frame.right, work.height - frame.top - frame.bottom};
 }
 
 bool Form::Impl::fit() {
-    const Margins frame = native::frameWidths(*native);
-    const Rect work = native::workArea(*native);
-    const Size room{work.width - frame.left - frame.right, work.height - frame.top - frame.bottom};
-    const rules::Arrangement next = rules::arrange(
-        designedClient, blocks(), zoom * native::deviceScale(*native), room, smallestText());
+    const rules::Arrangement next =
+        rules::arrange(asked(), room(), native::scrollBarWidth(*native));
     if (next == arrangement) {
         return false;
     }

@@ -1,4 +1,4 @@
-// A window on a screen too small for it: scaled down or arranged in its blocks.
+// A window on a screen too small for it: scaled down, arranged in its blocks, or scrolled.
 #pragma once
 
 #include <optional>
@@ -7,29 +7,56 @@
 
 namespace win::rules {
 
-// Text a person reads from arm's length on a phone, in pixels high at least.
+// Text a person reads from arm's length on a phone, in pixels high at least; and the side of
+// the smallest control a finger presses surely.
 inline constexpr int kLegiblePixels = 12;
+inline constexpr int kFingerPixels = 24;
 
 // How a window shows on its screen: its designed layout, or its compact arrangement, at a scale
 // in ten-thousandths; in the compact one, how far each block moves from its designed place,
-// and the client area at 100 %.
+// and the client area at 100 %. Where the screen holds less than that client area at its
+// scale, the part of it that shows, in the back end's pixels, scroll bars included; the rest
+// scrolls. Empty where all of it shows.
 struct Arrangement {
     int scale = 10000;
     bool compact = false;
     std::vector<Point> moves = {};
     Size client = {};
+    Size shown = {};
     bool operator==(const Arrangement&) const = default;
 };
+
+// What a window asks of its screen: its client area and its blocks at 100 %; its smallest
+// text's height and the smallest side of a box or button it has, at 100 %; the scale of its
+// normal size (100 % times the device scale) and the scale wished for (its zoom times that).
+struct Asked {
+    Size designed;
+    std::vector<Rect> blocks;
+    int smallestText = 11;
+    int smallestTarget = 0;  // none
+    int normal = 10000;
+    int wished = 10000;
+};
+
 // The blocks, each as one, in their order down a column and on into the next where the room's
 // height ends, each centred across its column, a margin around them all; none where they take
 // more than the room. Empty blocks take no room and do not move.
 std::optional<Arrangement> flowDown(const std::vector<Rect>& blocks, Size room);
-// The window as large as the room for its client area holds, never beyond the wished scale:
-// its designed layout wherever it fits; scaled down while its smallest text stays legible;
-// beyond that the compact arrangement of its blocks, if it has them, at the largest scale that
-// fits, up to the largest at which its smallest text is still the legible size, where that
-// shows it larger than the designed layout scaled down.
-Arrangement arrange(Size designed, const std::vector<Rect>& blocks, int wished, Size room,
-                    int smallestText);
+// The blocks down as few columns as the room's width holds, as many as its height needs: one
+// column where even the widest block is wider than the room.
+Arrangement flowAcross(const std::vector<Rect>& blocks, int width);
+// The window as large as the room for its client area holds, at the scale wished:
+// - its designed layout wherever it fits;
+// - at a zoom above the normal size, its blocks flowed down at that zoom, scrolling where they
+//   do not fit;
+// - at the normal size, scaled down while its smallest text stays legible; beyond that the
+//   compact arrangement of its blocks at the largest scale that fits, between the one at which
+//   its text is legible and its targets take a finger and the largest at which its smallest
+//   text is still the legible size; beyond that, at the smallest of those, scrolling.
+// A window without blocks is scaled down to fit, whatever its text.
+Arrangement arrange(const Asked& asked, Size room, int scrollBar);
+// Whether the room can show the window at a scale: all of its designed layout, or at least
+// one of its blocks whole.
+bool canShow(const Asked& asked, int scale, Size room);
 
 }  // namespace win::rules

@@ -88,6 +88,12 @@ Rect clientRect(const Window& window);
 Margins frameWidths(const Window& window);
 Rect workArea(const Window& window);
 void setClientRect(Window& window, Rect client);
+// The area the controls stand in, at the top-left of the client area: where it is larger than
+// the client area, the platform scrolls it, by the wheel, its scroll bars and a finger, and
+// brings the control that takes the focus into view. A scroll bar's width across.
+void setContentSize(Window& window, Size content);
+int scrollBarWidth(const Window& window);
+void setTitle(Window& window, std::string_view title);
 // The context menu: its entries' texts, each a caption and perhaps a tab and its shortcut; at
 // a point of the screen, or by the focused control when none. The entry chosen, or -1.
 int showMenu(Window& window, const std::vector<std::string>& entries, std::optional<Point> at);

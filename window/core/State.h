@@ -63,11 +63,14 @@ struct Form::Impl {
     std::vector<Command> shortcuts;
     int zoom = 100;
     Size designedClient;  // the client area at 100 %, in the library's pixels
-    // How it shows on its screen: designed, or compact where it does not fit; its scale is the
-    // zoom times the device scale, or less where the screen holds no more.
+    // How it shows on its screen: designed, or compact where it does not fit, scrolling where
+    // even that does not; its scale is the zoom times the device scale, or less where the
+    // screen holds no more at the normal size.
     rules::Arrangement arrangement;
     // While shown modally (on the application's modal stack): its result, the record it set
     // aside, and whether a close has ended it, perhaps before its loop began.
+    // Whether its title bar says which zoom it took for one the screen could not show.
+    bool zoomNoted = false;
     int modalResult = 0;
     Form* recordBeforeModal = nullptr;
     bool modalEnded = false;
@@ -87,7 +90,8 @@ struct Form::Impl {
     // Its controls' blocks, each the area its controls outside a panel take, by their group;
     // none where a control has no group.
     std::vector<Rect> blocks() const;
-    int smallestText() const;                   // the smallest font's height at 100 %
+    rules::Asked asked() const;  // what it asks of its screen at its zoom
+    Size room() const;           // what its screen's work area holds of a client area
     Point moved(const Control::Impl& c) const;  // by the compact arrangement, or not at all
     // Where the form shows: none, centred, for the main form and a modal one; where it stands
     // for one already shown; beside the shown windows for any other.
@@ -96,6 +100,7 @@ struct Form::Impl {
     // active again; none.
     Control* focusedControl() const;
     void setZoom(int percent);
+    void noteZoom(bool note);
 };
 
 struct Timer::Impl {

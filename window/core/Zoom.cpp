@@ -1,6 +1,7 @@
 // A form at a zoom: every place, size and font and the client area scaled together from the
 // designed layout, never beyond what the screen's work area holds.
 #include <algorithm>
+#include <string>
 
 #include "window/Window.h"
 #include "window/core/Native.h"
@@ -33,11 +34,13 @@ void Form::Impl::place(Control::Impl& c) const {
 void Form::Impl::sizeClient(bool keepCentre) {
     const int s = scale();
     const Rect now = native::clientRect(*native);
-    const Size size{rules::scaled(arrangement.client.width, s),
-                    rules::scaled(arrangement.client.height, s)};
+    const Size content{rules::scaled(arrangement.client.width, s),
+                       rules::scaled(arrangement.client.height, s)};
+    const Size size = arrangement.shown == Size{} ? content : arrangement.shown;
     const Rect next = keepCentre ? rules::keepCentre(now, size, native::frameWidths(*native),
                                                      native::workArea(*native))
                                  : Rect{now.left, now.top, size.width, size.height};
+    native::setContentSize(*native, content);
     native::setClientRect(*native, next);
 }
 
@@ -49,6 +52,7 @@ void Form::Impl::layOut(bool keepCentre) {
 }
 
 void Form::Impl::setZoom(int percent) {
+    noteZoom(false);
     if (percent == zoom) {
         return;
     }
@@ -57,23 +61,34 @@ void Form::Impl::setZoom(int percent) {
     layOut(native::isVisible(*native));
 }
 
+// The title bar says which zoom the window took when the screen could not show the one asked.
+void Form::Impl::noteZoom(bool note) {
+    if (note == zoomNoted) {
+        return;
+    }
+    zoomNoted = note;
+    native::setTitle(*native, note ? rules::zoomTitle(layout.caption, zoom)
+                                   : std::string(layout.caption));
+}
+
 int Form::zoom() const {
     return impl_->zoom;
 }
 
 void Form::zoomIn() {
     Impl& f = *impl_;
-    const Margins frame = native::frameWidths(*f.native);
-    const Rect work = native::workArea(*f.native);
+    if (f.zoom == kZoomSteps.back()) {
+        return;
+    }
+    const rules::Asked asked = f.asked();
+    const Size room = f.room();
     for (const int step : kZoomSteps) {
-        const int s = step * native::deviceScale(*f.native);
-        const Size size{rules::scaled(f.designedClient.width, s),
-                        rules::scaled(f.designedClient.height, s)};
-        if (step > f.zoom && rules::fits(size, frame, work)) {
+        if (step > f.zoom && rules::canShow(asked, step * native::deviceScale(*f.native), room)) {
             f.setZoom(step);
             return;
         }
     }
+    f.noteZoom(true);  // the nearest step it can show is the one it has
 }
 
 void Form::zoomOut() {
@@ -102,6 +117,10 @@ void scaleChanged(Form& form) {
 }  // namespace win
 
 namespace win::rules {
+
+std::string zoomTitle(std::string_view caption, int zoom) {
+    return std::string(caption) + " — Ampliación: " + std::to_string(zoom) + " %";
+}
 
 Rect keepCentre(Rect old, Size size, Margins frame, Rect workArea) {
     const auto place = [](int centred, int low, int high) {

@@ -1,10 +1,17 @@
 // A window growing or shrinking with its zoom.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "window/Window.h"
 #include "window/core/Geometry.h"
 
 namespace win::rules {
+
+// The title of a window that took another zoom than the one asked: "Generaciones — Ampliación:
+// 175 %".
+std::string zoomTitle(std::string_view caption, int zoom);
 
 // Where a client area of the new size goes: about the old one's centre, moved so that it and
 // its frame stay inside the work area where they fit.

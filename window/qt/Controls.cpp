@@ -224,7 +224,7 @@ void Delete::operator()(Widget* widget) const {
 Own<Widget> createWidget(Control& control, Window& window, Widget* parent) {
     const ControlLayout& row = state::layoutOf(control);
     const Font font = state::fontOf(control);
-    QWidget* made = makeWidget(control, parent != nullptr ? parent->widget : window.widget.get());
+    QWidget* made = makeWidget(control, parent != nullptr ? parent->widget : window.content);
     made->setObjectName(toQt(row.name));
     made->setFont(toQt(font));
     QPalette palette = made->palette();

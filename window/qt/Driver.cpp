@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QScrollArea>
 #include <QWindow>
 
 #include <algorithm>
@@ -115,6 +116,22 @@ void pressKey(Form& form, Key key) {
     QTest::keyRelease(window, code, modifiers);
 }
 
+namespace {
+
+// As a person does before pressing a point of a control: the window scrolled to show it.
+void scrollToShow(QWidget* target, QPoint at) {
+    for (QWidget* w = target->parentWidget(); w != nullptr && !w->isWindow();
+         w = w->parentWidget()) {
+        if (auto* scroll = qobject_cast<QScrollArea*>(w); scroll != nullptr) {
+            const QPoint inContent = target->mapTo(scroll->widget(), at);
+            scroll->ensureVisible(inContent.x(), inContent.y(), 8, 8);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
 void clickWithMouse(Form& form, const Control& control) {
     QWidget* top = widgetOf(form);
     QWidget* target = widgetOf(control);
@@ -122,6 +139,7 @@ void clickWithMouse(Form& form, const Control& control) {
     if (window == nullptr) {
         return;
     }
+    scrollToShow(target, target->rect().center());
     const QPoint centre = target->mapTo(top, target->rect().center());
     int& halfPressed = state::nativeOf(form.application()).halfPressed;
     ++halfPressed;
@@ -138,8 +156,9 @@ void clickCanvas(Form& form, const Control& canvas, PointF at) {
         return;
     }
     const PointF shown = state::shownPoint(canvas, at);
-    const QPoint point =
-        widgetOf(canvas)->mapTo(top, QPoint(static_cast<int>(shown.x), static_cast<int>(shown.y)));
+    const QPoint inCanvas(static_cast<int>(shown.x), static_cast<int>(shown.y));
+    scrollToShow(widgetOf(canvas), inCanvas);
+    const QPoint point = widgetOf(canvas)->mapTo(top, inCanvas);
     int& halfPressed = state::nativeOf(form.application()).halfPressed;
     ++halfPressed;
     QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, point);
@@ -187,6 +206,9 @@ void rightClick(Form& form, const Control* control) {
     QWindow* window = top->windowHandle();
     if (window == nullptr) {
         return;
+    }
+    if (control != nullptr) {
+        scrollToShow(widgetOf(*control), widgetOf(*control)->rect().center());
     }
     const QPoint at = control != nullptr
                           ? widgetOf(*control)->mapTo(top, widgetOf(*control)->rect().center())

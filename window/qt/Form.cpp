@@ -8,7 +8,12 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QResizeEvent>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QScroller>
+#include <QStyle>
 #include <QWindow>
 
 #include <algorithm>
@@ -59,8 +64,30 @@ void FormWidget::contextMenuEvent(QContextMenuEvent* event) {
     }
 }
 
+void FormWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (QScrollArea* scroll = state::nativeOf(form_).scroll) {
+        scroll->setGeometry(rect());
+    }
+}
+
 QWidget* widgetOf(const Form& form) {
     return state::nativeOf(form).widget.get();
+}
+
+// Not for a press: the control under the pointer would move away before the release.
+void bringIntoView(QWidget* focused) {
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+        return;
+    }
+    for (QWidget* w = focused; w != nullptr && !w->isWindow(); w = w->parentWidget()) {
+        if (auto* scroll = qobject_cast<QScrollArea*>(w); scroll != nullptr && scroll != focused) {
+            if (scroll->widget() != nullptr && scroll->widget()->isAncestorOf(focused)) {
+                scroll->ensureWidgetVisible(focused, 8, 8);
+            }
+            return;
+        }
+    }
 }
 
 namespace native {
@@ -90,6 +117,19 @@ Own<Window> createWindow(Form& form) {
     if (!layout.icon.empty()) {
         widget.setWindowIcon(QIcon(state::nativeOf(form.application()).picture(layout.icon)));
     }
+
+    // The area the controls stand in, scrolled where the window is larger than its screen: by
+    // the wheel, the bars and a finger; transparent over the window's background.
+    window->scroll = new QScrollArea(&widget);
+    window->scroll->setObjectName(QStringLiteral("Desplazamiento"));
+    window->scroll->setFrameShape(QFrame::NoFrame);
+    window->scroll->setFocusPolicy(Qt::NoFocus);
+    window->scroll->viewport()->setAutoFillBackground(false);
+    window->content = new QWidget;
+    window->content->setObjectName(QStringLiteral("Contenido"));
+    window->content->setAutoFillBackground(false);
+    window->scroll->setWidget(window->content);
+    QScroller::grabGesture(window->scroll->viewport(), QScroller::TouchGesture);
 
     if (layout.border == BorderStyle::Dialog) {
         // A title bar with a close box and nothing else: no minimise or maximise button.
@@ -196,6 +236,19 @@ void setClientRect(Window& window, Rect client) {
     } else {
         widget.setGeometry(client.left, client.top, client.width, client.height);
     }
+}
+
+void setContentSize(Window& window, Size content) {
+    window.content->resize(content.width, content.height);
+}
+
+int scrollBarWidth(const Window& window) {
+    return window.scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
+                                               window.scroll);
+}
+
+void setTitle(Window& window, std::string_view title) {
+    window.widget->setWindowTitle(toQt(title));
 }
 
 int showMenu(Window& window, const std::vector<std::string>& entries, std::optional<Point> at) {

@@ -25,12 +25,14 @@
 
 class QEventLoop;
 class QPainter;
+class QScrollArea;
 class QTimer;
 class QTranslator;
 
 namespace win {
 
-// The top-level widget of a form: it tells the core of closing, Enter and minimising.
+// The top-level widget of a form: it tells the core of closing, Enter and minimising. Its
+// controls stand in an area that scrolls inside it where the window is larger than its screen.
 class FormWidget : public QWidget {
   public:
     explicit FormWidget(Form& form);
@@ -40,6 +42,7 @@ class FormWidget : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     Form& form_;
@@ -78,6 +81,8 @@ struct App {
 struct Window {
     Form* form = nullptr;
     std::unique_ptr<FormWidget> widget;
+    QScrollArea* scroll = nullptr;  // owned by the widget, as is what it scrolls
+    QWidget* content = nullptr;
     QEventLoop* modalLoop = nullptr;
 };
 
@@ -102,6 +107,8 @@ QColor toQt(Color color, const QPalette& palette);
 Form* formOf(const Application& app, const QWidget* widget);
 QWidget* widgetOf(const Control& control);
 QWidget* widgetOf(const Form& form);
+// The control that takes the focus brought into view, where its window scrolls.
+void bringIntoView(QWidget* focused);
 // The texts a canvas has laid out, by text, pixel size and weight.
 struct TextCache {
     static constexpr std::size_t kMostTexts = 512;

@@ -111,7 +111,20 @@ EM_JS(void, jsSetClientRect, (int handle, int left, int top, int width, int heig
           el.style.top = (top - frameTop) + "px";
           el.cruceClient.style.width = width + "px";
           el.cruceClient.style.height = height + "px";
+          cruce.updateScrolling(el);
       });
+
+EM_JS(void, jsSetContentSize, (int handle, int width, int height), {
+    cruce.setContentSize(cruce.nodes[handle], width, height);
+});
+
+EM_JS(int, jsScrollBarWidth, (), { return cruce.scrollBarWidth(); });
+
+EM_JS(void, jsSetTitle, (int handle, const char* title), {
+    var el = cruce.nodes[handle];
+    el.querySelector(".cruce-caption").textContent = UTF8ToString(title);
+    el.setAttribute("aria-label", UTF8ToString(title));
+});
 
 EM_JS(int, jsViewportWidth, (), { return document.documentElement.clientWidth; });
 EM_JS(void, jsViewArea, (int* area), {
@@ -281,6 +294,18 @@ Rect workArea(const Window&) {
 void setClientRect(Window& window, Rect client) {
     jsSetClientRect(window.handle, client.left, client.top, client.width, client.height,
                     kFrame.left, kFrame.top);
+}
+
+void setContentSize(Window& window, Size content) {
+    jsSetContentSize(window.handle, content.width, content.height);
+}
+
+int scrollBarWidth(const Window&) {
+    return jsScrollBarWidth();
+}
+
+void setTitle(Window& window, std::string_view title) {
+    jsSetTitle(window.handle, std::string(title).c_str());
 }
 
 int showMenu(Window& window, const std::vector<std::string>& entries, std::optional<Point> at) {

@@ -82,9 +82,10 @@
         titleButton('cruce-close', 'Cerrar', '\u00d7', function () {
             cruce.push([cruce.EVENT.close, handle]);
         });
-        // The title bar moves the window, as a desktop's does.
+        // A press on the title bar brings the window forward and moves it, as a desktop's does.
         bar.addEventListener('pointerdown', function (e) {
             if (e.target.tagName === 'BUTTON' || e.button !== 0) return;
+            if (!el.inert) activate(el);
             var x = e.pageX - el.offsetLeft, y = e.pageY - el.offsetTop;
             function move(m) {
                 cruce.dragTo(el, m.pageX - x, m.pageY - y);
@@ -101,12 +102,63 @@
         client.tabIndex = -1;
         client.style.background = cruce.css(background);
         client.style.fontSize = fontPixels + 'px';
+        // Where the window is larger than what shows of the page, its controls scroll inside
+        // it: the browser's own wheel, bar and finger, the focused control brought into view.
+        var extent = document.createElement('div');
+        extent.className = 'cruce-extent';
+        client.appendChild(extent);
+        client.addEventListener('focusin', function (e) { showInClient(client, e.target); });
         el.appendChild(bar);
         el.appendChild(client);
         el.cruceClient = client;
+        el.cruceExtent = extent;
         document.body.appendChild(el);
         handle = add(el);
         return handle;
+    }
+
+    // The area the controls stand in, its size in pixels: scrolled where the client area
+    // shows less of it.
+    function setContentSize(el, width, height) {
+        el.cruceContent = [width, height];
+        el.cruceExtent.style.left = Math.max(0, width - 1) + 'px';
+        el.cruceExtent.style.top = Math.max(0, height - 1) + 'px';
+        updateScrolling(el);
+    }
+
+    function updateScrolling(el) {
+        var content = el.cruceContent;
+        if (!content) return;
+        var client = el.cruceClient;
+        var scrolls = content[0] > (parseInt(client.style.width, 10) || 0) ||
+                      content[1] > (parseInt(client.style.height, 10) || 0);
+        client.classList.toggle('cruce-scrolls', scrolls);
+        if (!scrolls) client.scrollTop = client.scrollLeft = 0;
+    }
+
+    // The width of the browser's scroll bar: none where it draws them over the content.
+    var barWidth = -1;
+    function scrollBarWidth() {
+        if (barWidth < 0) {
+            var probe = document.createElement('div');
+            probe.style.cssText = 'position:absolute;top:-200px;width:100px;height:100px;overflow:scroll';
+            document.body.appendChild(probe);
+            barWidth = probe.offsetWidth - probe.clientWidth;
+            probe.remove();
+        }
+        return barWidth;
+    }
+
+    // A control that takes the focus, scrolled into what shows of its window, and no further.
+    function showInClient(client, target) {
+        if (!client.classList.contains('cruce-scrolls') || target === client) return;
+        var c = client.getBoundingClientRect(), r = target.getBoundingClientRect();
+        var MARGIN = 8;
+        var bottom = c.top + client.clientHeight, right = c.left + client.clientWidth;
+        if (r.top < c.top) client.scrollTop -= c.top - r.top + MARGIN;
+        else if (r.bottom > bottom) client.scrollTop += Math.min(r.bottom - bottom + MARGIN, r.top - c.top);
+        if (r.left < c.left) client.scrollLeft -= c.left - r.left + MARGIN;
+        else if (r.right > right) client.scrollLeft += Math.min(r.right - right + MARGIN, r.left - c.left);
     }
 
     var inertStack = [];
@@ -159,13 +211,32 @@
             return item;
         });
         function done(choice) {
+            document.removeEventListener('pointerdown', outside, true);
             document.removeEventListener('mousedown', outside, true);
             menu.remove();
             if (had && had.focus && document.contains(had)) had.focus();
             cruce.push([cruce.EVENT.chosen, choice]);
         }
+        // A press outside closes the menu and does nothing else: what lies under it gets
+        // neither the press nor the click that follows.
         function outside(e) {
-            if (!menu.contains(e.target)) done(-1);
+            if (menu.contains(e.target)) return;
+            e.preventDefault();
+            e.stopPropagation();
+            if (!document.contains(menu)) return;
+            function swallow(c) {
+                c.preventDefault();
+                c.stopPropagation();
+            }
+            ['mousedown', 'mouseup', 'click'].forEach(function (type) {
+                document.addEventListener(type, swallow, true);
+            });
+            setTimeout(function () {
+                ['mousedown', 'mouseup', 'click'].forEach(function (type) {
+                    document.removeEventListener(type, swallow, true);
+                });
+            }, 600);
+            done(-1);
         }
         menu.addEventListener('keydown', function (e) {
             var at = items.indexOf(document.activeElement);
@@ -183,6 +254,7 @@
         var area = cruce.viewArea();
         menu.style.left = Math.max(area[0], Math.min(x, area[0] + area[2] - box.width)) + 'px';
         menu.style.top = Math.max(area[1], Math.min(y, area[1] + area[3] - box.height)) + 'px';
+        document.addEventListener('pointerdown', outside, true);
         document.addEventListener('mousedown', outside, true);
         if (items.length > 0) items[0].focus();
     }
@@ -273,6 +345,9 @@
     cruce.raise = raise;
     cruce.activate = activate;
     cruce.createForm = createForm;
+    cruce.setContentSize = setContentSize;
+    cruce.updateScrolling = updateScrolling;
+    cruce.scrollBarWidth = scrollBarWidth;
     cruce.beginModal = beginModal;
     cruce.endModal = endModal;
     cruce.showMenu = showMenu;

@@ -135,7 +135,13 @@
             cruce.push([cruce.EVENT.view]);  // each window arranged for the new size
             keepAllInView();
         });
-        if (window.visualViewport) window.visualViewport.addEventListener('resize', keepAllInView);
+        // The browser's keyboard coming and going keeps the windows in view; a pinch zooms the
+        // page and leaves them where they are.
+        if (window.visualViewport) {
+            window.visualViewport.addEventListener('resize', function () {
+                if (Math.abs(window.visualViewport.scale - 1) < 0.01) keepAllInView();
+            });
+        }
     }
 
     cruce.viewArea = viewArea;
