@@ -76,7 +76,7 @@ TEST(Arrangement, OnAPhoneTheBlocksGoDownAndThenAcrossWithLegibleText) {
         Size room;
         bool oneColumn;
     } cases[] = {
-        {"upright", {412, 889}, true},
+        {"upright", {388, 818}, true},
         {"sideways", {842, 364}, false},
     };
     for (const auto& c : cases) {
@@ -187,10 +187,11 @@ TEST(FlowDown, ColumnsInTurnEachBlockCentredAcrossItsColumn) {
     const std::optional<rules::Arrangement> flow = rules::flowDown(blocks, {400, 240});
     ASSERT_TRUE(flow);
     EXPECT_TRUE(flow->compact);
+    // A margin of 4 around them all, a gap of 6 between two.
     EXPECT_EQ(flow->moves,
-              (std::vector<Point>{{8 - 50, 8 - 50}, {8 + 20, 116}, {}, {116 - 10, 8 - 300}}));
-    EXPECT_EQ(flow->client, (Size{8 + 100 + 8 + 80 + 8, 8 + 100 + 8 + 100 + 8}));
-    EXPECT_FALSE(rules::flowDown(blocks, {200, 240})) << "wider than the room";
+              (std::vector<Point>{{4 - 50, 4 - 50}, {4 + 20, 110}, {}, {110 - 10, 4 - 300}}));
+    EXPECT_EQ(flow->client, (Size{4 + 100 + 6 + 80 + 4, 4 + 100 + 6 + 100 + 4}));
+    EXPECT_FALSE(rules::flowDown(blocks, {190, 240})) << "wider than the room";
     EXPECT_FALSE(rules::flowDown(blocks, {400, 90})) << "a block taller than the room";
 }
 
@@ -205,7 +206,6 @@ TEST_F(OnItsScreen, TheMainWindowIsWhollyOnItsScreenAndLegible) {
     EXPECT_TRUE(window.left >= work.left && window.top >= work.top &&
                 window.left + window.width <= work.left + work.width &&
                 window.top + window.height <= work.top + work.height);
-    const Rect client = driver::clientRect(*ventana);
     const int scale = driver::deviceScale(*ventana);
     const auto designed = [scale](int length) { return rules::scaled(length, scale * 100); };
     if (ventana->Todo_boton.position() == Point{designed(108), designed(393)} &&

@@ -538,7 +538,9 @@ void expectZoomSteps(win::Form& form) {
             for (std::size_t c = 0; c < designed.controls.size(); ++c) {
                 EXPECT_LE(std::abs(scaled(designed.controls[c].width, step) - now.controls[c].width), 1);
                 EXPECT_LE(std::abs(scaled(designed.controls[c].height, step) - now.controls[c].height), 1);
-                EXPECT_LE(std::abs(scaled(designed.fonts[c], step) - now.fonts[c]), 1) << c;
+                // An edit box may take a smaller face to keep its text whole (Windows).
+                EXPECT_LE(now.fonts[c], scaled(designed.fonts[c], step) + 1) << c;
+                EXPECT_GE(now.fonts[c] * 10, scaled(designed.fonts[c], step) * 8) << c;
             }
             EXPECT_TRUE(steps::waitUntil(
                 *app, [&] { return inside(driver::windowRect(form), work); },

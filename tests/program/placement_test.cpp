@@ -63,10 +63,16 @@ class Placement : public DriverTest {
             if (room) {
                 EXPECT_FALSE(overlaps(r, main)) << what << ": " << form->name();
             }
-            for (const win::Control* kept :
-                 {static_cast<const win::Control*>(&ventana->Todo_boton)}) {
-                EXPECT_FALSE(overlaps(r, onScreen(*ventana, *kept)))
-                    << what << ": " << form->name() << " covers " << kept->name();
+            // Off Correr wherever a place on the screen can keep it off; a window as large
+            // as a phone's screen cannot.
+            const Rect correr = onScreen(*ventana, ventana->Todo_boton);
+            const bool placeKeepsOff =
+                r.width <= correr.left - work.left ||
+                r.width <= work.left + work.width - correr.left - correr.width ||
+                r.height <= correr.top - work.top ||
+                r.height <= work.top + work.height - correr.top - correr.height;
+            if (placeKeepsOff) {
+                EXPECT_FALSE(overlaps(r, correr)) << what << ": " << form->name() << " covers Correr";
             }
         }
     }

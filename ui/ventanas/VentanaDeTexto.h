@@ -1,6 +1,6 @@
 // A window beside the main one that shows a text: a read-only memo that scrolls, and a
-// "Cerrar" button under it that Enter and Escape press; with the rows and the layout such
-// windows are built from.
+// "Cerrar" button under it that Enter and Escape press, each a block of its own where the
+// screen holds less; with the rows and the layout such windows are built from.
 #pragma once
 
 #include <array>
@@ -24,7 +24,8 @@ constexpr std::array<win::ControlLayout, 2> textoYCerrar(int width, int height,
                                .tabOrder = 0,
                                .wordWrap = wordWrap,
                                .accessibleName = spoken,
-                               .scrollBars = true},
+                               .scrollBars = true,
+                               .group = 1},
             win::ControlLayout{.kind = win::ControlKind::Button,
                                .name = "Cerrar",
                                .left = 8 + width - 75,
@@ -34,7 +35,8 @@ constexpr std::array<win::ControlLayout, 2> textoYCerrar(int width, int height,
                                .text = "Cerrar",
                                .tabOrder = 1,
                                .isDefault = true,
-                               .isCancel = true}};
+                               .isCancel = true,
+                               .group = 2}};
 }
 
 constexpr win::FormLayout ventanaDeTexto(std::string_view name, std::string_view caption,

@@ -18,24 +18,37 @@ using win::ControlKind;
 
 constexpr int kYBotones = 568;
 
+// The blocks of the compact arrangement, in their order down a narrow screen.
+enum Bloque : int {
+    kProbabilidades = 1,
+    kNumero,
+    kGeneracion,
+    kTabla,
+    kCruces,
+    kGrafico,
+    kMovimiento,
+    kCopias,
+    kCerrar
+};
+
 constexpr std::array kControls{
-    etiqueta("Label1", 8, 12, 47, 13, "Pro Cruce"),
-    decimal(caja("Gen_cruce", 62, 8, 56, 21, "", 0, "Pro Cruce")),
-    etiqueta("Label2", 130, 12, 37, 13, "Pro Mut"),
-    decimal(caja("Gen_mut", 174, 8, 56, 21, "", 1, "Pro Mut")),
-    etiqueta("Label3", 242, 12, 66, 13, "Generaciones"),
-    entero(caja("Gen_num", 314, 8, 48, 21, "50", 2, "Generaciones")),
-    etiqueta("Generacion", 384, 9, 200, 20, "", win::Font{.points = 12}),
-    lienzo("Tabla", 8, 36, kTamTabla, "Tabla de la generación"),
-    lienzo("Cruces", 416, 36, kTamCruces, "Cruces de la generación"),
-    lienzo("Grafico", 8, 324, kTamGrafico, "Gráfico de la evolución"),
-    boton("Anterior", 8, kYBotones, 84, "« Anterior", 3),
-    boton("Siguiente", 98, kYBotones, 84, "Siguiente »", 4),
-    boton("Reproducir", 188, kYBotones, 84, "Reproducir", 5),
-    boton("Reiniciar", 278, kYBotones, 84, "Reiniciar", 6),
-    boton("Copiar", 368, kYBotones, 84, "Copiar", 7),
-    boton("Copiar_grafico", 458, kYBotones, 100, "Copiar gráfico", 8),
-    boton("Cerrar", 704, kYBotones, 80, "Cerrar", 9, true),
+    en(kProbabilidades, etiqueta("Label1", 8, 12, 47, 13, "Pro Cruce")),
+    en(kProbabilidades, decimal(caja("Gen_cruce", 62, 8, 56, 21, "", 0, "Pro Cruce"))),
+    en(kProbabilidades, etiqueta("Label2", 130, 12, 37, 13, "Pro Mut")),
+    en(kProbabilidades, decimal(caja("Gen_mut", 174, 8, 56, 21, "", 1, "Pro Mut"))),
+    en(kNumero, etiqueta("Label3", 242, 12, 66, 13, "Generaciones")),
+    en(kNumero, entero(caja("Gen_num", 314, 8, 48, 21, "50", 2, "Generaciones"))),
+    en(kGeneracion, etiqueta("Generacion", 384, 9, 200, 20, "", win::Font{.points = 12})),
+    en(kTabla, lienzo("Tabla", 8, 36, kTamTabla, "Tabla de la generación")),
+    en(kCruces, lienzo("Cruces", 416, 36, kTamCruces, "Cruces de la generación")),
+    en(kGrafico, lienzo("Grafico", 8, 324, kTamGrafico, "Gráfico de la evolución")),
+    en(kMovimiento, boton("Anterior", 8, kYBotones, 84, "« Anterior", 3)),
+    en(kMovimiento, boton("Siguiente", 98, kYBotones, 84, "Siguiente »", 4)),
+    en(kMovimiento, boton("Reproducir", 188, kYBotones, 84, "Reproducir", 5)),
+    en(kMovimiento, boton("Reiniciar", 278, kYBotones, 84, "Reiniciar", 6)),
+    en(kCopias, boton("Copiar", 368, kYBotones, 84, "Copiar", 7)),
+    en(kCopias, boton("Copiar_grafico", 458, kYBotones, 100, "Copiar gráfico", 8)),
+    en(kCerrar, boton("Cerrar", 704, kYBotones, 80, "Cerrar", 9, true)),
 };
 
 }  // namespace

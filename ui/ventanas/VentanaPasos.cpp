@@ -19,28 +19,31 @@ constexpr win::Font kLetraGrande{.points = 12};
 // The buttons' row, under the sentence.
 constexpr int kYBotones = 406, kAnchoBoton = 80;
 
+// The blocks of the compact arrangement, in their order down a narrow screen.
+enum Bloque : int { kDibujo = 1, kExplicacion, kBotones };
+
 constexpr std::array kControls{
-    lienzo("Dibujo", 8, 8, kTamDibujo, "Dibujo del paso"),
-    win::ControlLayout{.kind = ControlKind::Label,
-                       .name = "Explicacion",
-                       .left = 8,
-                       .top = 306,
-                       .width = 480,
-                       .height = 92,
-                       .font = kLetraGrande,
-                       .wordWrap = true},
-    win::ControlLayout{.kind = ControlKind::Label,
-                       .name = "Paso",
-                       .left = 8,
-                       .top = 411,
-                       .width = 120,
-                       .height = 16,
-                       .text = "Paso 1 de 10",
-                       .font = win::Font{.points = 10}},
-    boton("Anterior", 150, kYBotones, kAnchoBoton, "« Anterior", 0),
-    boton("Siguiente", 236, kYBotones, kAnchoBoton, "Siguiente »", 1),
-    boton("Reproducir", 322, kYBotones, kAnchoBoton, "Reproducir", 2),
-    boton("Cerrar", 408, kYBotones, kAnchoBoton, "Cerrar", 3, true),
+    en(kDibujo, lienzo("Dibujo", 8, 8, kTamDibujo, "Dibujo del paso")),
+    en(kExplicacion, win::ControlLayout{.kind = ControlKind::Label,
+                                        .name = "Explicacion",
+                                        .left = 8,
+                                        .top = 306,
+                                        .width = 480,
+                                        .height = 92,
+                                        .font = kLetraGrande,
+                                        .wordWrap = true}),
+    en(kBotones, win::ControlLayout{.kind = ControlKind::Label,
+                                    .name = "Paso",
+                                    .left = 8,
+                                    .top = 411,
+                                    .width = 120,
+                                    .height = 16,
+                                    .text = "Paso 1 de 10",
+                                    .font = win::Font{.points = 10}}),
+    en(kBotones, boton("Anterior", 150, kYBotones, kAnchoBoton, "« Anterior", 0)),
+    en(kBotones, boton("Siguiente", 236, kYBotones, kAnchoBoton, "Siguiente »", 1)),
+    en(kBotones, boton("Reproducir", 322, kYBotones, kAnchoBoton, "Reproducir", 2)),
+    en(kBotones, boton("Cerrar", 408, kYBotones, kAnchoBoton, "Cerrar", 3, true)),
 };
 
 }  // namespace

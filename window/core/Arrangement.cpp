@@ -15,8 +15,8 @@ namespace rules {
 namespace {
 
 // In designed pixels: around the blocks, and between two of them.
-constexpr int kMargin = 8;
-constexpr int kGap = 8;
+constexpr int kMargin = 4;
+constexpr int kGap = 6;
 // Wider than any room: one column.
 constexpr int kUnbounded = 1 << 20;
 

@@ -90,7 +90,8 @@ Rect workArea(const Window& window);
 void setClientRect(Window& window, Rect client);
 // The area the controls stand in, at the top-left of the client area: where it is larger than
 // the client area, the platform scrolls it, by the wheel, its scroll bars and a finger, and
-// brings the control that takes the focus into view. A scroll bar's width across.
+// brings the control that takes the focus into view; empty, it is the client area and nothing
+// scrolls. A scroll bar's width across.
 void setContentSize(Window& window, Size content);
 int scrollBarWidth(const Window& window);
 void setTitle(Window& window, std::string_view title);

@@ -40,7 +40,7 @@ void Form::Impl::sizeClient(bool keepCentre) {
     const Rect next = keepCentre ? rules::keepCentre(now, size, native::frameWidths(*native),
                                                      native::workArea(*native))
                                  : Rect{now.left, now.top, size.width, size.height};
-    native::setContentSize(*native, content);
+    native::setContentSize(*native, arrangement.shown == Size{} ? Size{} : content);
     native::setClientRect(*native, next);
 }
 

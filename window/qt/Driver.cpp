@@ -308,12 +308,26 @@ QImage shownImage(const Control& canvas) {
 
 std::optional<Color> paintedColor(const Control& canvas, PointF at) {
     const PointF point = state::shownPoint(canvas, at);
-    const QImage shown = shownImage(canvas);
     const QPoint pixel(static_cast<int>(point.x), static_cast<int>(point.y));
-    if (!shown.rect().contains(pixel)) {
+    QWidget* widget = widgetOf(canvas);
+    if (!widget->rect().contains(pixel)) {
         return std::nullopt;
     }
-    const QColor c = shown.pixelColor(pixel);
+    scrollToShow(widget, pixel);  // as a person looks there
+    QApplication::processEvents();
+    QWidget* window = widget->window();
+    const QPoint inWindow = widget->mapTo(window, pixel);
+    QScreen* screen = window->screen();
+    if (screen == nullptr) {
+        return std::nullopt;
+    }
+    const QImage shown = screen->grabWindow(window->winId(), inWindow.x(), inWindow.y(), 1, 1)
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    if (shown.isNull()) {
+        return std::nullopt;
+    }
+    const QColor c = shown.pixelColor(0, 0);
     return Color::rgb(static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
                       static_cast<std::uint8_t>(c.blue()));
 }

@@ -239,7 +239,11 @@ void setClientRect(Window& window, Rect client) {
 }
 
 void setContentSize(Window& window, Size content) {
-    window.content->resize(content.width, content.height);
+    const bool scrolls = content != Size{};
+    window.scroll->setWidgetResizable(!scrolls);  // none: the client area's own size
+    if (scrolls) {
+        window.content->resize(content.width, content.height);
+    }
 }
 
 int scrollBarWidth(const Window& window) {

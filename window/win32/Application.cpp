@@ -207,7 +207,10 @@ void App::trackFocus() {
         return;
     }
     lastFocus = now;
-    const Window* window = windowOf(now);
+    Window* window = windowOf(now);
+    if (window != nullptr) {
+        bringIntoView(*window, now);
+    }
     report::focusEntered(*application, window != nullptr ? window->form : nullptr);
 }
 

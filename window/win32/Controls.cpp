@@ -154,7 +154,7 @@ Own<Widget> createWidget(Control& control, Window& window, Widget* parent) {
     // Placed, sized and given its font by the core, at the window's density.
     widget->hwnd =
         CreateWindowExW(kind.exStyle, kind.windowClass, L"", WS_CHILD | WS_VISIBLE | kind.style, 0,
-                        0, 0, 0, parent != nullptr ? parent->hwnd : window.hwnd,
+                        0, 0, 0, parent != nullptr ? parent->hwnd : window.content,
                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), app.instance, nullptr);
     app.widgets[widget->hwnd] = widget.get();
     SetWindowSubclass(widget->hwnd, accessibleProc, kAccessibleId,

@@ -77,6 +77,12 @@ LRESULT CALLBACK formProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         case WM_CLOSE:
             report::closing(*window->form);
             return 0;
+        case WM_SIZE:
+            if (window->viewport != nullptr) {
+                SetWindowPos(window->viewport, nullptr, 0, 0, LOWORD(lParam), HIWORD(lParam),
+                             SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+            }
+            break;
         case WM_ACTIVATE:
             // Activated, the window gives its focus: the focus enters the form, even where a
             // blocked window's focus goes nowhere.
@@ -128,8 +134,116 @@ LRESULT CALLBACK formProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
+// The area the controls stand in, moved so that the viewport shows it from that corner.
+void scrollTo(Window& window, Point to) {
+    RECT shown;
+    GetClientRect(window.viewport, &shown);
+    to.left = std::max(0, std::min(to.left, window.contentSize.width - static_cast<int>(shown.right)));
+    to.top = std::max(0, std::min(to.top, window.contentSize.height - static_cast<int>(shown.bottom)));
+    window.scrolled = to;
+    SetScrollPos(window.viewport, SB_HORZ, to.left, TRUE);
+    SetScrollPos(window.viewport, SB_VERT, to.top, TRUE);
+    SetWindowPos(window.content, nullptr, -to.left, -to.top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The scroll bars for what the viewport shows of the area, each only where it needs one.
+void updateScrollBars(Window& window) {
+    if (window.contentSize == Size{}) {  // the client area itself: nothing scrolls
+        ShowScrollBar(window.viewport, SB_BOTH, FALSE);
+        RECT shown;
+        GetClientRect(window.viewport, &shown);
+        window.scrolled = {};
+        SetWindowPos(window.content, nullptr, 0, 0, shown.right, shown.bottom,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        return;
+    }
+    for (int pass = 0; pass < 2; ++pass) {  // one bar can take the room that needs the other
+        RECT shown;
+        GetClientRect(window.viewport, &shown);
+        SCROLLINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_RANGE | SIF_PAGE;
+        info.nMax = window.contentSize.width - 1;
+        info.nPage = static_cast<UINT>(std::max<LONG>(0, shown.right));
+        SetScrollInfo(window.viewport, SB_HORZ, &info, TRUE);
+        info.nMax = window.contentSize.height - 1;
+        info.nPage = static_cast<UINT>(std::max<LONG>(0, shown.bottom));
+        SetScrollInfo(window.viewport, SB_VERT, &info, TRUE);
+    }
+    scrollTo(window, window.scrolled);
+}
+
+// A bar's arrows, its page areas and its thumb, as every scroll bar moves.
+int barPosition(HWND viewport, int bar, WPARAM request) {
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_ALL;
+    GetScrollInfo(viewport, bar, &info);
+    constexpr int kLine = 24;
+    switch (LOWORD(request)) {
+        case SB_LINEUP:
+            return info.nPos - kLine;
+        case SB_LINEDOWN:
+            return info.nPos + kLine;
+        case SB_PAGEUP:
+            return info.nPos - static_cast<int>(info.nPage);
+        case SB_PAGEDOWN:
+            return info.nPos + static_cast<int>(info.nPage);
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION:
+            return info.nTrackPos;
+        case SB_TOP:
+            return 0;
+        case SB_BOTTOM:
+            return info.nMax;
+    }
+    return info.nPos;
+}
+
+// The viewport and the area inside it: the form's background, its children's colours and
+// clicks, and the viewport's scrolling.
+LRESULT areaMessage(Window& window, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT result = 0;
+    if (commonMessage(window, message, wParam, lParam, result)) {
+        return result;
+    }
+    switch (message) {
+        case WM_ERASEBKGND: {
+            RECT r;
+            GetClientRect(hwnd, &r);
+            FillRect(reinterpret_cast<HDC>(wParam), &r,
+                     window.app->brush(toColorRef(state::layoutOf(*window.form).background)));
+            return 1;
+        }
+        case WM_VSCROLL:
+            scrollTo(window, {window.scrolled.left, barPosition(hwnd, SB_VERT, wParam)});
+            return 0;
+        case WM_HSCROLL:
+            scrollTo(window, {barPosition(hwnd, SB_HORZ, wParam), window.scrolled.top});
+            return 0;
+        case WM_MOUSEWHEEL:
+            if (hwnd == window.viewport) {
+                const int notches = GET_WHEEL_DELTA_WPARAM(wParam);
+                scrollTo(window, {window.scrolled.left, window.scrolled.top - notches * 3 * 24 /
+                                                                                  WHEEL_DELTA});
+                return 0;
+            }
+            break;
+        case WM_SIZE:
+            if (hwnd == window.viewport) {
+                updateScrollBars(window);
+            }
+            break;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
 LRESULT CALLBACK panelProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     Window* window = recordOf(GetAncestor(hwnd, GA_ROOT));
+    if (window != nullptr && (hwnd == window->viewport || hwnd == window->content)) {
+        return areaMessage(*window, hwnd, message, wParam, lParam);
+    }
     const Widget* panel = window != nullptr ? window->app->widgetOf(hwnd) : nullptr;
     if (panel == nullptr) {
         return DefWindowProcW(hwnd, message, wParam, lParam);
@@ -213,6 +327,13 @@ Own<Window> createWindow(Form& form) {
                                    nullptr, app.instance, nullptr);
     SetPropW(window->hwnd, kWindowProperty, window.get());
     app.windows[window->hwnd] = window.get();
+    // The dialog keys go on into both, as into a dialog's own children.
+    window->viewport = CreateWindowExW(WS_EX_CONTROLPARENT, kPanelClass, L"",
+                                       WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 0, 0,
+                                       window->hwnd, nullptr, app.instance, nullptr);
+    window->content = CreateWindowExW(WS_EX_CONTROLPARENT, kPanelClass, L"",
+                                      WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 0, 0,
+                                      window->viewport, nullptr, app.instance, nullptr);
     window->dpi = app.density.of(window->hwnd);
     SendMessageW(window->hwnd, WM_SETFONT,
                  reinterpret_cast<WPARAM>(app.font(pixelHeight(layout.font.points))), FALSE);
@@ -343,6 +464,47 @@ void setClientRect(Window& window, Rect client) {
                      r.top + client.top - got.top, r.right - r.left + client.width - got.width,
                      r.bottom - r.top + client.height - got.height, SWP_NOZORDER | SWP_NOACTIVATE);
     }
+}
+
+void App::bringIntoView(Window& window, HWND focused) {
+    if (GetKeyState(VK_LBUTTON) < 0 || GetKeyState(VK_RBUTTON) < 0 ||
+        IsChild(window.content, focused) == FALSE) {
+        return;
+    }
+    constexpr int kMargin = 8;
+    RECT r;
+    GetWindowRect(focused, &r);
+    MapWindowPoints(HWND_DESKTOP, window.content, reinterpret_cast<POINT*>(&r), 2);
+    RECT shown;
+    GetClientRect(window.viewport, &shown);
+    const auto along = [](int at, int low, int high, int length) {
+        if (low - kMargin < at) {
+            return low - kMargin;
+        }
+        if (high + kMargin > at + length) {
+            return std::min(high + kMargin - length, low - kMargin);
+        }
+        return at;
+    };
+    scrollTo(window, {along(window.scrolled.left, r.left, r.right, shown.right),
+                      along(window.scrolled.top, r.top, r.bottom, shown.bottom)});
+}
+
+void setContentSize(Window& window, Size content) {
+    window.contentSize = content;
+    if (content != Size{}) {
+        SetWindowPos(window.content, nullptr, 0, 0, content.width, content.height,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    updateScrollBars(window);
+}
+
+int scrollBarWidth(const Window&) {
+    return GetSystemMetrics(SM_CXVSCROLL);
+}
+
+void setTitle(Window& window, std::string_view title) {
+    SetWindowTextW(window.hwnd, toWide(title).c_str());
 }
 
 int showMenu(Window& window, const std::vector<std::string>& entries, std::optional<Point> at) {

@@ -100,6 +100,8 @@ struct App {
     Widget* widgetOf(HWND hwnd) const;
     // Follows the keyboard focus and reports where it went.
     void trackFocus();
+    // The focused control scrolled into what shows of its window, unless a press gave it.
+    void bringIntoView(Window& window, HWND focused);
     // One message through the shortcuts and the dialog keys of its form, or to its window.
     void dispatch(MSG& message);
     bool shortcut(const MSG& message);
@@ -109,6 +111,12 @@ struct Window {
     App* app = nullptr;
     Form* form = nullptr;
     HWND hwnd = nullptr;
+    // The client area's one child, whose scroll bars move the area the controls stand in
+    // where that is larger; and that area, its size and how far it is scrolled.
+    HWND viewport = nullptr;
+    HWND content = nullptr;
+    Size contentSize;
+    Point scrolled;
     HWND focusOnShow = nullptr;
     bool modalDone = true;
     std::vector<HWND> disabled;          // the windows a modal form blocks

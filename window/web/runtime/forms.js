@@ -130,8 +130,8 @@
         var content = el.cruceContent;
         if (!content) return;
         var client = el.cruceClient;
-        var scrolls = content[0] > (parseInt(client.style.width, 10) || 0) ||
-                      content[1] > (parseInt(client.style.height, 10) || 0);
+        var scrolls = content[0] > 0 && (content[0] > (parseInt(client.style.width, 10) || 0) ||
+                                         content[1] > (parseInt(client.style.height, 10) || 0));
         client.classList.toggle('cruce-scrolls', scrolls);
         if (!scrolls) client.scrollTop = client.scrollLeft = 0;
     }
