@@ -536,8 +536,9 @@ void expectZoomSteps(win::Form& form) {
             ASSERT_EQ(form.zoom(), step);
             const Layout now = layoutOf(form);
             for (std::size_t c = 0; c < designed.controls.size(); ++c) {
-                EXPECT_LE(std::abs(scaled(designed.controls[c].width, step) - now.controls[c].width), 1);
-                EXPECT_LE(std::abs(scaled(designed.controls[c].height, step) - now.controls[c].height), 1);
+                // Within two pixels: the designed sizes measured are rounded at the density.
+                EXPECT_LE(std::abs(scaled(designed.controls[c].width, step) - now.controls[c].width), 2);
+                EXPECT_LE(std::abs(scaled(designed.controls[c].height, step) - now.controls[c].height), 2);
                 // An edit box may take a smaller face to keep its text whole (Windows).
                 EXPECT_LE(now.fonts[c], scaled(designed.fonts[c], step) + 1) << c;
                 EXPECT_GE(now.fonts[c] * 10, scaled(designed.fonts[c], step) * 8) << c;
@@ -545,7 +546,9 @@ void expectZoomSteps(win::Form& form) {
             EXPECT_TRUE(steps::waitUntil(
                 *app, [&] { return inside(driver::windowRect(form), work); },
                 std::chrono::seconds(2)))
-                << step;
+                << step << ": " << driver::windowRect(form).left << ","
+                << driver::windowRect(form).top << " " << driver::windowRect(form).width << "x"
+                << driver::windowRect(form).height << " in " << work.width << "x" << work.height;
             continue;
         }
         ASSERT_EQ(form.zoom(), step);

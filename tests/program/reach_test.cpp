@@ -59,7 +59,9 @@ TEST_F(Reach, EveryWindowTakesEveryStepItsScreenShows) {
     driver::processMessages(*app);
     const Rect work = driver::workArea(*ventana);
     const bool projector = work.width >= 1366 && work.height >= 700;
-    for (const auto& [form, button] : windows()) {
+    for (const auto& entry : windows()) {
+        win::Form* form = entry.first;
+        win::Control* button = entry.second;
         ASSERT_NE(button, nullptr) << form->name();
         const int normal = button->size().height;
         for (int i = 0; i < 4; ++i) {

@@ -17,6 +17,7 @@ namespace {
 // In designed pixels: around the blocks, and between two of them.
 constexpr int kMargin = 4;
 constexpr int kGap = 6;
+constexpr int kSlack = 4;
 // Wider than any room: one column.
 constexpr int kUnbounded = 1 << 20;
 
@@ -101,8 +102,10 @@ Size shownPart(Size content, Size room, int bar) {
             std::min(content.height + (across ? bar : 0), room.height)};
 }
 
-// The blocks flowed for the room's width at a scale, scrolling where they take more.
+// The blocks flowed for the room's width at a scale, scrolling where they take more; a few
+// pixels short of the room's height, for a frame the window system measures a pixel off.
 Arrangement scrolled(const std::vector<Rect>& blocks, int scale, Size room, int bar) {
+    room.height -= kSlack;
     Arrangement out = flowAcross(blocks, static_cast<int>(10000LL * (room.width - bar) / scale));
     out.scale = scale;
     out.shown = shownPart({scaled(out.client.width, scale), scaled(out.client.height, scale)},
