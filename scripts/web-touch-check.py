@@ -194,6 +194,11 @@ def device(page, label, width, height, pictures):
         # A swipe left across the picture: the next stage.
         browser.run("document.getElementById('VentanaPasos-Dibujo').scrollIntoView({block: 'nearest', inline: 'nearest'});")
         left, top, w, h, _ = browser.run(BOX, "#VentanaPasos-Dibujo")
+        # Across the part of it the window shows: a picture wider than the window scrolls.
+        c_left, c_top, c_w, c_h, _ = browser.run(BOX, "#VentanaPasos .cruce-client")
+        right = min(left + w, c_left + c_w)
+        left = max(left, c_left)
+        w = right - left
         drag(browser, (left + w * 0.75, top + h / 2), (left + w * 0.15, top + h / 2), steps=6)
         browser.wait_for("return document.getElementById('VentanaPasos-Paso').textContent === 'Paso 2 de 10';", 5)
         check(True, f"{label}: a swipe left across the step picture moves to the next stage")

@@ -537,8 +537,11 @@ void expectZoomSteps(win::Form& form) {
             const Layout now = layoutOf(form);
             for (std::size_t c = 0; c < designed.controls.size(); ++c) {
                 // Within two pixels: the designed sizes measured are rounded at the density.
-                EXPECT_LE(std::abs(scaled(designed.controls[c].width, step) - now.controls[c].width), 2);
-                EXPECT_LE(std::abs(scaled(designed.controls[c].height, step) - now.controls[c].height), 2);
+                EXPECT_LE(
+                    std::abs(scaled(designed.controls[c].width, step) - now.controls[c].width), 2);
+                EXPECT_LE(
+                    std::abs(scaled(designed.controls[c].height, step) - now.controls[c].height),
+                    2);
                 // An edit box may take a smaller face to keep its text whole (Windows).
                 EXPECT_LE(now.fonts[c], scaled(designed.fonts[c], step) + 1) << c;
                 EXPECT_GE(now.fonts[c] * 10, scaled(designed.fonts[c], step) * 8) << c;

@@ -72,7 +72,8 @@ class Placement : public DriverTest {
                 r.height <= correr.top - work.top ||
                 r.height <= work.top + work.height - correr.top - correr.height;
             if (placeKeepsOff) {
-                EXPECT_FALSE(overlaps(r, correr)) << what << ": " << form->name() << " covers Correr";
+                EXPECT_FALSE(overlaps(r, correr))
+                    << what << ": " << form->name() << " covers Correr";
             }
         }
     }

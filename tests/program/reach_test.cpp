@@ -17,8 +17,8 @@ class Reach : public DriverTest {
     // Each window with the button whose height shows its zoom.
     std::vector<std::pair<win::Form*, win::Control*>> windows() const {
         const auto cerrar = [](win::Form* form) { return form->findComponent("Cerrar"); };
-        return {{ventana, &ventana->Todo_boton}, {ayuda, cerrar(ayuda)},
-                {detalle, cerrar(detalle)},      {pasos, cerrar(pasos)},
+        return {{ventana, &ventana->Todo_boton},      {ayuda, cerrar(ayuda)},
+                {detalle, cerrar(detalle)},           {pasos, cerrar(pasos)},
                 {generaciones, cerrar(generaciones)}, {practica, cerrar(practica)}};
     }
 };
@@ -73,8 +73,7 @@ TEST_F(Reach, EveryWindowTakesEveryStepItsScreenShows) {
             EXPECT_GE(button->size().height * 10, normal * 19) << form->name();
         }
         EXPECT_TRUE(steps::waitUntil(
-            *app, [&] { return inside(driver::windowRect(*form), work); },
-            std::chrono::seconds(2)))
+            *app, [&] { return inside(driver::windowRect(*form), work); }, std::chrono::seconds(2)))
             << form->name();
         expectWithinReach(*form, form->zoom());
         while (form->zoom() < win::kZoomSteps.back()) {
@@ -83,8 +82,8 @@ TEST_F(Reach, EveryWindowTakesEveryStepItsScreenShows) {
             driver::processMessages(*app);
             if (form->zoom() == before) {
                 if (const auto spoken = driver::spokenOf(*form)) {
-                    EXPECT_EQ(spoken->name, form->caption() + " — Ampliación: " +
-                                                std::to_string(before) + " %");
+                    EXPECT_EQ(spoken->name,
+                              form->caption() + " — Ampliación: " + std::to_string(before) + " %");
                 }
                 break;
             }

@@ -108,8 +108,8 @@ Arrangement scrolled(const std::vector<Rect>& blocks, int scale, Size room, int 
     room.height -= kSlack;
     Arrangement out = flowAcross(blocks, static_cast<int>(10000LL * (room.width - bar) / scale));
     out.scale = scale;
-    out.shown = shownPart({scaled(out.client.width, scale), scaled(out.client.height, scale)},
-                          room, bar);
+    out.shown =
+        shownPart({scaled(out.client.width, scale), scaled(out.client.height, scale)}, room, bar);
     return out;
 }
 
@@ -153,8 +153,7 @@ Arrangement arrange(const Asked& asked, Size room, int scrollBar) {
     // than the designed one does.
     const int legible = std::max(scaleFor(kLegiblePixels, asked.smallestText),
                                  scaleFor(kFingerPixels, asked.smallestTarget));
-    const int roomiest = std::max(
-        legible, scaleFor(kLegiblePixels + 1, asked.smallestText) - 1);
+    const int roomiest = std::max(legible, scaleFor(kLegiblePixels + 1, asked.smallestText) - 1);
     // Down in steps of a hundredth: the room left for the blocks changes the flow itself.
     for (int scale = std::max(wished, roomiest); scale >= legible; scale -= 100) {
         const Size inDesign{static_cast<int>(10000LL * room.width / scale),
@@ -225,10 +224,10 @@ rules::Asked Form::Impl::asked() const {
         const Control::Impl& c = control->impl();
         out.smallestText = std::min(out.smallestText, pixelHeight(c.font.points));
         const ControlKind kind = c.row.kind;
-        if (kind == ControlKind::Edit || kind == ControlKind::Memo ||
-            kind == ControlKind::Button) {
+        if (kind == ControlKind::Edit || kind == ControlKind::Memo || kind == ControlKind::Button) {
             const int side = std::min(c.designedSize.width, c.designedSize.height);
-            out.smallestTarget = out.smallestTarget == 0 ? side : std::min(out.smallestTarget, side);
+            out.smallestTarget =
+                out.smallestTarget == 0 ? side : std::min(out.smallestTarget, side);
         }
     }
     return out;

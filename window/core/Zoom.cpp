@@ -67,8 +67,8 @@ void Form::Impl::noteZoom(bool note) {
         return;
     }
     zoomNoted = note;
-    native::setTitle(*native, note ? rules::zoomTitle(layout.caption, zoom)
-                                   : std::string(layout.caption));
+    native::setTitle(*native,
+                     note ? rules::zoomTitle(layout.caption, zoom) : std::string(layout.caption));
 }
 
 int Form::zoom() const {

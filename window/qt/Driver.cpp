@@ -12,9 +12,9 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <QTimer>
-#include <QScrollArea>
 #include <QWindow>
 
 #include <algorithm>

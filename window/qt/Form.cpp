@@ -247,8 +247,7 @@ void setContentSize(Window& window, Size content) {
 }
 
 int scrollBarWidth(const Window& window) {
-    return window.scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
-                                               window.scroll);
+    return window.scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window.scroll);
 }
 
 void setTitle(Window& window, std::string_view title) {

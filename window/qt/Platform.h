@@ -51,13 +51,17 @@ class FormWidget : public QWidget {
 // The keys shortcuts are made of, as Qt names them; a key's first row is the one the driver
 // presses.
 inline constexpr std::pair<Key, Qt::Key> kShortcutKeys[] = {
-    {Key::Plus, Qt::Key_Plus},   {Key::Plus, Qt::Key_Equal},    {Key::Minus, Qt::Key_Minus},
-    {Key::Zero, Qt::Key_0},      {Key::C, Qt::Key_C},           {Key::P, Qt::Key_P},
-    {Key::N, Qt::Key_N},         {Key::O, Qt::Key_O},         {Key::F5, Qt::Key_F5},       {Key::F9, Qt::Key_F9},
-    {Key::F1, Qt::Key_F1},       {Key::F2, Qt::Key_F2},         {Key::F3, Qt::Key_F3},
-    {Key::F4, Qt::Key_F4},       {Key::F10, Qt::Key_F10},     {Key::Menu, Qt::Key_Menu},     {Key::Left, Qt::Key_Left},
-    {Key::Right, Qt::Key_Right}, {Key::PageUp, Qt::Key_PageUp}, {Key::PageDown, Qt::Key_PageDown},
-    {Key::Home, Qt::Key_Home},   {Key::End, Qt::Key_End},
+    {Key::Plus, Qt::Key_Plus},     {Key::Plus, Qt::Key_Equal},
+    {Key::Minus, Qt::Key_Minus},   {Key::Zero, Qt::Key_0},
+    {Key::C, Qt::Key_C},           {Key::P, Qt::Key_P},
+    {Key::N, Qt::Key_N},           {Key::O, Qt::Key_O},
+    {Key::F5, Qt::Key_F5},         {Key::F9, Qt::Key_F9},
+    {Key::F1, Qt::Key_F1},         {Key::F2, Qt::Key_F2},
+    {Key::F3, Qt::Key_F3},         {Key::F4, Qt::Key_F4},
+    {Key::F10, Qt::Key_F10},       {Key::Menu, Qt::Key_Menu},
+    {Key::Left, Qt::Key_Left},     {Key::Right, Qt::Key_Right},
+    {Key::PageUp, Qt::Key_PageUp}, {Key::PageDown, Qt::Key_PageDown},
+    {Key::Home, Qt::Key_Home},     {Key::End, Qt::Key_End},
 };
 
 namespace native {

@@ -138,8 +138,10 @@ LRESULT CALLBACK formProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 void scrollTo(Window& window, Point to) {
     RECT shown;
     GetClientRect(window.viewport, &shown);
-    to.left = std::max(0, std::min(to.left, window.contentSize.width - static_cast<int>(shown.right)));
-    to.top = std::max(0, std::min(to.top, window.contentSize.height - static_cast<int>(shown.bottom)));
+    to.left =
+        std::max(0, std::min(to.left, window.contentSize.width - static_cast<int>(shown.right)));
+    to.top =
+        std::max(0, std::min(to.top, window.contentSize.height - static_cast<int>(shown.bottom)));
     window.scrolled = to;
     SetScrollPos(window.viewport, SB_HORZ, to.left, TRUE);
     SetScrollPos(window.viewport, SB_VERT, to.top, TRUE);
@@ -225,8 +227,8 @@ LRESULT areaMessage(Window& window, HWND hwnd, UINT message, WPARAM wParam, LPAR
         case WM_MOUSEWHEEL:
             if (hwnd == window.viewport) {
                 const int notches = GET_WHEEL_DELTA_WPARAM(wParam);
-                scrollTo(window, {window.scrolled.left, window.scrolled.top - notches * 3 * 24 /
-                                                                                  WHEEL_DELTA});
+                scrollTo(window, {window.scrolled.left,
+                                  window.scrolled.top - notches * 3 * 24 / WHEEL_DELTA});
                 return 0;
             }
             break;
