@@ -12,7 +12,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QScroller>
 #include <QStyle>
 #include <QWindow>
 
@@ -119,7 +118,7 @@ Own<Window> createWindow(Form& form) {
     }
 
     // The area the controls stand in, scrolled where the window is larger than its screen: by
-    // the wheel, the bars and a finger; transparent over the window's background.
+    // the wheel and the bars; transparent over the window's background.
     window->scroll = new QScrollArea(&widget);
     window->scroll->setObjectName(QStringLiteral("Desplazamiento"));
     window->scroll->setFrameShape(QFrame::NoFrame);
@@ -129,7 +128,6 @@ Own<Window> createWindow(Form& form) {
     window->content->setObjectName(QStringLiteral("Contenido"));
     window->content->setAutoFillBackground(false);
     window->scroll->setWidget(window->content);
-    QScroller::grabGesture(window->scroll->viewport(), QScroller::TouchGesture);
 
     if (layout.border == BorderStyle::Dialog) {
         // A title bar with a close box and nothing else: no minimise or maximise button.
