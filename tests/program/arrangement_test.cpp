@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Areas.h"
 #include "DriverFixture.h"
 #include "window/core/Arrangement.h"
 #include "window/core/Geometry.h"
@@ -203,9 +204,7 @@ class OnItsScreen : public DriverTest {};
 TEST_F(OnItsScreen, TheMainWindowIsWhollyOnItsScreenAndLegible) {
     const Rect work = driver::workArea(*ventana);
     const Rect window = driver::windowRect(*ventana);
-    EXPECT_TRUE(window.left >= work.left && window.top >= work.top &&
-                window.left + window.width <= work.left + work.width &&
-                window.top + window.height <= work.top + work.height);
+    EXPECT_TRUE(areas::inside(window, work));
     const int scale = driver::deviceScale(*ventana);
     const auto designed = [scale](int length) { return rules::scaled(length, scale * 100); };
     if (ventana->Todo_boton.position() == Point{designed(108), designed(393)} &&
@@ -213,21 +212,8 @@ TEST_F(OnItsScreen, TheMainWindowIsWhollyOnItsScreenAndLegible) {
         GTEST_SKIP() << "the screen holds the designed window: its own tests cover it";
     }
     const Size content = driver::contentSize(*ventana);
-    std::vector<std::pair<std::string, Rect>> placed;
-    for (const auto& control : ventana->controls()) {
-        const Rect r{control->position().left, control->position().top, control->size().width,
-                     control->size().height};
-        EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.left + r.width <= content.width &&
-                    r.top + r.height <= content.height)
-            << control->name() << " outside the area that scrolls";
-        for (const auto& [name, other] : placed) {
-            const bool apart = r.left >= other.left + other.width ||
-                               other.left >= r.left + r.width ||
-                               r.top >= other.top + other.height || other.top >= r.top + r.height;
-            EXPECT_TRUE(apart) << control->name() << " over " << name;
-        }
-        placed.emplace_back(control->name(), r);
-    }
+    areas::expectApartAndInside(*ventana, {0, 0, content.width, content.height},
+                                "the area that scrolls");
     for (const win::Control* text : {static_cast<win::Control*>(&ventana->Memo1),
                                      static_cast<win::Control*>(&ventana->Hijo11)}) {
         EXPECT_GE(driver::fontPixels(*text) * 100 / scale, rules::kLegiblePixels) << text->name();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Areas.h"
 #include "DriverFixture.h"
 #include "Secuencia.h"
 #include "convert/NumberText.h"
@@ -504,10 +505,7 @@ void expectScaled(const Layout& designed, const Layout& now, int percent) {
         << percent << "%: " << now.client.width << "x" << now.client.height;
 }
 
-bool inside(const win::Rect& r, const win::Rect& area) {
-    return r.left >= area.left && r.top >= area.top && r.left + r.width <= area.left + area.width &&
-           r.top + r.height <= area.top + area.height;
-}
+using areas::inside;
 
 void expectZoomSteps(win::Form& form) {
     SCOPED_TRACE(form.name());

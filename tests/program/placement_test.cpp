@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Areas.h"
 #include "DriverFixture.h"
 
 namespace {
@@ -12,15 +13,8 @@ namespace {
 using win::Key;
 using win::Rect;
 
-bool overlaps(const Rect& a, const Rect& b) {
-    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
-           b.top < a.top + a.height;
-}
-
-bool inside(const Rect& r, const Rect& work) {
-    return r.left >= work.left && r.top >= work.top && r.left + r.width <= work.left + work.width &&
-           r.top + r.height <= work.top + work.height;
-}
+using areas::inside;
+using areas::overlaps;
 
 // The control's rectangle on the screen.
 Rect onScreen(const win::Form& form, const win::Control& control) {

@@ -4,8 +4,10 @@
 // the window or inside the area that scrolls in it; a step it cannot show leaves the nearest
 // one and the title bar says which.
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "Areas.h"
 #include "DriverFixture.h"
 
 namespace {
@@ -23,30 +25,13 @@ class Reach : public DriverTest {
     }
 };
 
-bool inside(const Rect& r, const Rect& area) {
-    return r.left >= area.left && r.top >= area.top && r.left + r.width <= area.left + area.width &&
-           r.top + r.height <= area.top + area.height;
-}
-
 void expectWithinReach(win::Form& form, int step) {
     SCOPED_TRACE(form.name() + " at " + std::to_string(step) + " %");
     const win::Size content = driver::contentSize(form);
     // The main window's title stands two pixels above the client area by design.
     const int above = 2 * step / 100;
     const Rect all{0, -above, content.width, content.height + above};
-    std::vector<std::pair<std::string, Rect>> placed;
-    for (const auto& control : form.controls()) {
-        const Rect r{control->position().left, control->position().top, control->size().width,
-                     control->size().height};
-        EXPECT_TRUE(inside(r, all)) << control->name() << " outside the window's area";
-        for (const auto& [name, other] : placed) {
-            const bool apart = r.left >= other.left + other.width ||
-                               other.left >= r.left + r.width ||
-                               r.top >= other.top + other.height || other.top >= r.top + r.height;
-            EXPECT_TRUE(apart) << control->name() << " over " << name;
-        }
-        placed.emplace_back(control->name(), r);
-    }
+    areas::expectApartAndInside(form, all, "the window's area");
 }
 
 TEST_F(Reach, EveryWindowTakesEveryStepItsScreenShows) {
@@ -73,7 +58,8 @@ TEST_F(Reach, EveryWindowTakesEveryStepItsScreenShows) {
             EXPECT_GE(button->size().height * 10, normal * 19) << form->name();
         }
         EXPECT_TRUE(steps::waitUntil(
-            *app, [&] { return inside(driver::windowRect(*form), work); }, std::chrono::seconds(2)))
+            *app, [&] { return areas::inside(driver::windowRect(*form), work); },
+            std::chrono::seconds(2)))
             << form->name();
         expectWithinReach(*form, form->zoom());
         while (form->zoom() < win::kZoomSteps.back()) {

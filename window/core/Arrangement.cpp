@@ -113,6 +113,18 @@ Arrangement scrolled(const std::vector<Rect>& blocks, int scale, Size room, int 
     return out;
 }
 
+// The blocks flowed down and across the room at a scale, where they fit in it.
+std::optional<Arrangement> flowAt(const std::vector<Rect>& blocks, int scale, Size room) {
+    std::optional<Arrangement> flow =
+        flowDown(blocks, {static_cast<int>(10000LL * room.width / scale),
+                          static_cast<int>(10000LL * room.height / scale)});
+    if (!flow || !fitsAt(flow->client, scale, room)) {
+        return std::nullopt;
+    }
+    flow->scale = scale;
+    return flow;
+}
+
 // The smallest scale at which a length at 100 % is at least so many pixels.
 int scaleFor(int pixels, int length) {
     return length <= 0 ? 0 : static_cast<int>((10000LL * pixels + length - 1) / length);
@@ -129,14 +141,8 @@ Arrangement arrange(const Asked& asked, Size room, int scrollBar) {
     const std::vector<Rect>& blocks = asked.blocks;
     if (!blocks.empty() && wished > asked.normal) {
         // A zoom the person asked for: the text grows with it, whatever the room.
-        const Size inDesign{static_cast<int>(10000LL * room.width / wished),
-                            static_cast<int>(10000LL * room.height / wished)};
-        std::optional<Arrangement> flow = flowDown(blocks, inDesign);
-        if (flow && fitsAt(flow->client, wished, room)) {
-            flow->scale = wished;
-            return *flow;
-        }
-        return scrolled(blocks, wished, room, scrollBar);
+        std::optional<Arrangement> flow = flowAt(blocks, wished, room);
+        return flow ? *flow : scrolled(blocks, wished, room, scrollBar);
     }
     int shrunk = std::min({wished, static_cast<int>(10000LL * room.width / designed.width),
                            static_cast<int>(10000LL * room.height / designed.height)});
@@ -156,11 +162,7 @@ Arrangement arrange(const Asked& asked, Size room, int scrollBar) {
     const int roomiest = std::max(legible, scaleFor(kLegiblePixels + 1, asked.smallestText) - 1);
     // Down in steps of a hundredth: the room left for the blocks changes the flow itself.
     for (int scale = std::max(wished, roomiest); scale >= legible; scale -= 100) {
-        const Size inDesign{static_cast<int>(10000LL * room.width / scale),
-                            static_cast<int>(10000LL * room.height / scale)};
-        std::optional<Arrangement> flow = flowDown(blocks, inDesign);
-        if (flow && fitsAt(flow->client, scale, room)) {
-            flow->scale = scale;
+        if (std::optional<Arrangement> flow = flowAt(blocks, scale, room)) {
             return *flow;
         }
     }

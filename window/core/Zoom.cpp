@@ -36,11 +36,12 @@ void Form::Impl::sizeClient(bool keepCentre) {
     const Rect now = native::clientRect(*native);
     const Size content{rules::scaled(arrangement.client.width, s),
                        rules::scaled(arrangement.client.height, s)};
-    const Size size = arrangement.shown == Size{} ? content : arrangement.shown;
+    const bool scrolls = arrangement.shown != Size{};
+    const Size size = scrolls ? arrangement.shown : content;
     const Rect next = keepCentre ? rules::keepCentre(now, size, native::frameWidths(*native),
                                                      native::workArea(*native))
                                  : Rect{now.left, now.top, size.width, size.height};
-    native::setContentSize(*native, arrangement.shown == Size{} ? Size{} : content);
+    native::setContentSize(*native, scrolls ? content : Size{});
     native::setClientRect(*native, next);
 }
 

@@ -120,13 +120,9 @@ namespace {
 
 // As a person does before pressing a point of a control: the window scrolled to show it.
 void scrollToShow(QWidget* target, QPoint at) {
-    for (QWidget* w = target->parentWidget(); w != nullptr && !w->isWindow();
-         w = w->parentWidget()) {
-        if (auto* scroll = qobject_cast<QScrollArea*>(w); scroll != nullptr) {
-            const QPoint inContent = target->mapTo(scroll->widget(), at);
-            scroll->ensureVisible(inContent.x(), inContent.y(), 8, 8);
-            return;
-        }
+    if (QScrollArea* scroll = scrollAreaOf(target)) {
+        const QPoint inContent = target->mapTo(scroll->widget(), at);
+        scroll->ensureVisible(inContent.x(), inContent.y(), 8, 8);
     }
 }
 

@@ -74,18 +74,23 @@ QWidget* widgetOf(const Form& form) {
     return state::nativeOf(form).widget.get();
 }
 
+QScrollArea* scrollAreaOf(const QWidget* widget) {
+    const QWidget* window = widget != nullptr ? widget->window() : nullptr;
+    const auto* form = dynamic_cast<const FormWidget*>(window);
+    if (form == nullptr) {
+        return nullptr;
+    }
+    QScrollArea* scroll = state::nativeOf(form->form()).scroll;
+    return scroll->widget()->isAncestorOf(widget) ? scroll : nullptr;
+}
+
 // Not for a press: the control under the pointer would move away before the release.
 void bringIntoView(QWidget* focused) {
     if (QGuiApplication::mouseButtons() != Qt::NoButton) {
         return;
     }
-    for (QWidget* w = focused; w != nullptr && !w->isWindow(); w = w->parentWidget()) {
-        if (auto* scroll = qobject_cast<QScrollArea*>(w); scroll != nullptr && scroll != focused) {
-            if (scroll->widget() != nullptr && scroll->widget()->isAncestorOf(focused)) {
-                scroll->ensureWidgetVisible(focused, 8, 8);
-            }
-            return;
-        }
+    if (QScrollArea* scroll = scrollAreaOf(focused)) {
+        scroll->ensureWidgetVisible(focused, 8, 8);
     }
 }
 

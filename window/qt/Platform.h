@@ -36,6 +36,7 @@ namespace win {
 class FormWidget : public QWidget {
   public:
     explicit FormWidget(Form& form);
+    Form& form() const { return form_; }
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -111,6 +112,8 @@ QColor toQt(Color color, const QPalette& palette);
 Form* formOf(const Application& app, const QWidget* widget);
 QWidget* widgetOf(const Control& control);
 QWidget* widgetOf(const Form& form);
+// The area that scrolls the form's controls, where the widget is one of them or inside one.
+QScrollArea* scrollAreaOf(const QWidget* widget);
 // The control that takes the focus brought into view, where its window scrolls.
 void bringIntoView(QWidget* focused);
 // The texts a canvas has laid out, by text, pixel size and weight.
