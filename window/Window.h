@@ -387,6 +387,9 @@ class Form {
 
     void show();
     bool isVisible() const;
+    // A shown form to the front of the others and activated, its focus where it was; a hidden
+    // one stays hidden.
+    void bringToFront();
     // Closes the form; closing the main form ends the application.
     void close();
     // Shows the form and waits until it closes; the other forms take no input meanwhile. The

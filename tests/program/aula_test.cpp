@@ -1,6 +1,9 @@
 // The program's windows as their owner wires them, on every back end: each key opens its
 // window from the main one and from every other, F9 presses "Correr" from every window, and a
 // press reaches every open window that follows presses.
+#include <algorithm>
+#include <chrono>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -116,6 +119,40 @@ TEST_F(Aula, EachKeyOpensItsWindowFromEveryOtherWindow) {
         }
         driver::processMessages(*app);
     }
+}
+
+// Every window's menu names the others, the main one too: choosing an open one brings it to
+// the front where it stands, showing what it showed.
+TEST_F(Aula, AnOpenWindowChosenFromAMenuComesToTheFront) {
+    key(*ventana, Key::F9);
+    key(*ventana, Key::F3);
+    key(*ventana, Key::F4);
+    key(*pasos, Key::Right);
+    const int etapa = pasos->etapa();
+    const win::Rect where = driver::windowRect(*pasos);
+    const auto choose = [&](win::Form& in, const std::string& caption) {
+        std::optional<std::vector<std::string>> seen;
+        driver::post(*app, [&] {
+            seen = driver::shownMenu(*app);
+            const auto at = seen ? std::find(seen->begin(), seen->end(), caption) : seen->end();
+            driver::chooseMenuEntry(
+                *app, seen && at != seen->end() ? static_cast<int>(at - seen->begin()) : -1);
+        });
+        driver::rightClick(in, nullptr);
+        driver::processMessages(*app);
+        return seen && std::find(seen->begin(), seen->end(), caption) != seen->end();
+    };
+    const auto active = [&](const win::Form& form) {
+        return steps::waitUntil(
+            *app, [&] { return driver::isActive(form); }, std::chrono::seconds(2));
+    };
+    ASSERT_TRUE(choose(*generaciones, "Paso a paso\tF3"));
+    EXPECT_TRUE(active(*pasos));
+    EXPECT_EQ(pasos->etapa(), etapa) << "where it was";
+    EXPECT_EQ(driver::windowRect(*pasos), where);
+    ASSERT_TRUE(choose(*pasos, "Visualización del Cruce"));
+    EXPECT_TRUE(active(*ventana));
+    EXPECT_EQ(aula->ultima().numero, 1) << "no press";
 }
 
 }  // namespace

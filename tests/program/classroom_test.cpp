@@ -363,12 +363,14 @@ TEST_F(Classroom, EveryOtherWindowHasAMenuOfItsOwn) {
     press();
     const std::vector<std::string> zoom = {"Ampliar\tCtrl++", "Reducir\tCtrl+-",
                                            "Tamaño normal\tCtrl+0"};
-    // Its own commands, "Correr" and the other windows by their keys, the help, closing it.
+    // Its own commands, "Correr" and the other windows by their captions and keys, the main one
+    // too, the help, closing it.
     const auto with = [&](std::vector<std::string> own, const std::string& itself) {
         std::vector<std::string> all = zoom;
         all.insert(all.end(), own.begin(), own.end());
-        for (const char* program : {"Correr\tF9", "Detalle de la pulsación\tF2", "Paso a paso\tF3",
-                                    "Generaciones\tF4", "Práctica\tF5", "Ayuda\tF1"}) {
+        for (const char* program :
+             {"Correr\tF9", "Visualización del Cruce", "Detalle de la pulsación\tF2",
+              "Paso a paso\tF3", "Generaciones\tF4", "Práctica\tF5", "Ayuda\tF1"}) {
             if (program != itself) {
                 all.push_back(program);
             }

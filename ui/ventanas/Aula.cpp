@@ -34,42 +34,59 @@ void TAula::Correr() {
     ventana_->Todo_boton.click();
 }
 
+namespace {
+
+// Already open, a window stays where it is and comes to the front: whether it was open.
+bool AlFrente(win::Form& ventana) {
+    if (!ventana.isVisible()) {
+        return false;
+    }
+    ventana.bringToFront();
+    return true;
+}
+
+}  // namespace
+
 void TAula::AbrirAyuda() {
-    if (ayuda_ != nullptr && !ayuda_->isVisible()) {
+    if (ayuda_ != nullptr && !AlFrente(*ayuda_)) {
         ayuda_->show();
     }
 }
 
+// Showing the latest press, open or not.
 void TAula::AbrirDetalle() {
     if (detalle_ != nullptr) {
         detalle_->Mostrar(ultima());
-        if (!detalle_->isVisible()) {
+        if (!AlFrente(*detalle_)) {
             detalle_->show();
         }
     }
 }
 
-// Opened at the first stage of the latest press; already open, it stays where it is.
+// Opened at the first stage of the latest press.
 void TAula::AbrirPasos() {
-    if (pasos_ != nullptr && !pasos_->isVisible()) {
+    if (pasos_ != nullptr && !AlFrente(*pasos_)) {
         pasos_->Abrir(ultima());
     }
 }
 
-// At generation 0 of the latest press, unless it already shows that press; already open, it
-// stays where it is.
+// At generation 0 of the latest press, unless it already shows that press.
 void TAula::AbrirGeneraciones() {
-    if (generaciones_ != nullptr && !generaciones_->isVisible()) {
+    if (generaciones_ != nullptr && !AlFrente(*generaciones_)) {
         generaciones_->Abrir(ultima());
     }
 }
 
-// At the exercise it was left at, or the first; already open, it stays where it is. Its
-// exercises come from a source of its own: the presses are not touched.
+// At the exercise it was left at, or the first. Its exercises come from a source of its own:
+// the presses are not touched.
 void TAula::AbrirPractica() {
-    if (practica_ != nullptr && !practica_->isVisible()) {
+    if (practica_ != nullptr && !AlFrente(*practica_)) {
         practica_->Abrir();
     }
+}
+
+void TAula::MostrarPrincipal() {
+    ventana_->bringToFront();
 }
 
 void TAula::MostrarAcercaDe() {

@@ -40,11 +40,13 @@ class TAula : public IOrdenes {
     const TPulsacion& ultima() const { return ventana_->ultimaPulsacion(); }
 
     void Correr() override;
+    // Each opens its window; one already open stays where it is and comes to the front.
     void AbrirAyuda() override;
     void AbrirDetalle() override;
     void AbrirPasos() override;
     void AbrirGeneraciones() override;
     void AbrirPractica() override;
+    void MostrarPrincipal() override;
     void MostrarAcercaDe() override;
     void Pulsada(const TPulsacion& pulsacion) override;
 

@@ -15,6 +15,7 @@ struct Orden {
 
 constexpr std::array kOrdenes{
     Orden{"Correr", {Key::F9}, &IOrdenes::Correr},
+    Orden{"Visualización del Cruce", {}, &IOrdenes::MostrarPrincipal},
     Orden{"Detalle de la pulsación", {Key::F2}, &IOrdenes::AbrirDetalle},
     Orden{"Paso a paso", {Key::F3}, &IOrdenes::AbrirPasos},
     Orden{"Generaciones", {Key::F4}, &IOrdenes::AbrirGeneraciones},

@@ -11,7 +11,7 @@ TVentana_ppal::TVentana_ppal(win::Application& app, TMotor& motor, IOrdenes& ord
     Todo_boton.setOnClick([this] { Todo_botonClick(); });
     Acerca_De.setOnClick([this] { Acerca_DeClick(); });
     std::vector<win::Command> menu = MenuDeZoom(*this);
-    for (win::Command& comando : ComandosDelPrograma(ordenes_)) {
+    for (win::Command& comando : ComandosDelPrograma(ordenes_, &IOrdenes::MostrarPrincipal)) {
         menu.push_back(std::move(comando));
     }
     menu.push_back({"Copiar resultados", {win::Key::C, true, true}, [this] { CopiarClick(); }});

@@ -178,6 +178,12 @@ void Form::show() {
     native::showWindow(*impl_->native, impl_->placeOnShow(*this));
 }
 
+void Form::bringToFront() {
+    if (native::isVisible(*impl_->native)) {
+        native::activate(*impl_->native);
+    }
+}
+
 bool Form::isVisible() const {
     return native::isVisible(*impl_->native);
 }

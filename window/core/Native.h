@@ -71,7 +71,7 @@ void showWindow(Window& window, std::optional<Point> client);
 void hideWindow(Window& window);
 void requestClose(Window& window);  // as the close box does: the platform reports closing
 bool isVisible(const Window& window);
-void activate(Window& window);
+void activate(Window& window);  // to the front of the others, too
 // A modal form: owned by its owner's window, the other windows blocked, a nested loop that runs
 // until quitModalLoop; endModal unblocks the others.
 void beginModal(Window& window, Window* owner);

@@ -172,6 +172,7 @@ bool isVisible(const Window& window) {
 }
 
 void activate(Window& window) {
+    window.widget->raise();
     window.widget->activateWindow();
 }
 
