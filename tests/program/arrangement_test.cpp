@@ -196,6 +196,19 @@ TEST(FlowDown, ColumnsInTurnEachBlockCentredAcrossItsColumn) {
     EXPECT_FALSE(rules::flowDown(blocks, {400, 90})) << "a block taller than the room";
 }
 
+TEST(FlowAcross, AsFewColumnsAsTheWidthHoldsAndOneWithWhatIsWiderThanIt) {
+    // Two blocks side by side where the width holds them, in the lowest columns that do.
+    const rules::Arrangement two = rules::flowAcross({{0, 0, 60, 100}, {0, 0, 60, 100}}, 200);
+    EXPECT_EQ(two.moves, (std::vector<Point>{{4, 4}, {4 + 60 + 6, 4}}));
+    EXPECT_EQ(two.client, (Size{4 + 60 + 6 + 60 + 4, 4 + 100 + 4}));
+    // One block wider than the width: one column, the narrow block centred across the width
+    // (what shows before it scrolls), the wide one from the left edge.
+    const rules::Arrangement one = rules::flowAcross({{0, 0, 100, 50}, {10, 20, 300, 50}}, 200);
+    EXPECT_EQ(one.moves,
+              (std::vector<Point>{{4 + (200 - 8 - 100) / 2, 4}, {4 - 10, 4 + 50 + 6 - 20}}));
+    EXPECT_EQ(one.client, (Size{4 + 300 + 4, 4 + 50 + 6 + 50 + 4}));
+}
+
 // The main window on the screen the suite runs on: wholly on it; as designed where it fits at
 // 100 %, and otherwise every control inside the area that scrolls in it, none over another,
 // its text legible, and a press showing what it shows in the designed window.

@@ -84,7 +84,19 @@ Arrangement flowAcross(const std::vector<Rect>& blocks, int width) {
         }
     }
     std::optional<Arrangement> one = flowDown(blocks, {std::max(width, kUnbounded), total});
-    return one ? *one : Arrangement{.compact = true, .moves = std::vector<Point>(blocks.size())};
+    if (!one) {
+        return {.compact = true, .moves = std::vector<Point>(blocks.size())};
+    }
+    // One column wider than the room: each block centred across what shows of it before it
+    // scrolls sideways, one wider than that from the column's left edge.
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        const Rect& b = blocks[i];
+        if (b.width > 0 && b.height > 0) {
+            one->moves[i].left =
+                kMargin + std::max(0, (width - 2 * kMargin - b.width) / 2) - b.left;
+        }
+    }
+    return *one;
 }
 
 namespace {

@@ -43,7 +43,8 @@ struct Asked {
 // more than the room. Empty blocks take no room and do not move.
 std::optional<Arrangement> flowDown(const std::vector<Rect>& blocks, Size room);
 // The blocks down as few columns as the room's width holds, as many as its height needs: one
-// column where even the widest block is wider than the room.
+// column where even the widest block is wider than the room, each block centred across the
+// room's width, one wider than it from the column's left edge.
 Arrangement flowAcross(const std::vector<Rect>& blocks, int width);
 // The window as large as the room for its client area holds, at the scale wished:
 // - its designed layout wherever it fits;
