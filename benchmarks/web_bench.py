@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """The page in headless Chromium beside its floors: start-up to the main window shown against
 a plain static HTML page with the same elements, face and sizes; a press of "Correr" against
-setting the same final texts and colours once each straight on the DOM.
+setting the same final texts and colours once each straight on the DOM. And on a phone, with
+"Generaciones" open at 200 %: a turn of the phone, to the window arranged again and painted,
+and one screen of it scrolled, each to the page's layout worked out.
 
 Usage: web_bench.py PAGE [LOADS]
 """
@@ -62,6 +64,85 @@ const time = async (act) => {
   done([presses, floors]);
 })();
 """
+
+
+# Notes, from the page's resize handing the program the new view, when "Generaciones" has its
+# client area sized for the turned screen and the page's styles and layout are worked out, as
+# before a paint: its time in window.cruceTurn. The program may lay the window out inside that handler, before any other
+# listener of the resize hears of it.
+TURN = """
+const client = document.querySelector('#VentanaGeneraciones .cruce-client');
+const before = client.style.width + 'x' + client.style.height;
+window.cruceTurn = null;
+let start = null;
+const push = cruce.push;
+cruce.push = function (event) {
+  if (event[0] === cruce.EVENT.view && start === null) start = performance.now();
+  return push.apply(this, arguments);
+};
+const observer = new MutationObserver(() => {
+  if (start === null || client.style.width + 'x' + client.style.height === before) return;
+  observer.disconnect();
+  cruce.push = push;
+  document.body.offsetHeight;
+  window.cruceTurn = performance.now() - start;
+});
+observer.observe(client, {attributes: true, attributeFilter: ['style']});
+"""
+
+# One screen of "Generaciones" scrolled down and back by script, each to its scroll events
+# handled and the page's styles and layout worked out: the median, in microseconds.
+SCROLL = """
+const done = arguments[arguments.length - 1];
+const client = document.querySelector('#VentanaGeneraciones .cruce-client');
+const channel = new MessageChannel();
+let resolve = null;
+channel.port1.onmessage = () => resolve();
+const settle = () => new Promise(r => { resolve = r; channel.port2.postMessage(0); });
+(async () => {
+  const times = [];
+  for (let i = 0; i < 41; ++i) {
+    const start = performance.now();
+    client.scrollTop = i % 2 === 0 ? client.clientHeight : 0;
+    await settle();
+    document.body.offsetHeight;
+    times.push((performance.now() - start) * 1000);
+  }
+  times.sort((a, b) => a - b);
+  done([times[times.length >> 1], client.scrollHeight > client.clientHeight]);
+})();
+"""
+
+
+def phone(page, turns=21):
+    """On a phone held upright, "Generaciones" open at 200 % after a press: the median of the
+    turns, alternately sideways and back; and of one screen scrolled."""
+    browser = Browser(language="es-ES", width=1000, height=1400)
+    upright, sideways = {"width": 390, "height": 844}, {"width": 844, "height": 390}
+    try:
+        browser._call("POST", browser.session + "/timeouts", {"script": 600000})
+        browser.cdp("Emulation.setDeviceMetricsOverride",
+                    dict(upright, deviceScaleFactor=1, mobile=True))
+        browser.open(file_url(page))
+        browser.wait_for("const f = document.getElementById('Ventana_ppal');"
+                         "return f && f.style.display !== 'none' && document.fonts.status === 'loaded';")
+        browser.click("#Todo_boton")
+        browser.press("F4")
+        browser.wait_for("return document.getElementById('VentanaGeneraciones').style.display !== 'none';")
+        for _ in range(4):
+            browser.press("Control", "=")
+        zoomed = browser.wait_for(
+            "return document.getElementById('VentanaGeneraciones-Cerrar').offsetHeight >= 48;", 10)
+        times = []
+        for turn in range(turns):
+            browser.run(TURN)
+            browser.cdp("Emulation.setDeviceMetricsOverride",
+                        dict(sideways if turn % 2 == 0 else upright, deviceScaleFactor=1, mobile=True))
+            times.append(browser.wait_for("return window.cruceTurn;", 10) * 1000)
+        scroll, scrolls = run_async(browser, SCROLL)
+    finally:
+        browser.close()
+    return statistics.median(times), zoomed and scrolls, scroll
 
 
 def run_async(browser, script, *args):
@@ -126,6 +207,12 @@ def main():
         browser.close()
     print(f"start-up to the main window shown: {program:.1f} ms; a static page with the same "
           f"{elements} elements and face: {floor:.1f} ms; ratio {program / floor:.2f} (target 1.5)")
+    turn, zoomed, scroll = phone(page)
+    # The page's clock counts tenths of a millisecond from file://.
+    scrolled = f"{scroll:.0f} us" if scroll >= 100 else "under 100 us (the clock's grain)"
+    print(f"on a phone, Generaciones at 200 %{'' if zoomed else ' (NOT REACHED)'}: a turn, to the "
+          f"window arranged again and the page laid out: {turn:.0f} us (median of 21); one "
+          f"screen scrolled, to the page laid out: {scrolled} (median of 41) (targets 16 ms)")
     print(f"a press of Correr: {press:.0f} us (medians of 21 rounds of 100); the same final texts and colours set once each on "
           f"the DOM: {set_once:.0f} us; ratio {press / set_once:.2f} (target 1.3)")
     return 0
