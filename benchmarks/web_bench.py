@@ -5,7 +5,8 @@ setting the same final texts and colours once each straight on the DOM. And on a
 "Generaciones" open at 200 %: a turn of the phone, to the window arranged again and painted,
 and one screen of it scrolled, each to the page's layout worked out.
 
-Usage: web_bench.py PAGE [LOADS]
+Usage: web_bench.py PAGE [LOADS [PREVIOUS]]: with PREVIOUS, an earlier build of the page,
+its start-up is taken in turn with the other two, against the same floor.
 """
 import os
 import statistics
@@ -174,6 +175,7 @@ def startup(browser, urls, loads):
 def main():
     page = os.path.abspath(sys.argv[1])
     loads = int(sys.argv[2]) if len(sys.argv) > 2 else 21
+    previous = os.path.abspath(sys.argv[3]) if len(sys.argv) > 3 else None
     browser = Browser(language="en-US", width=1280, height=1024)
     try:
         browser._call("POST", browser.session + "/timeouts", {"script": 600000})
@@ -191,8 +193,9 @@ def main():
         elements = browser.run("return document.querySelectorAll('#Ventana_ppal .cruce-control').length;")
         with tempfile.NamedTemporaryFile("w", suffix=".html", delete=False) as f:
             f.write(static)
+        urls = [file_url(page), file_url(f.name)] + ([file_url(previous)] if previous else [])
         try:
-            program, floor = startup(browser, [file_url(page), file_url(f.name)], loads)
+            program, floor, *earlier = startup(browser, urls, loads)
         finally:
             os.unlink(f.name)
 
@@ -207,6 +210,9 @@ def main():
         browser.close()
     print(f"start-up to the main window shown: {program:.1f} ms; a static page with the same "
           f"{elements} elements and face: {floor:.1f} ms; ratio {program / floor:.2f} (target 1.5)")
+    if earlier:
+        print(f"the previous page, in turn with both: {earlier[0]:.1f} ms; ratio "
+              f"{earlier[0] / floor:.2f}")
     turn, zoomed, scroll = phone(page)
     # The page's clock counts tenths of a millisecond from file://.
     scrolled = f"{scroll:.0f} us" if scroll >= 100 else "under 100 us (the clock's grain)"

@@ -43,10 +43,14 @@ EM_JS(char*, jsLower, (const char* text), {
 // clang-format on
 
 // The character between the digits of one and a half in the browser's language ("1,5" in
-// Spanish); toLocaleString answers in a millisecond where a first Intl.NumberFormat takes fifty.
+// Spanish). A fresh tab's first look-up takes 30 to 60 ms (a first Intl.NumberFormat longer):
+// the page has made it while the code compiled, and the first call takes that; a later one
+// looks again, the language perhaps changed.
 // clang-format off
 EM_JS(int, jsDecimalSymbol, (), {
-    var written = (1.5).toLocaleString(navigator.language || "en");
+    var written = Module.oneAndAHalf;
+    Module.oneAndAHalf = null;
+    if (written === null || written === undefined) written = (1.5).toLocaleString(navigator.language || "en");
     return written.length === 3 ? written.codePointAt(1) : 0;
 });
 // clang-format on
