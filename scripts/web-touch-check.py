@@ -13,7 +13,10 @@ its buttons together, and so does every other window as it opens; a swipe across
 comes back into view when the screen turns, and the main window is arranged for the turned
 screen, whole and with its press; the title bar's buttons
 and the menu's rows are at least 24 pixels each way; the probability boxes ask for a decimal
-keypad.
+keypad. On a phone each window's text is at least 12 pixels high and its boxes and buttons at
+least 24 pixels each way; "Generaciones" scrolls by one finger where it is taller than the screen, each
+window's menu names the other windows, and a tap outside an open menu closes it and presses
+nothing.
 
 Usage: web-touch-check.py PAGE.html [FOLDER]
 With a folder, it writes there the phone's screen after the first press, upright and sideways
@@ -107,6 +110,19 @@ def check_main_window(browser, label, width, height):
         check(bits == [240, 330], f"{label}: the designed window where it fits, its bits where designed")
 
 
+# A window's smallest text and smallest box or button on the screen, in pixels: their sizes
+# times the pinch's.
+SMALLEST = """
+const s = window.visualViewport.scale, f = document.getElementById(arguments[0]);
+const texts = [...f.querySelectorAll('.cruce-client .cruce-control')]
+    .filter(e => (e.value || e.textContent).trim() !== '')
+    .map(e => parseFloat(getComputedStyle(e).fontSize) * s);
+const targets = [...f.querySelectorAll('.cruce-client button, .cruce-client input, .cruce-client textarea')]
+    .map(e => Math.min(e.offsetWidth, e.offsetHeight) * s);
+return [Math.min(...texts), Math.min(...targets)];
+"""
+
+
 def menu_entries(browser):
     return browser.wait_for("const m = document.getElementById('ContextMenu');"
                             "return m && [...m.querySelectorAll('.cruce-menu-item')]"
@@ -186,6 +202,15 @@ def device(page, label, width, height, pictures):
                            ".map(i => i.offsetHeight);")
         check("Paso a paso" in entries and min(rows) >= 24,
               f"{label}: the main window's menu button opens its menu, rows {min(rows)} high")
+        # A tap outside the open menu, on Correr: the menu closes and nothing is pressed.
+        memo = browser.run("return document.getElementById('Memo1').value;")
+        tap(browser, "#Todo_boton")
+        browser.wait_for("return document.getElementById('ContextMenu') === null;")
+        time.sleep(0.3)
+        check(browser.run("return document.getElementById('Memo1').value;") == memo,
+              f"{label}: a tap outside the open menu closes it and presses nothing")
+        tap(browser, "#Ventana_ppal .cruce-menu-button")
+        menu_entries(browser)
         choose(browser, "Paso a paso")
         browser.wait_for("return document.getElementById('VentanaPasos').style.display !== 'none';")
         check(True, f"{label}: its entry opens the step window")
@@ -212,11 +237,26 @@ def device(page, label, width, height, pictures):
                 choose(browser, entry)
                 browser.wait_for(f"return document.getElementById('{name}').style.display !== 'none';")
             check(whole(browser, f"#{name}"), f"{label}: {name} shows whole")
+            if name == "VentanaGeneraciones" and browser.run(
+                    "const c = document.querySelector('#VentanaGeneraciones .cruce-client');"
+                    "return c.scrollHeight > c.clientHeight + 1;"):
+                cl, ct, cw, ch, _ = browser.run(BOX, "#VentanaGeneraciones .cruce-client")
+                drag(browser, (cl + cw / 2, ct + ch * 0.75), (cl + cw / 2, ct + ch * 0.25))
+                check(browser.wait_for("return document.querySelector("
+                                       "'#VentanaGeneraciones .cruce-client').scrollTop > 0;", 5),
+                      f"{label}: one finger drawn up scrolls {name}")
+            if label.startswith("phone"):  # a tablet shows the designed windows
+                text, target = browser.run(SMALLEST, name)
+                check(text >= 12 and target >= 24,
+                      f"{label}: {name}'s smallest text {text:.1f} px, its smallest box or button {target:.0f} px")
             browser.run(f"document.querySelector('#{name} .cruce-title').scrollIntoView({{block: 'nearest', inline: 'nearest'}});")
             tap(browser, f"#{name} .cruce-menu-button")
             entries = menu_entries(browser)
-            check(entries[:3] == ["Ampliar", "Reducir", "Tamaño normal"] and entries[-1] == "Cerrar",
-                  f"{label}: {name}'s menu button opens its menu: {', '.join(entries)}")
+            others = {"Visualización del Cruce", "Paso a paso", "Generaciones", "Práctica",
+                      "Detalle de la pulsación"} - {entry or "Paso a paso"}
+            check(entries[:3] == ["Ampliar", "Reducir", "Tamaño normal"] and entries[-1] == "Cerrar"
+                  and others <= set(entries),
+                  f"{label}: {name}'s menu button opens its menu, the other windows in it: {', '.join(entries)}")
             choose(browser, "Cerrar")
             browser.wait_for(f"return document.getElementById('{name}').style.display === 'none';")
             check(True, f"{label}: its Cerrar closes it")

@@ -218,24 +218,24 @@
             cruce.push([cruce.EVENT.chosen, choice]);
         }
         // A press outside closes the menu and does nothing else: what lies under it gets
-        // neither the press nor the click that follows.
+        // neither the press nor the click that follows; the next press is the person's own.
         function outside(e) {
             if (menu.contains(e.target)) return;
             e.preventDefault();
             e.stopPropagation();
             if (!document.contains(menu)) return;
+            var TYPES = ['mousedown', 'mouseup', 'click'];
             function swallow(c) {
                 c.preventDefault();
                 c.stopPropagation();
             }
-            ['mousedown', 'mouseup', 'click'].forEach(function (type) {
-                document.addEventListener(type, swallow, true);
-            });
-            setTimeout(function () {
-                ['mousedown', 'mouseup', 'click'].forEach(function (type) {
-                    document.removeEventListener(type, swallow, true);
-                });
-            }, 600);
+            function release() {
+                TYPES.forEach(function (type) { document.removeEventListener(type, swallow, true); });
+                document.removeEventListener('pointerdown', release, true);
+            }
+            TYPES.forEach(function (type) { document.addEventListener(type, swallow, true); });
+            document.addEventListener('pointerdown', release, true);
+            setTimeout(release, 600);
             done(-1);
         }
         menu.addEventListener('keydown', function (e) {
