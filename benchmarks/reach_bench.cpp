@@ -10,6 +10,7 @@
 
 #include <chrono>
 
+#include "OnScreen.h"
 #include "engine/Motor.h"
 #include "ui/ventanas/Aula.h"
 #include "window/Window.h"
@@ -88,11 +89,5 @@ BENCHMARK(BM_ScrollOneScreen)->UseManualTime()->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" CRUCE_PROJECTOR_SCREEN);
-    win::Application application(argv[0]);
-    app = &application;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runOnScreen(argc, argv, CRUCE_PROJECTOR_SCREEN, app);
 }

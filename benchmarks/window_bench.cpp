@@ -24,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+#include "OnScreen.h"
 #include "engine/Motor.h"
 #include "ui/ventanas/Aula.h"
 #include "ui/vistas/Generaciones.h"
@@ -561,11 +562,5 @@ BENCHMARK(BM_PracticeCheck)
 
 int main(int argc, char** argv) {
     // A screen large enough for the step and generations windows at 300 %: a 4K projector's.
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" CRUCE_LARGE_SCREEN);
-    win::Application application(argv[0]);
-    app = &application;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runOnScreen(argc, argv, CRUCE_LARGE_SCREEN, app);
 }
