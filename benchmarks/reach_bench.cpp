@@ -1,9 +1,15 @@
 // A window that scrolls, on a classroom projector's 1366 x 768 screen on the offscreen
 // platform: "Generaciones" at 200 %, generation 8 of 30 made with Pro Mut 0.05 on screen, one
-// screen of it scrolled down and back by its scroll bar, each to the window painted.
+// screen of it scrolled down and back by its scroll bar, each to the window painted. And on a
+// 390 x 844 phone, "Generaciones" at 200 % after a press: the phone turned sideways and back,
+// each to the window arranged again and painted.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QScreen>
+#include <qpa/qplatformnativeinterface.h>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -33,13 +39,49 @@ class PaintWatch : public QObject {
     }
 };
 
-void BM_ScrollOneScreen(benchmark::State& state) {
-    TMotor motor;
-    TAula aula(*app, motor);
+QWidget* windowNamed(const char* name) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == QLatin1String(name)) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+// The offscreen platform's screen given another size, as a phone's turn gives its one: the
+// same screen, so that the program hears of it as it would of a turn.
+void resizeScreen(int width, int height) {
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    using Get = QJsonObject (*)(QPlatformNativeInterface*);
+    using Set = void (*)(const QJsonObject&, QPlatformNativeInterface*);
+    auto get = reinterpret_cast<Get>(native->nativeResourceForIntegration("configuration"));
+    auto set = reinterpret_cast<Set>(native->nativeResourceForIntegration("setConfiguration"));
+    QJsonObject configuration = get(native);
+    QJsonArray screens = configuration[QStringLiteral("screens")].toArray();
+    QJsonObject screen = screens[0].toObject();
+    screen[QStringLiteral("width")] = width;
+    screen[QStringLiteral("height")] = height;
+    screens[0] = screen;
+    configuration[QStringLiteral("screens")] = screens;
+    set(configuration, native);
+    QApplication::processEvents();
+}
+
+// A press, then "Generaciones" open and zoomed in four steps.
+void openGenerations(TAula& aula) {
     aula.CrearVentanasDeClase();
     aula.ventana().show();
     aula.Correr();
     aula.AbrirGeneraciones();
+    for (int step = 0; step < 4; ++step) {
+        aula.generaciones()->zoomIn();
+    }
+}
+
+void BM_ScrollOneScreen(benchmark::State& state) {
+    TMotor motor;
+    TAula aula(*app, motor);
+    openGenerations(aula);
     TVentanaGeneraciones& generaciones = *aula.generaciones();
     generaciones.Gen_mut.setText("0.05");
     generaciones.Gen_num.setText("30");
@@ -48,19 +90,11 @@ void BM_ScrollOneScreen(benchmark::State& state) {
     for (int g = 0; g < 8; ++g) {
         app->handle([&] { generaciones.SiguienteClick(); });
     }
-    for (int step = 0; step < 4; ++step) {
-        generaciones.zoomIn();
-    }
     if (generaciones.zoom() != 200) {
         state.SkipWithError("the screen does not take 200 %");
         return;
     }
-    QWidget* window = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == QLatin1String("VentanaGeneraciones")) {
-            window = w;
-        }
-    }
+    QWidget* window = windowNamed("VentanaGeneraciones");
     auto* scroll = window != nullptr ? window->findChild<QScrollArea*>() : nullptr;
     (void)QTest::qWaitForWindowExposed(window);
     QApplication::processEvents();
@@ -85,6 +119,48 @@ void BM_ScrollOneScreen(benchmark::State& state) {
     scroll->widget()->removeEventFilter(&watch);
 }
 BENCHMARK(BM_ScrollOneScreen)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_TurnOfThePhone(benchmark::State& state) {
+    const QRect projector = QGuiApplication::primaryScreen()->geometry();
+    resizeScreen(390, 844);
+    {
+        TMotor motor;
+        TAula aula(*app, motor);
+        openGenerations(aula);
+        QWidget* window = windowNamed("VentanaGeneraciones");
+        auto* scroll = window != nullptr ? window->findChild<QScrollArea*>() : nullptr;
+        if (aula.generaciones()->zoom() != 200 || scroll == nullptr) {
+            state.SkipWithError("the phone does not take 200 %");
+        } else {
+            (void)QTest::qWaitForWindowExposed(window);
+            QApplication::processEvents();
+            PaintWatch watch;
+            scroll->widget()->installEventFilter(&watch);
+            bool sideways = true;
+            for (auto _ : state) {
+                const int paints = watch.paints;
+                const Clock::time_point start = Clock::now();
+                resizeScreen(sideways ? 844 : 390, sideways ? 390 : 844);
+                while (watch.paints == paints && Clock::now() - start < std::chrono::seconds(2)) {
+                    QApplication::processEvents();
+                }
+                if (watch.paints == paints) {
+                    state.SkipWithError("the turn painted nothing");
+                    break;
+                }
+                state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+                sideways = !sideways;
+            }
+            scroll->widget()->removeEventFilter(&watch);
+            if (!QGuiApplication::primaryScreen()->availableGeometry().contains(
+                    window->frameGeometry())) {
+                state.SkipWithError("the window was not arranged for the turned phone");
+            }
+        }
+    }
+    resizeScreen(projector.width(), projector.height());
+}
+BENCHMARK(BM_TurnOfThePhone)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(41);
 
 }  // namespace
 
