@@ -5,11 +5,11 @@
 // each to the window arranged again and painted.
 #include <benchmark/benchmark.h>
 
+#include <qpa/qplatformnativeinterface.h>
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QScreen>
-#include <qpa/qplatformnativeinterface.h>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
