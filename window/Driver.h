@@ -43,6 +43,10 @@ void clickCanvas(Form& form, const Control& canvas, PointF at);
 bool queueClick(Form& form, const Control& control);
 bool queueKey(Form& form, Key key);
 
+// The edit box's whole text replaced as the person types over all of it; the change reported
+// as the window system reports the person's.
+void typeInto(Form& form, Edit& edit, std::string_view text);
+
 // Keys pressed together, to the form's focused control, as the keyboard gives them.
 void pressShortcut(Form& form, Shortcut keys);
 // A right click on the control, or on the form's background near its top-left corner.

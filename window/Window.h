@@ -306,6 +306,9 @@ class Edit : public Control {
     std::string text() const;
     // Replaces the whole text.
     void setText(std::string_view text);
+    // Runs the handler each time the person changes the text (typing, pasting, cutting); a
+    // change by setText runs nothing.
+    void setOnChange(std::function<void()> handler);
 };
 
 // A multi-line box whose lines are read and replaced by 0-based index. A final line break ends

@@ -444,6 +444,35 @@ TEST(Shortcuts, AKeyThatEditsTextStaysTheFocusedBoxs) {
     EXPECT_EQ(steps, 1);
 }
 
+// The person's typing runs the handler, seeing the new text; the program's own writes, also the
+// handler's own write inside it, run nothing.
+TEST(Edit, ThePersonsChangesRunTheHandlerAndTheProgramsDoNot) {
+    Prueba form(*app);
+    int changes = 0;
+    std::string seen;
+    form.Caja.setOnChange([&] {
+        ++changes;
+        seen = form.Caja.text();
+        if (seen == "0,25") {
+            form.Caja.setText("0,5");
+        }
+    });
+    showAndWait(form);
+    form.Caja.setText("abc");
+    driver::processMessages(*app);
+    EXPECT_EQ(changes, 0);
+    driver::typeInto(form, form.Caja, "0,25");
+    EXPECT_GE(changes, 1);
+    EXPECT_EQ(seen, "0,25");
+    const int typed = changes;
+    driver::processMessages(*app);
+    EXPECT_EQ(changes, typed) << "the handler's own write ran it again";
+    EXPECT_EQ(form.Caja.text(), "0,5");
+    EXPECT_EQ(driver::shownText(form.Caja), "0,5");
+    driver::typeInto(form, form.Caja, "");
+    EXPECT_EQ(seen, "");
+}
+
 TEST(Edit, NoLengthLimit) {
     Prueba form(*app);
     const std::string big(50000, '7');

@@ -178,6 +178,10 @@ void Edit::setText(std::string_view text) {
     appOf(impl()).changed(impl(), Impl::kText);
 }
 
+void Edit::setOnChange(std::function<void()> handler) {
+    impl().onChange = std::move(handler);
+}
+
 Memo::Memo(Form& form, const ControlLayout& layout) : Control(form, layout) {}
 
 int Memo::lineCount() const {

@@ -222,6 +222,12 @@ int Form::showModal() {
 
 namespace report {
 
+void edited(Control& edit) {
+    if (edit.impl().onChange && takesInput(edit.form())) {
+        edit.form().application().handle(edit.impl().onChange);
+    }
+}
+
 void clicked(Control& button) {
     Form& form = button.form();
     if (button.impl().onClick) {

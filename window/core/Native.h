@@ -153,6 +153,7 @@ namespace win::report {
 
 void focusEntered(Application& app, Form* form);  // keyboard focus is now inside the form
 void clicked(Control& button);
+void edited(Control& edit);  // the person changed an edit box's text
 // A click or a tap on a canvas, at a point from its top-left corner in the back end's pixels.
 void canvasPressed(Control& canvas, Point at);
 bool enterPressed(Form& form);   // whether its default button, or the focused one, took it

@@ -23,6 +23,7 @@ struct Control::Impl {
     Font font;                       // its colour is the current font colour
     std::string accessibleDescription;
     std::function<void()> onClick;
+    std::function<void()> onChange;  // an edit box's, for the person's changes
     std::function<void(PointF, const std::string&)> onPress;  // a canvas's
     bool enabled = true;
     Drawing drawing;  // a canvas's, at the designed size

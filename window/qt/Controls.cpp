@@ -158,6 +158,8 @@ QWidget* makeWidget(Control& control, QWidget* parent) {
             edit->setMaxLength(std::numeric_limits<int>::max());
             edit->setReadOnly(row.readOnly);
             edit->setFrame(row.border);
+            QObject::connect(edit, &QLineEdit::textEdited,
+                             [&control](const QString&) { report::edited(control); });
             return edit;
         }
         case ControlKind::Memo: {

@@ -9,6 +9,7 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -142,6 +143,20 @@ void clickWithMouse(Form& form, const Control& control) {
     QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, centre);
     --halfPressed;
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, centre);
+    QApplication::processEvents();
+}
+
+void typeInto(Form&, Edit& edit, std::string_view text) {
+    auto* line = qobject_cast<QLineEdit*>(widgetOf(edit));
+    if (line == nullptr || !line->isEnabled()) {
+        return;
+    }
+    line->selectAll();
+    if (text.empty()) {
+        QTest::keyClick(line, Qt::Key_Backspace);
+    } else {
+        QTest::keyClicks(line, toQt(text));
+    }
     QApplication::processEvents();
 }
 

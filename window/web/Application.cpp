@@ -150,6 +150,11 @@ bool dispatchOne(native::App& app, bool inputOnly) {
                 }
             }
             break;
+        case Event::Edited:  // the core asks whether the box's form takes it now
+            if (const auto widget = app.widgets.find(e.a); widget != app.widgets.end()) {
+                report::edited(*widget->second);
+            }
+            break;
         case Event::Pressed:  // the core asks whether the canvas's form takes it now
             if (const auto widget = app.widgets.find(e.a); widget != app.widgets.end()) {
                 report::canvasPressed(*widget->second, {e.b, e.c});

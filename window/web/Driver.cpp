@@ -69,6 +69,15 @@ EM_JS(void, jsMouse, (int form, int control, int button, int atPoint, double px,
     else target.dispatchEvent(new MouseEvent("contextmenu", init));
 });
 
+// The box's text replaced as typing over all of it replaces it, with the event that follows.
+EM_JS(void, jsType, (int control, const char* text), {
+    var el = cruce.nodes[control];
+    if (el.disabled || el.closest("[inert]")) return;
+    el.select();
+    el.value = UTF8ToString(text);
+    el.dispatchEvent(new InputEvent("input", {bubbles: true, inputType: "insertText"}));
+});
+
 EM_JS(char*, jsErrorText, (), {
     var message = document.getElementById("ErrorBoxMessage");
     return message ? allocateUTF8(message.textContent) : 0;
@@ -273,6 +282,12 @@ void pressKey(Form& form, Key key) {
 
 void clickWithMouse(Form& form, const Control& control) {
     queueClick(form, control);
+    deliverInput(form.application());
+    processMessages(form.application());
+}
+
+void typeInto(Form& form, Edit& edit, std::string_view text) {
+    jsType(handleOf(edit), std::string(text).c_str());
     deliverInput(form.application());
     processMessages(form.application());
 }

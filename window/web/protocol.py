@@ -27,6 +27,7 @@ EVENTS = [
     ("Copied", "a copy's outcome came: text (0) or image (1), taken"),
     ("Pressed", "a canvas clicked or tapped: its handle, x, y from its corner in the page's pixels"),
     ("View", "the browser's window turned or changed its size"),
+    ("Edited", "an edit box's text changed by the person: its handle"),
 ]
 
 # The window library's keys (win::Key, in its order from None), each with the names the

@@ -181,7 +181,9 @@ void setText(Widget& widget, std::string_view text) {
     if (kind == ControlKind::Panel || kind == ControlKind::Picture || kind == ControlKind::Canvas) {
         return;
     }
+    widget.settingText = true;
     SetWindowTextW(widget.hwnd, withBreaks(text, L"\r\n").c_str());
+    widget.settingText = false;
     if (kind == ControlKind::Edit) {
         fitEdit(widget);
     }

@@ -196,6 +196,17 @@ void clickWithMouse(Form& form, const Control& control) {
                                  MSG{target, WM_LBUTTONUP, 0, centre, 0, {}}});
 }
 
+void typeInto(Form& form, Edit& edit, std::string_view text) {
+    const HWND target = state::nativeOf(edit).hwnd;
+    if (!takesInput(form) || IsWindowEnabled(target) == FALSE) {
+        return;
+    }
+    // What typing over a selection of all of it does: the box tells its parent of the change.
+    SendMessageW(target, EM_SETSEL, 0, -1);
+    SendMessageW(target, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(toWide(text).c_str()));
+    processMessages(form.application());
+}
+
 void clickCanvas(Form& form, const Control& canvas, PointF at) {
     if (!takesInput(form)) {
         return;

@@ -47,6 +47,14 @@ bool commonMessage(Window& window, UINT message, WPARAM wParam, LPARAM lParam, L
                 }
                 return true;
             }
+            if (HIWORD(wParam) == EN_CHANGE && lParam != 0) {
+                Widget* edit = app.widgetOf(reinterpret_cast<HWND>(lParam));
+                if (edit != nullptr && !edit->settingText &&
+                    state::layoutOf(*edit->control).kind == ControlKind::Edit) {
+                    report::edited(*edit->control);
+                }
+                return true;
+            }
             if (lParam == 0 && LOWORD(wParam) == IDOK) {
                 report::enterPressed(*window.form);  // Enter
                 return true;

@@ -131,9 +131,10 @@ struct Widget {
     HWND hwnd = nullptr;
     Accessible* accessible = nullptr;  // made when a screen reader first asks
     COLORREF textColor = 0;
-    int fontPixels = 0;   // asked by the core
-    int shownPixels = 0;  // given to the window: less for a box whose text would not fit
-    Drawing drawing;      // a canvas's, at the scale it shows at
+    int fontPixels = 0;        // asked by the core
+    int shownPixels = 0;       // given to the window: less for a box whose text would not fit
+    bool settingText = false;  // the program's own text going in: no change of the person's
+    Drawing drawing;           // a canvas's, at the scale it shows at
 };
 
 struct Ticker {

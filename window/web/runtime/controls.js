@@ -85,6 +85,9 @@
             el.setAttribute('aria-label', spoken);
             if (kind === K.picture) el.alt = spoken;
         }
+        if (kind === K.edit) {
+            el.addEventListener('input', function () { cruce.push([cruce.EVENT.edited, el.cruceHandle]); });
+        }
         if (kind === K.button) {
             el.addEventListener('click', function () {
                 if (!el.disabled) cruce.push([cruce.EVENT.click, el.cruceHandle]);
