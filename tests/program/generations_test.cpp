@@ -1,15 +1,20 @@
 // "Generaciones" as data, without a window: generation 0 is the press's population and its first
-// mating the press's own; the chosen counts, the diversity, starting again, and the copied
-// blocks, against figures worked by hand.
+// mating the press's own; the matings drawn at once and again for new probabilities, the bits
+// mutation changed, the chosen counts, exact means, the diversity, starting again, the boxes'
+// readings, and the copied blocks, against figures worked by hand.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "Bits.h"
 #include "Grabacion.h"
+#include "base/Error.h"
 #include "ui/modelo/Evolucion.h"
+#include "ui/modelo/Lectura.h"
 #include "ui/vistas/Generaciones.h"
 
 namespace {
@@ -32,7 +37,6 @@ TEST(Generations, GenerationZeroIsThePressAndItsFirstMatingThePresssOwn) {
     for (int i = 1; i <= 10; ++i) {
         EXPECT_EQ(bits(e.generaciones()[0].Poblacion[i], 6), bits(p.Poblacion[i], 6)) << i;
     }
-    e.Siguiente(0.6f, 0.0f);
     const TCruceGeneracion& first = e.generaciones()[0].cruces.at(0);
     // The first press after launch: parents 1 and 6, crossed after bit 4.
     EXPECT_EQ(first.padre1, 1);
@@ -43,7 +47,111 @@ TEST(Generations, GenerationZeroIsThePressAndItsFirstMatingThePresssOwn) {
     EXPECT_EQ(bits(first.hijo2, 6), "110110");
     EXPECT_EQ(first.hijo1.X, 52);
     EXPECT_EQ(first.hijo1.Fitness, 2704.0f);
+    e.Siguiente(0.6f, 0.0f);
     EXPECT_EQ(bits(e.generaciones()[1].Poblacion[1], 6), "110100");
+}
+
+std::string matings(const TGeneracion& g) {
+    std::string t;
+    for (const TCruceGeneracion& c : g.cruces) {
+        t += std::to_string(c.padre1) + "," + std::to_string(c.padre2) + "," +
+             std::to_string(c.cruzan ? c.sitio : 0) + "," + bits(c.hijo1, 6) + "," +
+             bits(c.hijo2, 6) + ";";
+    }
+    return t;
+}
+
+// The last generation's matings are drawn at once, drawn again from the same state when its
+// probabilities change, and make the next generation exactly as shown; earlier ones stay.
+TEST(Generations, TheMatingsShownAreDrawnAtOnceAndMakeTheNextGeneration) {
+    Grabacion g;
+    TEvolucion e;
+    e.Empezar(g.press(0.6f, 0.0f));
+    const std::string first = matings(e.generaciones()[0]);
+    ASSERT_EQ(e.generaciones()[0].cruces.size(), 5u);
+    e.Proponer(1.0f, 0.5f);
+    const std::string other = matings(e.generaciones()[0]);
+    EXPECT_NE(other, first);
+    EXPECT_EQ(e.generaciones()[0].ProbMut, 0.5f);
+    e.Proponer(0.6f, 0.0f);
+    EXPECT_EQ(matings(e.generaciones()[0]), first) << "the same state, the same draws";
+    e.Proponer(1.0f, 0.5f);
+    e.Siguiente(1.0f, 0.5f);
+    ASSERT_EQ(e.generaciones().size(), 2u);
+    EXPECT_EQ(matings(e.generaciones()[0]), other);
+    for (std::size_t m = 0; m < 5; ++m) {
+        const TCruceGeneracion& c = e.generaciones()[0].cruces[m];
+        EXPECT_EQ(bits(e.generaciones()[1].Poblacion[static_cast<int>(2 * m + 1)], 6),
+                  bits(c.hijo1, 6));
+        EXPECT_EQ(bits(e.generaciones()[1].Poblacion[static_cast<int>(2 * m + 2)], 6),
+                  bits(c.hijo2, 6));
+    }
+    EXPECT_EQ(e.generaciones()[1].cruces.size(), 5u) << "the new last one's, at once";
+    EXPECT_EQ(e.generaciones()[1].ProbMut, 0.5f);
+    const TGeneracion next = e.hechaPor(1);
+    e.Siguiente(1.0f, 0.5f);
+    EXPECT_EQ(bits(e.generaciones()[2].Poblacion[1], 6), bits(next.Poblacion[1], 6));
+}
+
+// A child's bit marked as mutated is exactly one that differs from what the crossover alone
+// gives it: its own parent's bit up to the site, the other's after it.
+TEST(Generations, TheMutatedBitsAreThoseThatDifferFromTheCrossedParents) {
+    Grabacion g;
+    TEvolucion e;
+    e.Empezar(g.press(0.6f, 0.0f));
+    int mutated = 0;
+    for (int k = 0; k < 8; ++k) {
+        e.Siguiente(0.7f, 0.2f);
+    }
+    for (const TGeneracion& gen : e.generaciones()) {
+        for (const TCruceGeneracion& c : gen.cruces) {
+            const int site = c.cruzan ? c.sitio : 6;
+            const auto& p1 = gen.Poblacion[c.padre1].Cromosoma;
+            const auto& p2 = gen.Poblacion[c.padre2].Cromosoma;
+            for (int b = 1; b <= 6; ++b) {
+                const bool crossed1 = (b <= site ? p1[b] : p2[b]) != 0;
+                const bool crossed2 = (b <= site ? p2[b] : p1[b]) != 0;
+                EXPECT_EQ(c.mutado1[b], (c.hijo1.Cromosoma[b] != 0) != crossed1);
+                EXPECT_EQ(c.mutado2[b], (c.hijo2.Cromosoma[b] != 0) != crossed2);
+                mutated += c.mutado1[b] + c.mutado2[b];
+            }
+        }
+    }
+    EXPECT_GT(mutated, 0);
+}
+
+// The mean is the integer fitnesses' sum over ten in double: one decimal at most, never a
+// single's noise, in every generation of a long run.
+TEST(Generations, MeansAreExactDecimals) {
+    Grabacion g;
+    TEvolucion e;
+    e.Empezar(g.press(0.6f, 0.0f));
+    for (int k = 0; k < 60; ++k) {
+        e.Siguiente(0.6f, 0.03f);
+    }
+    const std::regex oneDecimal("-?[0-9]+(\\.[0-9])?");
+    for (const TGeneracion& gen : e.generaciones()) {
+        double sum = 0;
+        for (int i = 1; i <= 10; ++i) {
+            sum += gen.Poblacion[i].Fitness;
+        }
+        EXPECT_EQ(PromedioExacto(gen, 10), sum / 10);
+    }
+    const std::vector<std::string> copied = lines(TextoGeneraciones(e, 0, 60, U'.'));
+    std::size_t history = 0;
+    while (history < copied.size() && copied[history].rfind("Generación\t", 0) != 0) {
+        ++history;
+    }
+    ASSERT_EQ(copied.size(), history + 62);
+    for (std::size_t k = history + 1; k < copied.size(); ++k) {
+        std::vector<std::string> cells;
+        std::istringstream row(copied[k]);
+        for (std::string cell; std::getline(row, cell, '\t');) {
+            cells.push_back(cell);
+        }
+        ASSERT_GE(cells.size(), 3u);
+        EXPECT_TRUE(std::regex_match(cells[2], oneDecimal)) << copied[k];
+    }
 }
 
 // Each of the five matings chooses two parents: ten choices in all, each counted where it fell.
@@ -54,7 +162,7 @@ TEST(Generations, TheChosenCountsAddUpToThePopulation) {
     for (int k = 0; k < 6; ++k) {
         e.Siguiente(0.7f, 0.05f);
     }
-    for (std::size_t k = 0; k + 1 < e.generaciones().size(); ++k) {
+    for (std::size_t k = 0; k < e.generaciones().size(); ++k) {
         const TGeneracion& gen = e.generaciones()[k];
         ASSERT_EQ(gen.cruces.size(), 5u);
         int total = 0;
@@ -69,7 +177,6 @@ TEST(Generations, TheChosenCountsAddUpToThePopulation) {
         }
         EXPECT_EQ(total, 10) << k;
     }
-    EXPECT_TRUE(e.generaciones().back().cruces.empty()) << "the last one is still to mate";
 }
 
 TEST(Generations, DiversityIsTheMeanHammingDistanceOverTheLength) {
@@ -92,32 +199,93 @@ TEST(Generations, StartingAgainGivesTheSameGenerations) {
     e.Empezar(g.press(0.6f, 0.0f));
     e.Siguiente(0.6f, 0.1f);
     e.Siguiente(0.6f, 0.1f);
-    const std::string before = TextoGeneraciones(e, 2, U'.');
-    e.Reiniciar();
+    const std::string before = TextoGeneraciones(e, 2, 50, U'.');
+    e.Reiniciar(0.6f, 0.1f);
     ASSERT_EQ(e.generaciones().size(), 1u);
-    EXPECT_TRUE(e.generaciones()[0].cruces.empty());
+    EXPECT_EQ(e.generaciones()[0].cruces.size(), 5u);
     e.Siguiente(0.6f, 0.1f);
     e.Siguiente(0.6f, 0.1f);
-    EXPECT_EQ(TextoGeneraciones(e, 2, U'.'), before);
+    EXPECT_EQ(TextoGeneraciones(e, 2, 50, U'.'), before);
 }
 
-// The first press after launch: its population with its exact figures, the five matings that
-// make generation 1 with the press's probabilities, and the history of both generations.
+// The first press after launch: which press and generation, its population with its exact
+// figures and its sum, mean and largest, the five matings that make generation 1 with the
+// press's probabilities, and the history of both generations.
 TEST(Generations, TheCopiedBlocksOfGenerationZero) {
     Grabacion g;
     TEvolucion e;
     e.Empezar(g.press(0.6f, 0.0f));
     e.Siguiente(0.6f, 0.0f);
-    const std::vector<std::string> copied = lines(TextoGeneraciones(e, 0, U','));
-    ASSERT_EQ(copied.size(), 1u + 10 + 1 + 1 + 5 + 1 + 1 + 2);
-    EXPECT_EQ(copied[0], "Individuo\tCromosoma\tX\tFitness\tProbabilidad\tEsperado\tElegido");
-    EXPECT_EQ(copied[1].substr(0, 22), "1\t1 1 0 1 1 0\t54\t2916\t");
-    EXPECT_EQ(copied[12], "Cruce\tPadre 1\tPadre 2\tSe cruzan\tSitio\tHijo 1\tHijo 2");
-    EXPECT_EQ(copied[13], "1\t1\t6\tsí\t4\t1 1 0 1 0 0\t1 1 0 1 1 0");
-    EXPECT_EQ(copied[19],
+    const std::vector<std::string> copied = lines(TextoGeneraciones(e, 0, 50, U','));
+    ASSERT_EQ(copied.size(), 2u + 1 + 10 + 3 + 1 + 1 + 5 + 1 + 1 + 2);
+    EXPECT_EQ(copied[0], "Pulsación 1, generación 0 de 50");
+    EXPECT_EQ(copied[1], "");
+    EXPECT_EQ(copied[2], "Individuo\tCromosoma\tx\tFitness\tParte\tEsperado\tElegido");
+    EXPECT_EQ(copied[3].substr(0, 22), "1\t1 1 0 1 1 0\t54\t2916\t");
+    EXPECT_EQ(copied[13], "Suma\t\t\t17586\t1\t10\t10");
+    EXPECT_EQ(copied[14], "Promedio\t\t\t1758,6\t0,1\t1\t");
+    EXPECT_EQ(copied[15].rfind("Máximo\t\t\t3969\t", 0), 0u) << copied[15];
+    EXPECT_EQ(copied[17],
+              "Cruce\tPadre 1\tPadre 2\tSe cruzan\tSitio\tHijo 1\tHijo 2\tMutados 1\t"
+              "Mutados 2");
+    EXPECT_EQ(copied[18], "1\t1\t6\tsí\t4\t1 1 0 1 0 0\t1 1 0 1 1 0\t\t");
+    EXPECT_EQ(copied[24],
               "Generación\tMáximo\tPromedio\tMínimo\tSuma Fitness\tDiversidad\tPro Cruce\tPro Mut");
-    EXPECT_EQ(copied[20].substr(0, 22), "0\t3969\t1758,6\t16\t17586");
-    EXPECT_EQ(copied[20].substr(copied[20].size() - 6), "\t0,6\t0");
+    EXPECT_EQ(copied[25].substr(0, 22), "0\t3969\t1758,6\t16\t17586");
+    EXPECT_EQ(copied[25].substr(copied[25].size() - 6), "\t0,6\t0");
+}
+
+// An uncrossed mating leaves its site empty; a mutated child lists its changed bits' positions.
+TEST(Generations, TheCopiedMatingsSayWhatTheScreenSays) {
+    Grabacion g;
+    TEvolucion e;
+    e.Empezar(g.press(0.6f, 0.0f));
+    e.Proponer(0.0f, 0.5f);
+    const std::vector<std::string> copied = lines(TextoGeneraciones(e, 0, 50, U'.'));
+    const TGeneracion& gen = e.generaciones()[0];
+    for (std::size_t m = 0; m < 5; ++m) {
+        const TCruceGeneracion& c = gen.cruces[m];
+        std::string changed1, changed2;
+        for (int b = 1; b <= 6; ++b) {
+            if (c.mutado1[b])
+                changed1 += (changed1.empty() ? "" : " ") + std::to_string(b);
+            if (c.mutado2[b])
+                changed2 += (changed2.empty() ? "" : " ") + std::to_string(b);
+        }
+        const std::string row = copied[18 + m];
+        EXPECT_NE(row.find("\tno\t\t"), std::string::npos) << row;
+        EXPECT_EQ(row.substr(row.size() - changed1.size() - changed2.size() - 1),
+                  changed1 + "\t" + changed2)
+            << row;
+    }
+}
+
+// The classroom boxes take spaces around a number, and a text of another form gets a message
+// that says the form expected, in the locale's separator.
+TEST(Generations, TheBoxesReadingsAndTheirMessages) {
+    EXPECT_EQ(LeerProCruce(" 0,5 ", U','), 0.5f);
+    EXPECT_EQ(LeerGeneraciones(" 50"), 50);
+    EXPECT_EQ(LeerGeneraciones("7 "), 7);
+    const struct {
+        std::function<void()> read;
+        const char* message;
+    } refused[] = {
+        {[] { LeerProCruce("abc", U','); }, "Pro Cruce debe ser un número, como 0,6."},
+        {[] { LeerProMut("0,1,2", U','); }, "Pro Mut debe ser un número, como 0,05."},
+        {[] { LeerProMut("", U'.'); }, "Pro Mut debe ser un número, como 0.05."},
+        {[] { LeerGeneraciones("x"); }, "El número de generaciones va de 1 a 1000."},
+        {[] { LeerGeneraciones("0"); }, "El número de generaciones va de 1 a 1000."},
+        {[] { LeerGeneraciones("1001"); }, "El número de generaciones va de 1 a 1000."},
+        {[] { LeerGeneraciones("2,5"); }, "El número de generaciones va de 1 a 1000."},
+    };
+    for (const auto& r : refused) {
+        try {
+            r.read();
+            ADD_FAILURE() << "taken: " << r.message;
+        } catch (const base::Error& error) {
+            EXPECT_EQ(std::string(error.what()), r.message);
+        }
+    }
 }
 
 TEST(Generations, BeforeAnyPressThereIsNothing) {
@@ -126,7 +294,7 @@ TEST(Generations, BeforeAnyPressThereIsNothing) {
     EXPECT_FALSE(e.empezada());
     e.Siguiente(0.6f, 0.0f);
     EXPECT_FALSE(e.empezada());
-    EXPECT_EQ(TextoGeneraciones(e, 0, U'.'), "Aún no se ha pulsado «Correr».\n");
+    EXPECT_EQ(TextoGeneraciones(e, 0, 50, U'.'), "Aún no se ha pulsado «Correr».\n");
 }
 
 }  // namespace

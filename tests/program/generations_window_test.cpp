@@ -132,24 +132,66 @@ TEST_F(Generations, PressesAreTheSameWithItAsWithout) {
     EXPECT_EQ(app->focusedForm(), ventana);
 }
 
-TEST_F(Generations, AChangedProbabilityAppliesFromTheNextGeneration) {
+// The generation on screen shows its matings at once. Typed at the last generation, a
+// probability draws them again at once; the next generation is made from them as shown.
+TEST_F(Generations, AProbabilityTypedAtTheLastGenerationDrawsItsMatingsAgain) {
     press();
     open();
-    key({Key::Right});
-    generaciones->Gen_mut.setText("1");
+    if (const auto spoken = driver::spokenOf(generaciones->Cruces)) {
+        EXPECT_NE(spoken->description.find("Cruce 1: padres 1 (110110) × 6 (110100), corte tras "
+                                           "el bit 4"),
+                  std::string::npos)
+            << spoken->description;
+    }
     key({Key::Right});
     const auto& gens = generaciones->evolucion().generaciones();
-    ASSERT_EQ(gens.size(), 3u);
-    EXPECT_EQ(gens[1].ProbMut, 0.0f);
-    EXPECT_EQ(gens[2].ProbMut, 1.0f);
+    driver::typeInto(*generaciones, generaciones->Gen_mut, "1");
+    ASSERT_EQ(gens.size(), 2u);
+    EXPECT_EQ(gens[0].ProbMut, 0.0f) << "an earlier generation's matings stay";
+    EXPECT_EQ(gens[1].ProbMut, 1.0f);
     // Every bit of every child mutated: each child is the complement of a parent's piece.
+    std::vector<std::string> children;
     for (const TCruceGeneracion& c : gens[1].cruces) {
         const TIndividuo& p1 = gens[1].Poblacion[c.padre1];
         const int site = c.cruzan ? c.sitio : 6;
         for (int k = 1; k <= site; ++k) {
             EXPECT_NE(c.hijo1.Cromosoma[k], p1.Cromosoma[k]);
+            EXPECT_TRUE(c.mutado1[k]);
         }
+        children.push_back(bits(c.hijo1, 6));
+        children.push_back(bits(c.hijo2, 6));
     }
+    if (const auto spoken = driver::spokenOf(generaciones->Cruces)) {
+        EXPECT_NE(spoken->description.find("Pro Mut 1"), std::string::npos) << spoken->description;
+    }
+    driver::typeInto(*generaciones, generaciones->Gen_mut, "abc");  // waits for the next move
+    EXPECT_EQ(gens[1].ProbMut, 1.0f);
+    driver::typeInto(*generaciones, generaciones->Gen_mut, local("1.0"));
+    key({Key::Right});
+    ASSERT_EQ(gens.size(), 3u);
+    for (int i = 1; i <= 10; ++i) {
+        EXPECT_EQ(bits(gens[2].Poblacion[i], 6), children[static_cast<std::size_t>(i - 1)]) << i;
+    }
+}
+
+// Final goes to the number to reach at once, as End does; a smaller number typed takes the
+// window back to it, and the caption never shows a generation past it.
+TEST_F(Generations, FinalGoesToTheNumberToReachAndASmallerNumberTakesTheWindowBack) {
+    press();
+    open();
+    generaciones->Gen_num.setText("6");
+    driver::clickWithMouse(*generaciones, generaciones->Final);
+    EXPECT_EQ(generaciones->generacion(), 6);
+    EXPECT_EQ(made(), 7);
+    EXPECT_EQ(generaciones->Generacion.caption(), "Generación 6 de 6");
+    generaciones->Gen_num.setText(" 3");
+    key({Key::Right});
+    EXPECT_EQ(generaciones->generacion(), 3);
+    EXPECT_EQ(generaciones->Generacion.caption(), "Generación 3 de 3");
+    generaciones->Gen_num.setText("8 ");
+    key({Key::Right});
+    EXPECT_EQ(generaciones->generacion(), 4);
+    EXPECT_EQ(generaciones->Generacion.caption(), "Generación 4 de 8");
 }
 
 TEST_F(Generations, ABoxThatDoesNotConvertShowsItsMessageAndChangesNothing) {
@@ -160,14 +202,17 @@ TEST_F(Generations, ABoxThatDoesNotConvertShowsItsMessageAndChangesNothing) {
         const char* text;
         const char* message;
     } cases[] = {
-        {&generaciones->Gen_cruce, "abc", "'abc' is not a valid floating point value."},
-        {&generaciones->Gen_mut, "0,1,2", "'0,1,2' is not a valid floating point value."},
-        {&generaciones->Gen_num, "x", "'x' is not a valid integer value."},
+        {&generaciones->Gen_cruce, "abc", "Pro Cruce debe ser un número, como 0.6."},
+        {&generaciones->Gen_mut, "0,1,2", "Pro Mut debe ser un número, como 0.05."},
+        {&generaciones->Gen_num, "x", "El número de generaciones va de 1 a 1000."},
         {&generaciones->Gen_num, "0", "El número de generaciones va de 1 a 1000."},
         {&generaciones->Gen_num, "1001", "El número de generaciones va de 1 a 1000."},
     };
     for (const auto& c : cases) {
         const std::string before = c.box->text();
+        // The example in the locale's separator; the sentence's own period stays.
+        const std::string written = c.message;
+        const std::string message = local(written.substr(0, written.size() - 1)) + ".";
         c.box->setText(c.text);
         // "Siguiente" clicked, and End's handler run as the key runs it.
         const std::function<void()> actions[] = {
@@ -175,7 +220,7 @@ TEST_F(Generations, ABoxThatDoesNotConvertShowsItsMessageAndChangesNothing) {
             [&] { app->handle([&] { generaciones->UltimoClick(); }); }};
         for (const auto& action : actions) {
             const std::optional<std::string> shownText = catchErrorBox(action);
-            EXPECT_EQ(shownText, c.message) << c.text;
+            EXPECT_EQ(shownText, message) << c.text;
             EXPECT_EQ(made(), 1) << c.text;
             EXPECT_EQ(generaciones->generacion(), 0) << c.text;
         }
@@ -190,7 +235,8 @@ TEST_F(Generations, CtrlCCopiesTheGenerationItsMatingsAndTheHistory) {
     key({Key::Left});
     key({Key::C, true});
     const std::string copied = driver::clipboardText(*app);
-    EXPECT_EQ(copied, TextoGeneraciones(generaciones->evolucion(), 0, separator()));
+    EXPECT_EQ(copied, TextoGeneraciones(generaciones->evolucion(), 0, 50, separator()));
+    EXPECT_EQ(copied.substr(0, copied.find('\n')), "Pulsación 1, generación 0 de 50");
     std::vector<std::string> headers;
     std::istringstream in(copied);
     for (std::string line; std::getline(in, line);) {
@@ -200,7 +246,7 @@ TEST_F(Generations, CtrlCCopiesTheGenerationItsMatingsAndTheHistory) {
         }
     }
     EXPECT_EQ(headers, (std::vector<std::string>{"Individuo", "Cruce", "Generación"}));
-    EXPECT_NE(copied.find("1\t1\t6\tsí\t4\t1 1 0 1 0 0\t1 1 0 1 1 0\n"), std::string::npos);
+    EXPECT_NE(copied.find("1\t1\t6\tsí\t4\t1 1 0 1 0 0\t1 1 0 1 1 0\t\t\n"), std::string::npos);
     driver::clickWithMouse(*generaciones, generaciones->Copiar_grafico);
     EXPECT_EQ(driver::clipboardImageSize(*app), generaciones->Grafico.size());
 }

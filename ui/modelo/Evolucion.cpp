@@ -16,16 +16,27 @@ double Diversidad(const TPoblacion& poblacion, int numInd, int longCad) {
     return static_cast<double>(distancia) / pares / longCad;
 }
 
+double PromedioExacto(const TGeneracion& generacion, int numInd) {
+    if (numInd < 1) {
+        return 0.0;
+    }
+    double suma = 0.0;
+    for (int i = 1; i <= numInd; ++i) {
+        suma += static_cast<double>(generacion.Poblacion[i].Fitness);
+    }
+    return suma / numInd;
+}
+
 TEvolucion::TEvolucion() {
     motor_.MostrarEn(this);
 }
 
 void TEvolucion::Empezar(const TPulsacion& pulsacion) {
     pulsacion_ = pulsacion;
-    Reiniciar();
+    Reiniciar(pulsacion.ProbCruce, pulsacion.ProbMut);
 }
 
-void TEvolucion::Reiniciar() {
+void TEvolucion::Reiniciar(float cruce, float mutacion) {
     generaciones_.clear();
     if (pulsacion_.numero == 0) {
         return;
@@ -37,10 +48,9 @@ void TEvolucion::Reiniciar() {
     motor_.Promedio = pulsacion_.Promedio;
     motor_.Minimo = pulsacion_.Minimo;
     motor_.SumaFitness = pulsacion_.SumaFitness;
-    motor_.ProbCruce = pulsacion_.ProbCruce;
-    motor_.ProbMut = pulsacion_.ProbMut;
     motor_.Azar.Semilla = pulsacion_.semillaTrasPoblacion;
     generaciones_.push_back(actual());
+    Cruzar(cruce, mutacion);
 }
 
 TGeneracion TEvolucion::actual() const {
@@ -51,39 +61,75 @@ TGeneracion TEvolucion::actual() const {
     g.Minimo = motor_.Minimo;
     g.SumaFitness = motor_.SumaFitness;
     g.diversidad = Diversidad(motor_.Poblacion, motor_.NumInd, motor_.LongCad);
-    g.ProbCruce = motor_.ProbCruce;
-    g.ProbMut = motor_.ProbMut;
+    g.semilla = motor_.Azar.Semilla;
     return g;
+}
+
+void TEvolucion::Cruzar(float cruce, float mutacion) {
+    TGeneracion& ultima = generaciones_.back();
+    motor_.Poblacion = ultima.Poblacion;
+    motor_.Maximo = ultima.Maximo;
+    motor_.Promedio = ultima.Promedio;
+    motor_.Minimo = ultima.Minimo;
+    motor_.SumaFitness = ultima.SumaFitness;
+    motor_.Azar.Semilla = ultima.semilla;
+    motor_.ProbCruce = cruce;
+    motor_.ProbMut = mutacion;
+    cruces_.clear();
+    motor_.NuevaGeneracion();
+    ultima.ProbCruce = cruce;
+    ultima.ProbMut = mutacion;
+    ultima.cruces = cruces_;
+    ultima.elegido = {};
+    for (std::size_t m = 0; m < ultima.cruces.size(); ++m) {
+        TCruceGeneracion& c = ultima.cruces[m];
+        ++ultima.elegido[c.padre1];
+        ++ultima.elegido[c.padre2];
+        // The children as the new generation holds them, decoded and scored.
+        c.hijo1 = motor_.Poblacion[static_cast<int>(2 * m + 1)];
+        c.hijo2 = motor_.Poblacion[static_cast<int>(2 * m + 2)];
+    }
+    siguiente_ = actual();
+}
+
+void TEvolucion::Proponer(float cruce, float mutacion) {
+    if (empezada()) {
+        Cruzar(cruce, mutacion);
+    }
 }
 
 void TEvolucion::Siguiente(float cruce, float mutacion) {
     if (!empezada()) {
         return;
     }
-    motor_.ProbCruce = cruce;
-    motor_.ProbMut = mutacion;
-    cruces_.clear();
-    motor_.NuevaGeneracion();
-    TGeneracion& anterior = generaciones_.back();
-    anterior.cruces = cruces_;
-    for (std::size_t m = 0; m < anterior.cruces.size(); ++m) {
-        TCruceGeneracion& c = anterior.cruces[m];
-        ++anterior.elegido[c.padre1];
-        ++anterior.elegido[c.padre2];
-        // The children as the new generation holds them, decoded and scored.
-        c.hijo1 = motor_.Poblacion[static_cast<int>(2 * m + 1)];
-        c.hijo2 = motor_.Poblacion[static_cast<int>(2 * m + 2)];
+    const TGeneracion& ultima = generaciones_.back();
+    if (ultima.ProbCruce != cruce || ultima.ProbMut != mutacion) {
+        Cruzar(cruce, mutacion);
     }
-    generaciones_.push_back(actual());
+    generaciones_.push_back(siguiente_);
+    Cruzar(cruce, mutacion);
 }
 
 void TEvolucion::MostrarTiradaCruce(const TTirada& tirada) {
-    cruza_ = tirada.acierto;
+    cruce_ = {};
+    cruce_.cruzan = tirada.acierto;
 }
 
-void TEvolucion::MostrarSitio() {}
+void TEvolucion::MostrarSitio() {
+    cruce_.sitio = motor_.SitioCruce;
+}
+
+void TEvolucion::MostrarMutacion(int hijo, int bit, const TTirada& tirada) {
+    if (tirada.acierto && bit >= 1 && bit <= kMaxCad) {
+        (hijo == 1 ? cruce_.mutado1 : cruce_.mutado2)[static_cast<std::size_t>(bit)] = true;
+    }
+}
 
 void TEvolucion::MostrarPadresEHijos(int padre1, int padre2, const TIndividuo& hijo1,
                                      const TIndividuo& hijo2) {
-    cruces_.push_back({padre1, padre2, cruza_, motor_.SitioCruce, hijo1, hijo2});
+    cruce_.padre1 = padre1;
+    cruce_.padre2 = padre2;
+    cruce_.hijo1 = hijo1;
+    cruce_.hijo2 = hijo2;
+    cruces_.push_back(cruce_);
 }

@@ -5,6 +5,7 @@
 
 #include "base/Error.h"
 #include "convert/NumberText.h"
+#include "ui/modelo/Lectura.h"
 #include "ui/modelo/Texto.h"
 #include "ui/ventanas/Filas.h"
 #include "ui/ventanas/IconoPrograma.h"
@@ -44,11 +45,12 @@ constexpr std::array kControls{
     en(kGrafico, lienzo("Grafico", 8, 324, kTamGrafico, "Gráfico de la evolución")),
     en(kMovimiento, boton("Anterior", 8, kYBotones, 84, "« Anterior", 3)),
     en(kMovimiento, boton("Siguiente", 98, kYBotones, 84, "Siguiente »", 4)),
-    en(kMovimiento, boton("Reproducir", 188, kYBotones, 84, "Reproducir", 5)),
-    en(kMovimiento, boton("Reiniciar", 278, kYBotones, 84, "Reiniciar", 6)),
-    en(kCopias, boton("Copiar", 368, kYBotones, 84, "Copiar", 7)),
-    en(kCopias, boton("Copiar_grafico", 458, kYBotones, 100, "Copiar gráfico", 8)),
-    en(kCerrar, boton("Cerrar", 704, kYBotones, 80, "Cerrar", 9, true)),
+    en(kMovimiento, boton("Final", 188, kYBotones, 70, "Final »|", 5)),
+    en(kMovimiento, boton("Reproducir", 264, kYBotones, 84, "Reproducir", 6)),
+    en(kMovimiento, boton("Reiniciar", 354, kYBotones, 84, "Reiniciar", 7)),
+    en(kCopias, boton("Copiar", 444, kYBotones, 84, "Copiar", 8)),
+    en(kCopias, boton("Copiar_grafico", 534, kYBotones, 100, "Copiar gráfico", 9)),
+    en(kCerrar, boton("Cerrar", 704, kYBotones, 80, "Cerrar", 10, true)),
 };
 
 }  // namespace
@@ -66,6 +68,9 @@ TVentanaGeneraciones::TVentanaGeneraciones(win::Application& app, IOrdenes& orde
       reproductor_(*this, Reproducir, kIntervalo, [this] { return Avanzar(); }) {
     Anterior.setOnClick([this] { AnteriorClick(); });
     Siguiente.setOnClick([this] { SiguienteClick(); });
+    Final.setOnClick([this] { UltimoClick(); });
+    Gen_cruce.setOnChange([this] { ProbabilidadCambiada(); });
+    Gen_mut.setOnChange([this] { ProbabilidadCambiada(); });
     Reproducir.setOnClick([this] { ReproducirClick(); });
     Reiniciar.setOnClick([this] { ReiniciarClick(); });
     Copiar.setOnClick([this] { CopiarClick(); });
@@ -90,7 +95,7 @@ void TVentanaGeneraciones::Mostrar(const TPulsacion& pulsacion) {
         Gen_mut.setText(pulsacion.textoMut);
     }
     for (win::Button* boton :
-         {&Anterior, &Siguiente, &Reproducir, &Reiniciar, &Copiar, &Copiar_grafico}) {
+         {&Anterior, &Siguiente, &Final, &Reproducir, &Reiniciar, &Copiar, &Copiar_grafico}) {
         boton->setEnabled(hay);
     }
     IrA(0);
@@ -121,19 +126,37 @@ void TVentanaGeneraciones::IrA(int generacion) {
 }
 
 int TVentanaGeneraciones::Objetivo() {
-    const std::int32_t n = conv::textToInt(Gen_num.text());
-    if (n < 1 || n > kMaxGeneraciones) {
-        throw base::Error("El número de generaciones va de 1 a 1000");
+    objetivo_ = LeerGeneraciones(Gen_num.text());
+    if (generacion_ > objetivo_) {
+        IrA(objetivo_);
     }
-    objetivo_ = n;
-    return n;
+    return objetivo_;
 }
 
 void TVentanaGeneraciones::Calcular() {
     const char32_t sep = application().decimalSeparator();
-    const float cruce = conv::textToReal(Gen_cruce.text(), sep);
-    const float mutacion = conv::textToReal(Gen_mut.text(), sep);
+    const float cruce = LeerProCruce(Gen_cruce.text(), sep);
+    const float mutacion = LeerProMut(Gen_mut.text(), sep);
     evolucion_.Siguiente(cruce, mutacion);
+}
+
+// While the person types, a text that does not read yet leaves the matings as they are: the
+// message waits for the next move that reads it.
+void TVentanaGeneraciones::ProbabilidadCambiada() {
+    if (!evolucion_.empezada()) {
+        return;
+    }
+    const char32_t sep = application().decimalSeparator();
+    float cruce = 0.0f;
+    float mutacion = 0.0f;
+    try {
+        cruce = LeerProCruce(Gen_cruce.text(), sep);
+        mutacion = LeerProMut(Gen_mut.text(), sep);
+    } catch (const base::Error&) {
+        return;
+    }
+    evolucion_.Proponer(cruce, mutacion);
+    IrA(generacion_);
 }
 
 void TVentanaGeneraciones::AnteriorClick() {
@@ -160,13 +183,13 @@ void TVentanaGeneraciones::Mover(int generacion) {
 bool TVentanaGeneraciones::Avanzar() {
     const int objetivo = Objetivo();
     const int ultima = static_cast<int>(evolucion_.generaciones().size()) - 1;
-    if (generacion_ < ultima) {
+    if (generacion_ >= objetivo) {
+        IrA(generacion_);  // the number to reach, perhaps changed, in its caption
+    } else if (generacion_ < ultima) {
         IrA(generacion_ + 1);
-    } else if (ultima < objetivo) {
+    } else {
         Calcular();
         IrA(ultima + 1);
-    } else {
-        IrA(generacion_);  // the number to reach, perhaps changed, in its caption
     }
     return generacion_ < objetivo_;
 }
@@ -210,14 +233,17 @@ void TVentanaGeneraciones::ReiniciarClick() {
     if (!evolucion_.empezada()) {
         return;
     }
+    const char32_t sep = application().decimalSeparator();
+    const float cruce = LeerProCruce(Gen_cruce.text(), sep);
+    const float mutacion = LeerProMut(Gen_mut.text(), sep);
     reproductor_.Parar();
-    evolucion_.Reiniciar();
+    evolucion_.Reiniciar(cruce, mutacion);
     IrA(0);
 }
 
 void TVentanaGeneraciones::CopiarClick() {
     application().copyToClipboard(
-        TextoGeneraciones(evolucion_, generacion_, application().decimalSeparator()));
+        TextoGeneraciones(evolucion_, generacion_, objetivo_, application().decimalSeparator()));
 }
 
 void TVentanaGeneraciones::Copiar_graficoClick() {

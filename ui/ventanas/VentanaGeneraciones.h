@@ -22,6 +22,7 @@ class TVentanaGeneraciones : public win::Form {
     win::Canvas& Grafico = field<win::Canvas>("Grafico");
     win::Button& Anterior = field<win::Button>("Anterior");
     win::Button& Siguiente = field<win::Button>("Siguiente");
+    win::Button& Final = field<win::Button>("Final");
     win::Button& Reproducir = field<win::Button>("Reproducir");
     win::Button& Reiniciar = field<win::Button>("Reiniciar");
     win::Button& Copiar = field<win::Button>("Copiar");
@@ -48,14 +49,17 @@ class TVentanaGeneraciones : public win::Form {
 
     // How long each generation shows while playing.
     static constexpr int kIntervalo = 500;
-    static constexpr int kMaxGeneraciones = 1000;
 
   private:
+    // A box of the probabilities changed by the person: the last generation's matings drawn
+    // again with them, where both read.
+    void ProbabilidadCambiada();
     void IrA(int generacion);
     void Mover(int generacion);
     // The generation after the last one, read from the boxes as a press reads its own.
     void Calcular();
-    // The number of generations to reach, from its box; refused outside 1 to 1000.
+    // The number of generations to reach, from its box; refused outside 1 to 1000. A number
+    // below the generation on screen takes the window back to it.
     int Objetivo();
     // One generation on, as Siguiente takes it; whether the number to reach is still ahead.
     bool Avanzar();

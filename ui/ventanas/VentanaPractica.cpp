@@ -3,6 +3,7 @@
 #include <array>
 
 #include "convert/NumberText.h"
+#include "ui/modelo/Lectura.h"
 #include "ui/modelo/Texto.h"
 #include "ui/ventanas/Filas.h"
 #include "ui/ventanas/IconoPrograma.h"
@@ -107,8 +108,8 @@ void TVentanaPractica::Abrir() {
 // exercise and the practice's source as they were.
 void TVentanaPractica::OtroClick() {
     const char32_t sep = application().decimalSeparator();
-    const float cruce = conv::textToReal(Prac_cruce.text(), sep);
-    const float mutacion = conv::textToReal(Prac_mut.text(), sep);
+    const float cruce = LeerProCruce(Prac_cruce.text(), sep);
+    const float mutacion = LeerProMut(Prac_mut.text(), sep);
     practica_.Nuevo(cruce, mutacion, sep);
     Respuesta.setText("");
     Mostrar();

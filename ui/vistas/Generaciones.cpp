@@ -105,7 +105,7 @@ TVista TablaGeneracion(const TEvolucion& e, int g, char32_t sep) {
     };
     cabecera(kXCromosoma, "Cromosoma", Align::Left);
     cabecera(kXValor, "x", Align::Right);
-    cabecera(kXFitness, "f(x)", Align::Right);
+    cabecera(kXFitness, "Fitness", Align::Right);
     cabecera(kXParte, "Parte", Align::Right);
     cabecera(kXEsperado, "Esperado", Align::Right);
     cabecera(kXElegido, "Elegido", Align::Right);
@@ -138,7 +138,8 @@ TVista TablaGeneracion(const TEvolucion& e, int g, char32_t sep) {
     } totales[] = {
         {"Suma", real(gen.SumaFitness, sep), real(gen.SumaFitness > 0 ? 1.0 : 0.0, sep, 3),
          real(gen.SumaFitness > 0 ? n : 0, sep, 2), hecha ? intToText(n) : "—"},
-        {"Promedio", real(gen.Promedio, sep), real(1.0 / n, sep, 3), real(1.0, sep, 2), ""},
+        {"Promedio", real(PromedioExacto(gen, n), sep), real(1.0 / n, sep, 3), real(1.0, sep, 2),
+         ""},
         {"Máximo", real(gen.Maximo, sep), real(maxParte, sep, 3), real(n * maxParte, sep, 2), ""},
     };
     for (std::size_t t = 0; t < std::size(totales); ++t) {
@@ -158,30 +159,64 @@ TVista CrucesGeneracion(const TEvolucion& e, int g, char32_t sep) {
         return sinPulsacion(kTamCruces, "Los cruces");
     }
     const TGeneracion& gen = e.generaciones()[static_cast<std::size_t>(g)];
+    const TGeneracion& hecha = e.hechaPor(g);
+    const int n = e.NumInd();
+    const int largo = e.LongCad();
     Lienzo l(unir({"Cruces de la generación ", intToText(g)}), kTamCruces);
-    if (gen.cruces.empty()) {
-        const std::string frase = unir({"Los cruces que harán la generación ", intToText(g + 1),
-                                        " se verán al pulsar «Siguiente»."});
-        l.texto({kTamCruces.width / 2.0, kTamCruces.height / 2.0}, frase, 13, kGris, Align::Center);
-        return {std::move(l).dibujo(), frase};
-    }
-    std::string texto = unir({"Cruces de la generación ", intToText(g), ". "});
-    const auto hijo = [&](const TIndividuo& h) {
-        return unir({cromosomaDe(e, h), " (", intToText(h.X), "; ", real(h.Fitness, sep), ")"});
+    const std::string probabilidades =
+        unir({"Pro Cruce ", conv::singleToExactText(gen.ProbCruce, sep), " · Pro Mut ",
+              conv::singleToExactText(gen.ProbMut, sep)});
+    l.texto({kTamCruces.width - 8.0, 14}, probabilidades, 12, kGris, Align::Right);
+    std::string texto =
+        unir({"Cruces de la generación ", intToText(g), ", con ", probabilidades, ". "});
+    const auto cadena = [&](int i) { return cromosomaDe(e, gen.Poblacion[i]); };
+    // A child's bits, each in the mark of the parent it comes from, a mutated one ringed.
+    const auto hijo = [&](double x, double y, const TIndividuo& h, int primero, int sitio,
+                          const std::array<bool, kMaxCad + 1>& mutado) {
+        for (int k = 1; k <= largo; ++k) {
+            const int padre = k <= sitio ? primero : 3 - primero;
+            l.bit({x + (k - 1) * 15.0, y}, 13, h.Cromosoma[k] != 0, padre,
+                  mutado[static_cast<std::size_t>(k)]);
+        }
+        l.texto({x + largo * 15.0 - 2, y}, unir({"x ", intToText(h.X), "; ", real(h.Fitness, sep)}),
+                12, kTinta);
+    };
+    const auto mutados = [&](const std::array<bool, kMaxCad + 1>& mutado) {
+        std::vector<int> bits;
+        for (int k = 1; k <= largo; ++k) {
+            if (mutado[static_cast<std::size_t>(k)]) {
+                bits.push_back(k);
+            }
+        }
+        return bits.empty() ? std::string("ninguno") : lista(bits);
+    };
+    const auto enPalabras = [&](const TIndividuo& h) {
+        return unir(
+            {cromosomaDe(e, h), " (x ", intToText(h.X), ", fitness ", real(h.Fitness, sep), ")"});
     };
     for (std::size_t m = 0; m < gen.cruces.size(); ++m) {
         const TCruceGeneracion& c = gen.cruces[m];
-        const double y = 42 + static_cast<double>(m) * 48;
+        const double y = 38 + static_cast<double>(m) * 46;
         const std::string numero = intToText(static_cast<std::int32_t>(m + 1));
+        const std::string corte =
+            c.cruzan ? unir({"corte tras el bit ", intToText(c.sitio)}) : "sin cruce";
         const std::string padres =
-            unir({"padres ", intToText(c.padre1), " y ", intToText(c.padre2), ", ",
-                  c.cruzan ? unir({"corte tras el bit ", intToText(c.sitio)}) : "sin cruce"});
-        const std::string hijos = unir({"hijos ", hijo(c.hijo1), " y ", hijo(c.hijo2)});
-        l.texto({12, y}, unir({numero, "."}), 14, kTinta, Align::Left, true);
-        l.texto({34, y}, padres, 14, kTinta);
-        l.texto({34, y + 20}, hijos, 13, kGris);
-        texto += unir({"Cruce ", numero, ": ", padres, "; ", hijos, ". "});
+            unir({intToText(c.padre1), " (", cadena(c.padre1), ") × ", intToText(c.padre2), " (",
+                  cadena(c.padre2), "), ", corte});
+        l.texto({8, y}, unir({numero, "."}), 13, kTinta, Align::Left, true);
+        l.texto({28, y}, padres, 13, kTinta);
+        const int sitio = c.cruzan ? c.sitio : largo;
+        hijo(34, y + 20, c.hijo1, 1, sitio, c.mutado1);
+        hijo(200, y + 20, c.hijo2, 2, sitio, c.mutado2);
+        texto += unir({"Cruce ", numero, ": padres ", padres, "; hijos ", enPalabras(c.hijo1),
+                       ", mutados ", mutados(c.mutado1), ", y ", enPalabras(c.hijo2), ", mutados ",
+                       mutados(c.mutado2), ". "});
     }
+    const std::string nueva =
+        unir({"Nueva población: suma ", real(hecha.SumaFitness, sep), ", promedio ",
+              real(PromedioExacto(hecha, n), sep), ", máximo ", real(hecha.Maximo, sep)});
+    l.texto({8, kTamCruces.height - 10.0}, nueva, 12, kTinta);
+    texto += unir({nueva, "."});
     return {std::move(l).dibujo(), texto};
 }
 
@@ -293,7 +328,7 @@ TVista GraficoGeneraciones(const TEvolucion& e, int g, int hasta, char32_t sep) 
     return {std::move(l).dibujo(), texto};
 }
 
-std::string TextoGeneraciones(const TEvolucion& e, int g, char32_t sep) {
+std::string TextoGeneraciones(const TEvolucion& e, int g, int hasta, char32_t sep) {
     if (!hay(e, g)) {
         return unir({kSinPulsacion, "\n"});
     }
@@ -304,28 +339,48 @@ std::string TextoGeneraciones(const TEvolucion& e, int g, char32_t sep) {
     const int n = e.NumInd();
     // Bits apart, so that a spreadsheet keeps a chromosome's leading zeros.
     const auto bitsDe = [&](const TIndividuo& i) { return cromosoma(i, e.LongCad(), " "); };
-    std::string t = "Individuo\tCromosoma\tX\tFitness\tProbabilidad\tEsperado\tElegido\n";
+    const auto posiciones = [&](const std::array<bool, kMaxCad + 1>& mutado) {
+        std::string t;
+        for (int k = 1; k <= e.LongCad(); ++k) {
+            if (mutado[static_cast<std::size_t>(k)]) {
+                t += unir({t.empty() ? "" : " ", intToText(k)});
+            }
+        }
+        return t;
+    };
+    std::string t = unir({"Pulsación ", intToText(e.pulsacion()), ", generación ", intToText(g),
+                          " de ", intToText(hasta), "\n\n"});
+    t += "Individuo\tCromosoma\tx\tFitness\tParte\tEsperado\tElegido\n";
+    double maxParte = 0.0;
     for (int i = 1; i <= n; ++i) {
         const TIndividuo& ind = gen.Poblacion[i];
+        maxParte = std::max(maxParte, parte(gen, i));
         t += unir({intToText(i), "\t", bitsDe(ind), "\t", intToText(ind.X), "\t",
                    sencillo(ind.Fitness), "\t", exacto(parte(gen, i)), "\t",
-                   exacto(n * parte(gen, i)), "\t",
-                   gen.cruces.empty() ? "" : intToText(gen.elegido[i]), "\n"});
+                   exacto(n * parte(gen, i)), "\t", intToText(gen.elegido[i]), "\n"});
     }
-    t += "\nCruce\tPadre 1\tPadre 2\tSe cruzan\tSitio\tHijo 1\tHijo 2\n";
+    const bool suma = gen.SumaFitness > 0.0f;
+    t += unir({"Suma\t\t\t", sencillo(gen.SumaFitness), "\t", exacto(suma ? 1.0 : 0.0), "\t",
+               intToText(suma ? n : 0), "\t", intToText(n), "\n"});
+    t += unir({"Promedio\t\t\t", exacto(PromedioExacto(gen, n)), "\t", exacto(1.0 / n), "\t",
+               exacto(1.0), "\t\n"});
+    t += unir({"Máximo\t\t\t", sencillo(gen.Maximo), "\t", exacto(maxParte), "\t",
+               exacto(n * maxParte), "\t\n"});
+    t += "\nCruce\tPadre 1\tPadre 2\tSe cruzan\tSitio\tHijo 1\tHijo 2\tMutados 1\tMutados 2\n";
     for (std::size_t m = 0; m < gen.cruces.size(); ++m) {
         const TCruceGeneracion& c = gen.cruces[m];
         t += unir({intToText(static_cast<std::int32_t>(m + 1)), "\t", intToText(c.padre1), "\t",
-                   intToText(c.padre2), "\t", c.cruzan ? "sí" : "no", "\t", intToText(c.sitio),
-                   "\t", bitsDe(c.hijo1), "\t", bitsDe(c.hijo2), "\n"});
+                   intToText(c.padre2), "\t", c.cruzan ? "sí" : "no", "\t",
+                   c.cruzan ? intToText(c.sitio) : "", "\t", bitsDe(c.hijo1), "\t", bitsDe(c.hijo2),
+                   "\t", posiciones(c.mutado1), "\t", posiciones(c.mutado2), "\n"});
     }
     t += "\nGeneración\tMáximo\tPromedio\tMínimo\tSuma Fitness\tDiversidad\tPro Cruce\tPro Mut\n";
     for (std::size_t k = 0; k < e.generaciones().size(); ++k) {
         const TGeneracion& h = e.generaciones()[k];
         t += unir({intToText(static_cast<std::int32_t>(k)), "\t", sencillo(h.Maximo), "\t",
-                   sencillo(h.Promedio), "\t", sencillo(h.Minimo), "\t", sencillo(h.SumaFitness),
-                   "\t", exacto(h.diversidad), "\t", sencillo(h.ProbCruce), "\t",
-                   sencillo(h.ProbMut), "\n"});
+                   exacto(PromedioExacto(h, n)), "\t", sencillo(h.Minimo), "\t",
+                   sencillo(h.SumaFitness), "\t", exacto(h.diversidad), "\t", sencillo(h.ProbCruce),
+                   "\t", sencillo(h.ProbMut), "\n"});
     }
     return t;
 }

@@ -22,15 +22,18 @@ struct TVista {
 // Generation g: each individual with its chromosome, x, fitness, share of the fitness sum,
 // expected copies and how often it was chosen as a parent; then the sum, mean and largest.
 TVista TablaGeneracion(const TEvolucion& e, int g, char32_t sep);
-// The matings that made generation g + 1 from g, or that they are still to be made.
+// The matings that make generation g + 1 from g, with the probabilities they are drawn with,
+// the bits mutation changed, and the sum, mean and largest fitness of the generation they make.
 TVista CrucesGeneracion(const TEvolucion& e, int g, char32_t sep);
 // The largest, mean and smallest fitness of every generation made, the best possible fitness
 // and the generation on screen marked, the diversity on a scale of its own; across the
 // generations up to hasta.
 TVista GraficoGeneraciones(const TEvolucion& e, int g, int hasta, char32_t sep);
 
-// The copied text: the generation, its matings and the history, each block under its header.
-std::string TextoGeneraciones(const TEvolucion& e, int g, char32_t sep);
+// The copied text: which press and generation it is, of how many to reach; then the
+// generation with its sum, mean and largest, its matings and the history, each block under its
+// header.
+std::string TextoGeneraciones(const TEvolucion& e, int g, int hasta, char32_t sep);
 
 // The best fitness a chromosome of that length can have: all its bits 1, squared.
 int MejorFitness(int longCad);
