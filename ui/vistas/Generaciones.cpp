@@ -170,15 +170,15 @@ TVista CrucesGeneracion(const TEvolucion& e, int g, char32_t sep) {
     std::string texto =
         unir({"Cruces de la generación ", intToText(g), ", con ", probabilidades, ". "});
     const auto cadena = [&](int i) { return cromosomaDe(e, gen.Poblacion[i]); };
-    // A child's bits, each in the mark of the parent it comes from, a mutated one ringed.
+    // A child's bits, each in the colour of the parent it comes from, a mutated one marked.
     const auto hijo = [&](double x, double y, const TIndividuo& h, int primero, int sitio,
                           const std::array<bool, kMaxCad + 1>& mutado) {
         for (int k = 1; k <= largo; ++k) {
             const int padre = k <= sitio ? primero : 3 - primero;
-            l.bit({x + (k - 1) * 15.0, y}, 13, h.Cromosoma[k] != 0, padre,
-                  mutado[static_cast<std::size_t>(k)]);
+            l.bitEnTexto({x + (k - 1) * 11.0, y}, 14, h.Cromosoma[k] != 0, padre,
+                         mutado[static_cast<std::size_t>(k)]);
         }
-        l.texto({x + largo * 15.0 - 2, y}, unir({"x ", intToText(h.X), "; ", real(h.Fitness, sep)}),
+        l.texto({x + largo * 11.0 - 1, y}, unir({"x ", intToText(h.X), "; ", real(h.Fitness, sep)}),
                 12, kTinta);
     };
     const auto mutados = [&](const std::array<bool, kMaxCad + 1>& mutado) {
@@ -207,7 +207,7 @@ TVista CrucesGeneracion(const TEvolucion& e, int g, char32_t sep) {
         l.texto({28, y}, padres, 13, kTinta);
         const int sitio = c.cruzan ? c.sitio : largo;
         hijo(34, y + 20, c.hijo1, 1, sitio, c.mutado1);
-        hijo(200, y + 20, c.hijo2, 2, sitio, c.mutado2);
+        hijo(196, y + 20, c.hijo2, 2, sitio, c.mutado2);
         texto += unir({"Cruce ", numero, ": padres ", padres, "; hijos ", enPalabras(c.hijo1),
                        ", mutados ", mutados(c.mutado1), ", y ", enPalabras(c.hijo2), ", mutados ",
                        mutados(c.mutado2), ". "});

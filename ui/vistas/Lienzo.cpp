@@ -78,6 +78,14 @@ void Lienzo::bit(PointF centro, double lado, bool valor, int padre, bool marcado
           win::Align::Center, true);
 }
 
+void Lienzo::bitEnTexto(PointF centro, double tam, bool valor, int padre, bool marcado) {
+    if (marcado) {
+        circulo(centro, tam * 0.55, kMarca);
+    }
+    texto(centro, valor ? "1" : "0", tam, padre == 1 ? kRojoPadre1 : kAzulPadre2,
+          win::Align::Center, true);
+}
+
 void Lienzo::marcaPadre(PointF centro, int padre, double medio) {
     if (padre == 1) {
         caja({centro.x - medio, centro.y - medio}, {centro.x + medio, centro.y + medio}, kFondoRojo,

@@ -42,6 +42,8 @@ class Lienzo {
     // A bit in the mark of the parent it comes from: parent 1's a red square, parent 2's a
     // blue circle, so that it reads without colour too; marked, a thick yellow ring.
     void bit(win::PointF centro, double lado, bool valor, int padre, bool marcado = false);
+    // A bit in a row of text: the digit in its parent's colour; marked, on a yellow disc.
+    void bitEnTexto(win::PointF centro, double tam, bool valor, int padre, bool marcado);
     // The parent's mark alone, small for a legend: a square for parent 1, a circle for 2.
     void marcaPadre(win::PointF centro, int padre, double medio = 6);
     // A small square in the individual's colour.
