@@ -43,8 +43,8 @@ void clickCanvas(Form& form, const Control& canvas, PointF at);
 bool queueClick(Form& form, const Control& control);
 bool queueKey(Form& form, Key key);
 
-// The edit box's whole text replaced as the person types over all of it; the change reported
-// as the window system reports the person's.
+// The edit box focused and its whole text replaced as the person types over all of it; the
+// change reported as the window system reports the person's.
 void typeInto(Form& form, Edit& edit, std::string_view text);
 
 // Keys pressed together, to the form's focused control, as the keyboard gives them.

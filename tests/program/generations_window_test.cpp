@@ -167,7 +167,7 @@ TEST_F(Generations, AProbabilityTypedAtTheLastGenerationDrawsItsMatingsAgain) {
     driver::typeInto(*generaciones, generaciones->Gen_mut, "abc");  // waits for the next move
     EXPECT_EQ(gens[1].ProbMut, 1.0f);
     driver::typeInto(*generaciones, generaciones->Gen_mut, local("1.0"));
-    key({Key::Right});
+    driver::clickWithMouse(*generaciones, generaciones->Siguiente);
     ASSERT_EQ(gens.size(), 3u);
     for (int i = 1; i <= 10; ++i) {
         EXPECT_EQ(bits(gens[2].Poblacion[i], 6), children[static_cast<std::size_t>(i - 1)]) << i;

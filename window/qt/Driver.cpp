@@ -151,6 +151,7 @@ void typeInto(Form&, Edit& edit, std::string_view text) {
     if (line == nullptr || !line->isEnabled()) {
         return;
     }
+    line->setFocus(Qt::MouseFocusReason);
     line->selectAll();
     if (text.empty()) {
         QTest::keyClick(line, Qt::Key_Backspace);

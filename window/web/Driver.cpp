@@ -73,6 +73,7 @@ EM_JS(void, jsMouse, (int form, int control, int button, int atPoint, double px,
 EM_JS(void, jsType, (int control, const char* text), {
     var el = cruce.nodes[control];
     if (el.disabled || el.closest("[inert]")) return;
+    el.focus();
     el.select();
     el.value = UTF8ToString(text);
     el.dispatchEvent(new InputEvent("input", {bubbles: true, inputType: "insertText"}));
