@@ -10,6 +10,7 @@
 
 #include "Bits.h"
 #include "Grabacion.h"
+#include "Productos.h"
 #include "Secuencia.h"
 #include "ui/modelo/Practica.h"
 #include "ui/vistas/FilaDeBits.h"
@@ -75,6 +76,23 @@ TEST(PracticeQuestions, TheSeriesAtItsOwnProbabilities) {
     }
 }
 
+// Every product a question or its reason writes out adds up as written, or says "≈": the
+// first three exercises.
+TEST(PracticeQuestions, EveryProductOfTheFirstThreeExercisesAddsUp) {
+    TPractica practica;
+    int seen = 0;
+    for (int exercise = 1; exercise <= 3; ++exercise) {
+        practica.Nuevo(0.6f, 0.1f, kComa);
+        for (const TPregunta& q : practica.preguntas()) {
+            for (const std::string& text : {q.enunciado, q.razon}) {
+                EXPECT_EQ(productos::queNoCuadran(text, &seen), std::vector<std::string>{})
+                    << exercise << ": " << text;
+            }
+        }
+    }
+    EXPECT_GE(seen, 6) << "two throws an exercise";
+}
+
 // The practice's source starts at 0 like the program's: the population takes 60 draws, then
 // the first throw's.
 TEST(PracticeQuestions, TheFirstThrowGivesTheSequencesDrawAndItsTarget) {
@@ -85,8 +103,8 @@ TEST(PracticeQuestions, TheFirstThrowGivesTheSequencesDrawAndItsTarget) {
     const double azar = s.real();
     EXPECT_EQ(practica.pulsacion().selecciones.at(0).azar, azar);
     const TPregunta& tiro = practica.preguntas().at(1);
-    EXPECT_TRUE(contains(tiro.enunciado, "azar = 0,0859"));
-    EXPECT_TRUE(contains(tiro.enunciado, "× 17586 = 1510,4677")) << tiro.enunciado;
+    EXPECT_TRUE(contains(tiro.enunciado, "azar = 0,08589035"));
+    EXPECT_TRUE(contains(tiro.enunciado, "0,08589035 × 17586 = 1510,4677")) << tiro.enunciado;
     EXPECT_EQ(tiro.razon,
               "1510,4677 cae en el tramo del individuo 1 (de 0 a 2916, los dos incluidos): el "
               "padre 1 es el individuo 1.");

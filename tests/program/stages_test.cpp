@@ -9,12 +9,15 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "Grabacion.h"
+#include "Productos.h"
 #include "Secuencia.h"
 #include "convert/NumberText.h"
+#include "ui/modelo/Frases.h"
 #include "ui/vistas/Pasos.h"
 
 namespace {
@@ -188,8 +191,14 @@ TEST_P(Stages, EachThrowPointsAtItsDrawAndNamesTheSliceItFallsIn) {
         EXPECT_EQ(marked.fill, ColorIndividuo(chosen));
         EXPECT_LE(marked.start, 360.0 * azar + 1e-9);
         EXPECT_GE(marked.start + marked.sweep, 360.0 * azar - 1e-9);
-        EXPECT_TRUE(contains(e.frase, "azar " + r4(azar) + " × Suma Fitness " + r4(p.SumaFitness) +
-                                          " = " + r4(azar * p.SumaFitness)))
+        // The draw with the digits the product needs: what is written adds up.
+        std::smatch product;
+        const std::regex written("azar ([0-9,]+) × Suma Fitness ([0-9]+) = ([0-9,]+),");
+        ASSERT_TRUE(std::regex_search(e.frase, product, written)) << e.frase;
+        EXPECT_TRUE(productos::cuadra(product[1], product[2], product[3])) << e.frase;
+        EXPECT_EQ(r4(static_cast<double>(productos::leido(product[1]))), r4(azar)) << e.frase;
+        EXPECT_EQ(product[2], r4(p.SumaFitness));
+        EXPECT_LE(std::fabs(productos::leido(product[3]) - azar * p.SumaFitness), 0.5e-4L)
             << e.frase;
         EXPECT_TRUE(contains(e.frase, "el padre " + std::to_string(tiro) + " es el individuo " +
                                           std::to_string(chosen) + "."))
@@ -297,6 +306,43 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{"ALaterPress", 3, 0.9f, 0.2f, true, true, true}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
+// Every product a stage's sentence writes out adds up as written, or says "≈": the five
+// presses after launch, every stage.
+TEST(Products, EveryStageOfTheFirstFivePressesAddsUp) {
+    Grabacion g;
+    int seen = 0;
+    for (int press = 1; press <= 5; ++press) {
+        const TPulsacion p = g.press(0.6f, 0.0f);
+        for (int n = 1; n <= kNumEtapas; ++n) {
+            const std::string frase = Etapa(p, n, kComa).frase;
+            EXPECT_EQ(productos::queNoCuadran(frase, &seen), std::vector<std::string>{})
+                << press << " " << n << ": " << frase;
+        }
+    }
+    EXPECT_EQ(seen, 10) << "two throws a press";
+}
+
+// The check itself: a product rounded once, not digit by digit.
+TEST(Products, RoundedOnceToTheProductsDecimals) {
+    const struct {
+        const char *a, *b, *c;
+        bool adds;
+    } cases[] = {
+        {"0,08589035016484559", "17586", "1510,4676979989745", true},
+        {"0,0859", "17586", "1510,4677", false},
+        {"0,08589035", "17586", "1510,4677", true},
+        {"0,5", "3", "1,5", true},
+        {"0,5", "3", "2", true},
+        {"0,25", "3", "0,8", true},
+        {"0,26", "3", "0,8", true},
+        {"0,26", "3", "0,7", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(productoExacto(c.a, c.b, c.c, U','), c.adds) << c.a << " " << c.c;
+        EXPECT_EQ(productos::cuadra(c.a, c.b, c.c), c.adds) << c.a << " " << c.c;
+    }
+}
+
 TEST(StagesOfTheFirstPress, Sentences) {
     Grabacion g;
     const TPulsacion p = g.press(0.6f, 0.0f);
@@ -306,12 +352,13 @@ TEST(StagesOfTheFirstPress, Sentences) {
               "(17586), empezando arriba y en el sentido de las agujas del reloj. Los tramos de "
               "los individuos 4, 8, 9 y 10 son demasiado estrechos para llevar su número.");
     EXPECT_EQ(frase(3),
-              "Primer tiro: azar 0,0859 × Suma Fitness 17586 = 1510,4677, que cae en el tramo "
+              "Primer tiro: azar 0,08589035 × Suma Fitness 17586 = 1510,4677, que cae en el tramo "
               "del individuo 1 (de 0 a 2916, los dos incluidos): el padre 1 es el individuo 1.");
-    EXPECT_EQ(frase(4),
-              "Segundo tiro: azar 0,7723 × Suma Fitness 17586 = 13582,0503, que cae en el tramo "
-              "del individuo 6 (más de 12920 y hasta 15624 incluido): el padre 2 es el "
-              "individuo 6.");
+    EXPECT_EQ(
+        frase(4),
+        "Segundo tiro: azar 0,77232175 × Suma Fitness 17586 = 13582,0503, que cae en el tramo "
+        "del individuo 6 (más de 12920 y hasta 15624 incluido): el padre 2 es el "
+        "individuo 6.");
     EXPECT_EQ(frase(5),
               "¿Se cruzan? Se cruzan si el azar no pasa de Pro Cruce: azar 0,4953 ≤ Pro Cruce "
               "0,6: se cruzan.");

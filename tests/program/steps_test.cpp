@@ -250,8 +250,9 @@ TEST_F(Steps, TheSentencesReadInTheLocale) {
     open();
     goTo(3);
     const std::string sep = conv::utf8(separator());
-    EXPECT_NE(sentence().find("azar 0" + sep + "0859 × Suma Fitness 17586 = 1510" + sep + "4677"),
-              std::string::npos)
+    EXPECT_NE(
+        sentence().find("azar 0" + sep + "08589035 × Suma Fitness 17586 = 1510" + sep + "4677"),
+        std::string::npos)
         << sentence();
 }
 

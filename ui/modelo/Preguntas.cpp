@@ -53,10 +53,13 @@ TPregunta tiro(const TPulsacion& p, int cual, char32_t sep) {
     const Tramo tramo = TramoElegido(p, sel.individuo);
     const int d = DecimalesDelObjetivo(sel.objetivo, tramo);
     const std::string objetivo = real(sel.objetivo, sep, d);
-    q.enunciado = unir(
-        {titulo, ": azar = ", real(sel.azar, sep),
-         ", y azar × Suma Fitness = ", real(sel.azar, sep), " × ", real(p.SumaFitness, sep), " = ",
-         objetivo, ". ¿Qué individuo elige? Escriba su número o pulse su tramo en la ruleta."});
+    // The draw with the digits its product needs to add up as written, or the product marked.
+    const std::optional<std::string> exacto = factor(sel.azar, p.SumaFitness, sel.objetivo, d, sep);
+    const std::string azar = exacto ? *exacto : real(sel.azar, sep);
+    q.enunciado =
+        unir({titulo, ": azar = ", azar, ", y azar × Suma Fitness = ", azar, " × ",
+              real(p.SumaFitness, sep), exacto ? " = " : " ≈ ", objetivo,
+              ". ¿Qué individuo elige? Escriba su número o pulse su tramo en la ruleta."});
     const std::string extremos = Extremos(tramo, sep, d);
     q.razon = unir(
         {objetivo, " cae en el tramo del individuo ", individuo, " (", extremos, "): ", padre});

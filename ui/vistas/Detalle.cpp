@@ -4,6 +4,7 @@
 #include <array>
 
 #include "convert/NumberText.h"
+#include "ui/modelo/Frases.h"
 #include "ui/modelo/Texto.h"
 #include "ui/vistas/Resultados.h"
 
@@ -61,8 +62,11 @@ std::string TextoDetalle(const TPulsacion& p, char32_t sep) {
 
     for (std::size_t s = 0; s < p.selecciones.size(); ++s) {
         const TSeleccion& sel = p.selecciones[s];
+        // Every digit of each: the product as written is marked where it does not add up.
+        const bool cuadra =
+            productoExacto(real(sel.azar), real(p.SumaFitness), real(sel.objetivo), sep);
         t += unir({"Selección ", intToText(static_cast<int>(s) + 1), ": azar ", real(sel.azar),
-                   " × Suma Fitness = ", real(sel.objetivo), ": individuo ",
+                   " × Suma Fitness", cuadra ? " = " : " ≈ ", real(sel.objetivo), ": individuo ",
                    intToText(sel.individuo), ".\n"});
     }
     t += "\n";

@@ -204,7 +204,8 @@ void typeInto(Form& form, Edit& edit, std::string_view text) {
     // What typing over a selection of all of it does: the box tells its parent of the change.
     SetFocus(target);
     SendMessageW(target, EM_SETSEL, 0, -1);
-    SendMessageW(target, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(native::toWide(text).c_str()));
+    SendMessageW(target, EM_REPLACESEL, TRUE,
+                 reinterpret_cast<LPARAM>(native::toWide(text).c_str()));
     processMessages(form.application());
 }
 
