@@ -4,6 +4,7 @@
 // readings, and the copied blocks, against figures worked by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <regex>
 #include <sstream>
@@ -285,6 +286,34 @@ TEST(Generations, TheBoxesReadingsAndTheirMessages) {
         } catch (const base::Error& error) {
             EXPECT_EQ(std::string(error.what()), r.message);
         }
+    }
+}
+
+// The plot names the probabilities the run started with and marks each generation whose
+// matings were drawn with others, with the new values, in its picture and in its words.
+TEST(Generations, ThePlotMarksWhereAProbabilityChanged) {
+    Grabacion g;
+    TEvolucion e;
+    e.Empezar(g.press(0.6f, 0.0f));
+    e.Siguiente(0.6f, 0.0f);
+    e.Siguiente(0.6f, 0.0f);
+    e.Siguiente(0.6f, 0.2f);  // generation 2's matings, typed at generation 2
+    e.Siguiente(0.6f, 0.2f);
+    e.Proponer(0.9f, 0.2f);
+    const TVista plot = GraficoGeneraciones(e, 4, 10, U',');
+    EXPECT_NE(plot.texto.find("Desde la generación 0, Pro Cruce 0,6 · Pro Mut 0; cambian en la "
+                              "generación 2, Pro Mut 0,2 y en la generación 4, Pro Cruce 0,9."),
+              std::string::npos)
+        << plot.texto;
+    std::vector<std::string> labels;
+    for (const win::Shape& s : plot.dibujo.shapes) {
+        if (s.kind == win::Shape::Kind::Text) {
+            labels.push_back(s.text);
+        }
+    }
+    for (const char* wanted : {"Pro Mut 0,2", "Pro Cruce 0,9", "fitness", "diversidad",
+                               "generación", "3969", "1000", "3000"}) {
+        EXPECT_NE(std::find(labels.begin(), labels.end(), wanted), labels.end()) << wanted;
     }
 }
 

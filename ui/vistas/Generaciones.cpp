@@ -80,6 +80,20 @@ TVista sinPulsacion(win::Size tam, std::string_view titulo) {
     return {std::move(l).dibujo(), kSinPulsacion};
 }
 
+// The round step nearest above: 1, 2 or 5 times a power of ten.
+double Redondo(double paso) {
+    if (paso <= 1) {
+        return 1;
+    }
+    const double potencia = std::pow(10.0, std::floor(std::log10(paso)));
+    for (const double m : {1.0, 2.0, 5.0, 10.0}) {
+        if (m * potencia >= paso) {
+            return m * potencia;
+        }
+    }
+    return 10 * potencia;
+}
+
 double parte(const TGeneracion& gen, int i) {
     return gen.SumaFitness > 0.0f ? gen.Poblacion[i].Fitness / static_cast<double>(gen.SumaFitness)
                                   : 0.0;
@@ -237,14 +251,16 @@ TVista GraficoGeneraciones(const TEvolucion& e, int g, int hasta, char32_t sep) 
         return kAbajo - (kAbajo - kArriba) * std::clamp(d, 0.0, 1.0);
     };
 
-    // The axes, their scales, and the best fitness possible.
+    // The axes with their titles, their round scales, and the best fitness possible.
     l.linea({kIzquierda, kArriba}, {kIzquierda, kAbajo}, kTinta);
     l.linea({kDerecha, kArriba}, {kDerecha, kAbajo}, kGris);
     l.linea({kIzquierda, kAbajo}, {kDerecha, kAbajo}, kTinta);
-    for (const double f : {0.0, 0.25, 0.5, 0.75}) {
-        l.texto({kIzquierda - 5, yFitness(f * mejor)}, real(std::round(f * mejor), sep), 12, kGris,
-                Align::Right);
-        l.linea({kIzquierda, yFitness(f * mejor)}, {kDerecha, yFitness(f * mejor)}, kGrisClaro);
+    l.texto({10, 31}, "fitness", 12, kTinta);
+    l.texto({kTamGrafico.width - 4.0, 31}, "diversidad", 12, kDiversidad, Align::Right);
+    const double paso = Redondo(mejor / 4);
+    for (double f = 0; f < mejor - paso / 4; f += paso) {
+        l.texto({kIzquierda - 5, yFitness(f)}, real(f, sep), 12, kGris, Align::Right);
+        l.linea({kIzquierda, yFitness(f)}, {kDerecha, yFitness(f)}, kGrisClaro);
     }
     for (const double d : {0.0, 0.5, 1.0}) {
         l.texto({kDerecha + 5, yParte(d)}, unir({intToText(static_cast<int>(d * 100)), " %"}), 12,
@@ -253,10 +269,40 @@ TVista GraficoGeneraciones(const TEvolucion& e, int g, int hasta, char32_t sep) 
     l.linea({kIzquierda, yFitness(mejor)}, {kDerecha, yFitness(mejor)}, kTinta, 1.5);
     l.texto({kIzquierda - 5, yFitness(mejor)}, real(mejor, sep), 12, kTinta, Align::Right, true);
     l.texto({kIzquierda + 6, yFitness(mejor) - 9}, "mejor posible", 11, kTinta);
-    for (const int gen : {0, ancho / 2, ancho}) {
+    const int pasoGen = static_cast<int>(Redondo(ancho / 5.0));
+    for (int gen = 0; gen <= ancho; gen += std::max(1, pasoGen)) {
         l.texto({x(gen), kAbajo + 12}, intToText(gen), 12, kGris, Align::Center);
     }
-    l.texto({(kIzquierda + kDerecha) / 2, kAbajo + 28}, "generación", 12, kGris, Align::Center);
+    l.texto({(kIzquierda + kDerecha) / 2, kAbajo + 28}, "generación", 12, kTinta, Align::Center);
+
+    // The probabilities the first generation's matings were drawn with, and a mark at each
+    // generation whose matings were drawn with others, with the new values.
+    const auto probabilidades = [&](const TGeneracion& gen) {
+        return unir({"Pro Cruce ", conv::singleToExactText(gen.ProbCruce, sep), " · Pro Mut ",
+                     conv::singleToExactText(gen.ProbMut, sep)});
+    };
+    l.texto({150, 31}, unir({"Desde la generación 0: ", probabilidades(gens.front())}), 12, kTinta);
+    std::vector<std::string> cambios;
+    for (int gen = 1; gen <= ultima; ++gen) {
+        const TGeneracion& antes = gens[static_cast<std::size_t>(gen - 1)];
+        const TGeneracion& ahora = gens[static_cast<std::size_t>(gen)];
+        if (antes.ProbCruce == ahora.ProbCruce && antes.ProbMut == ahora.ProbMut) {
+            continue;
+        }
+        std::vector<std::string> nuevos;
+        if (antes.ProbCruce != ahora.ProbCruce) {
+            nuevos.push_back(unir({"Pro Cruce ", conv::singleToExactText(ahora.ProbCruce, sep)}));
+        }
+        if (antes.ProbMut != ahora.ProbMut) {
+            nuevos.push_back(unir({"Pro Mut ", conv::singleToExactText(ahora.ProbMut, sep)}));
+        }
+        const std::string nuevo =
+            nuevos.size() == 1 ? nuevos[0] : unir({nuevos[0], " · ", nuevos[1]});
+        const double fila = static_cast<double>(cambios.size() % 3);
+        l.linea({x(gen), kArriba}, {x(gen), kAbajo}, kDiversidad, 1.0);
+        l.texto({x(gen) + 3, kAbajo - 8 - 13 * fila}, nuevo, 11, kTinta);
+        cambios.push_back(unir({"en la generación ", intToText(gen), ", ", nuevo}));
+    }
 
     // The generation on screen.
     if (g >= 0 && g <= ultima) {
@@ -305,26 +351,30 @@ TVista GraficoGeneraciones(const TEvolucion& e, int g, int hasta, char32_t sep) 
     const auto deA = [&](float a, float b) {
         return unir({"de ", real(a, sep), " a ", real(b, sep)});
     };
-    std::string texto = unir({"Evolución de ",
-                              intToText(ultima + 1),
-                              ultima == 0 ? " generación" : " generaciones",
-                              ", de la 0 a la ",
-                              intToText(ultima),
-                              ": el máximo va ",
-                              deA(primera.Maximo, fin.Maximo),
-                              ", el promedio ",
-                              deA(primera.Promedio, fin.Promedio),
-                              ", el mínimo ",
-                              deA(primera.Minimo, fin.Minimo),
-                              " y la diversidad del ",
-                              real(100 * primera.diversidad, sep, 1),
-                              " % al ",
-                              real(100 * fin.diversidad, sep, 1),
-                              " %. El mejor fitness posible es ",
-                              real(mejor, sep),
-                              ". En pantalla, la generación ",
-                              intToText(g),
-                              "."});
+    std::string texto =
+        unir({"Evolución de ",
+              intToText(ultima + 1),
+              ultima == 0 ? " generación" : " generaciones",
+              ", de la 0 a la ",
+              intToText(ultima),
+              ": el máximo va ",
+              deA(primera.Maximo, fin.Maximo),
+              ", el promedio ",
+              deA(primera.Promedio, fin.Promedio),
+              ", el mínimo ",
+              deA(primera.Minimo, fin.Minimo),
+              " y la diversidad del ",
+              real(100 * primera.diversidad, sep, 1),
+              " % al ",
+              real(100 * fin.diversidad, sep, 1),
+              " %. El mejor fitness posible es ",
+              real(mejor, sep),
+              ". Desde la generación 0, ",
+              probabilidades(primera),
+              cambios.empty() ? std::string() : unir({"; cambian ", lista(cambios)}),
+              ". En pantalla, la generación ",
+              intToText(g),
+              "."});
     return {std::move(l).dibujo(), texto};
 }
 
