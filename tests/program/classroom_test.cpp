@@ -305,7 +305,7 @@ TEST_F(Classroom, TheContextMenuRunsEachCommand) {
 
     EXPECT_EQ(choose(7, [&] { driver::rightClick(*ventana, &ventana->Label4); }), kMenuEntries);
     EXPECT_TRUE(practica->isVisible());
-    EXPECT_EQ(practica->Paso.caption(), "Pregunta 1 de 8");
+    EXPECT_EQ(practica->Paso.caption(), "Ejercicio 1 · Pregunta 1 de 8");
 
     EXPECT_EQ(choose(8, [&] { driver::rightClick(*ventana, &ventana->Label3); }), kMenuEntries);
     EXPECT_EQ(driver::clipboardText(*app), copiedFirstPress(conv::utf8(separator())));

@@ -126,6 +126,29 @@ TEST(PracticeQuestions, ProbabilitiesOfOneAskNothing) {
     EXPECT_EQ(q[7].respuesta, "1, 2, 3, 4, 5, 6");
 }
 
+// Above 1 the draws are taken, as a press takes them, but the answers are certain: the window
+// says why, asks nothing, and the draws leave the practice's source where a press leaves it.
+TEST(PracticeQuestions, ProbabilitiesAboveOneTakeTheirDrawsAndAskNothing) {
+    TPractica practica;
+    practica.Nuevo(2.0f, 2.0f, kComa);
+    const std::vector<TPregunta>& q = practica.preguntas();
+    ASSERT_EQ(q.size(), 8u);
+    ASSERT_TRUE(practica.pulsacion().tiradaCruce.conAzar);
+    EXPECT_FALSE(q[3].pregunta);
+    EXPECT_EQ(q[3].respuesta, "sí");
+    EXPECT_TRUE(contains(q[3].enunciado, "Pro Cruce es 2, más de 1: el azar ")) << q[3].enunciado;
+    EXPECT_TRUE(contains(q[3].enunciado, "se cruzan seguro")) << q[3].enunciado;
+    EXPECT_FALSE(q[6].pregunta);
+    EXPECT_FALSE(q[7].pregunta);
+    EXPECT_EQ(q[7].respuesta, "1, 2, 3, 4, 5, 6");
+    EXPECT_TRUE(contains(q[7].enunciado, "se tiran igual")) << q[7].enunciado;
+    // A press with the same probabilities from the same state draws as the practice did.
+    Grabacion g;
+    const TPulsacion p = g.press(2.0f, 2.0f);
+    EXPECT_EQ(p.tiradaCruce.azar, practica.pulsacion().tiradaCruce.azar);
+    EXPECT_EQ(p.semillaTrasPoblacion, practica.pulsacion().semillaTrasPoblacion);
+}
+
 TEST(PracticeQuestions, AFitnessSumOfZeroLeavesEveryThrowOnTheFirst) {
     Grabacion g;
     const TPulsacion p = g.press(0.6f, 0.0f, [](TMotor& m) {
@@ -182,8 +205,10 @@ TEST(PracticeAnswers, AreReadInTheirQuestionsForm) {
     }
 }
 
-// A slice's region holds the point at the middle of its own angle, inside the rim.
-TEST(PracticeRegions, EachSliceHoldsItsOwnAngleAndAFitnessZeroIndividualHasNone) {
+// A slice's region holds the point at the middle of its own angle, inside the rim; a
+// fitness-zero individual has no slice. Every individual, thin slice or none, has a row of the
+// table to choose it by, a finger's width tall.
+TEST(PracticeRegions, EachSliceHoldsItsOwnAngleAndEveryIndividualHasARow) {
     Grabacion g;
     for (int i = 0; i < 4; ++i) {
         g.press(0.6f, 0.0f);
@@ -192,9 +217,20 @@ TEST(PracticeRegions, EachSliceHoldsItsOwnAngleAndAFitnessZeroIndividualHasNone)
     const win::Drawing wheel = DibujoSinRespuesta(p, 3, kComa, 0, {});
     for (const Tramo& t : Tramos(p)) {
         const std::string name = NombreDeTramo(t.individuo);
-        const bool has = std::any_of(wheel.regions.begin(), wheel.regions.end(),
-                                     [&](const win::Region& r) { return r.name == name; });
+        const bool has =
+            std::any_of(wheel.regions.begin(), wheel.regions.end(), [&](const win::Region& r) {
+                return r.name == name && r.area.kind == win::Shape::Kind::Sector;
+            });
         EXPECT_EQ(has, t.existe()) << name;
+        const auto row =
+            std::find_if(wheel.regions.begin(), wheel.regions.end(), [&](const win::Region& r) {
+                return r.name == name && r.area.kind == win::Shape::Kind::Rectangle;
+            });
+        ASSERT_NE(row, wheel.regions.end()) << name;
+        EXPECT_GE(row->area.points[1].y - row->area.points[0].y, 24.0) << name;
+        EXPECT_EQ(win::regionAt(wheel, {(row->area.points[0].x + row->area.points[1].x) / 2,
+                                        (row->area.points[0].y + row->area.points[1].y) / 2}),
+                  name);
         if (t.existe()) {
             for (const double r : {5.0, kRadioRuleta - 2}) {
                 EXPECT_EQ(win::regionAt(wheel, EnRueda(t.inicio + t.ancho / 2, r)), name);
@@ -253,7 +289,8 @@ TEST(PracticeExercise, AWrongAnswerIsCorrectedAndABadFormIsNotCounted) {
     EXPECT_EQ(practica.puntos(), "Aciertos: 1 de 3");
 }
 
-// A slice answers at once; a child's bit toggles in the draft, which gives the whole answer.
+// A slice is chosen and marked in the draft, not checked; a child's bit toggles in the draft,
+// which gives the whole answer; a typed number marks its slice too.
 TEST(PracticeExercise, APressOnThePictureAnswersAsTheTypedAnswerWould) {
     TPractica practica;
     practica.Nuevo(0.6f, 0.1f, kComa);
@@ -263,7 +300,12 @@ TEST(PracticeExercise, APressOnThePictureAnswersAsTheTypedAnswerWould) {
     const auto slice = practica.Pulsar("individuo 1");
     ASSERT_TRUE(slice);
     EXPECT_EQ(slice->texto, "1");
-    EXPECT_TRUE(slice->responde);
+    EXPECT_EQ(practica.borrador().elegido, 1);
+    EXPECT_FALSE(practica.respondida());
+    practica.Escrito("7");
+    EXPECT_EQ(practica.borrador().elegido, 7);
+    practica.Escrito("once");
+    EXPECT_EQ(practica.borrador().elegido, 0);
     for (int i = 0; i < 4; ++i) {
         practica.Solucion();
         practica.Siguiente();
@@ -273,7 +315,6 @@ TEST(PracticeExercise, APressOnThePictureAnswersAsTheTypedAnswerWould) {
     const auto draft = practica.Pulsar(NombreBitDeHijo(2, 6));
     ASSERT_TRUE(draft);
     EXPECT_EQ(draft->texto, "100000 000001");
-    EXPECT_FALSE(draft->responde);
     EXPECT_EQ(practica.Pulsar(NombreBitDeHijo(1, 1))->texto, "000000 000001");
 }
 

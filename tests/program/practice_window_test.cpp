@@ -52,7 +52,7 @@ TEST_F(Practice, F5OpensTheFirstExerciseAtItsFirstQuestion) {
     open();
     ASSERT_TRUE(practica->isVisible());
     EXPECT_EQ(practica->caption(), "Práctica");
-    EXPECT_EQ(practica->Paso.caption(), "Pregunta 1 de 8");
+    EXPECT_EQ(practica->Paso.caption(), "Ejercicio 1 · Pregunta 1 de 8");
     EXPECT_EQ(practica->Pregunta.caption(),
               "¿Cuál es el fitness del individuo 1? Su cromosoma es 110110, y su fitness es el "
               "cuadrado de su valor.");
@@ -83,7 +83,8 @@ TEST_F(Practice, AWholeExerciseAnsweredRightScoresAll) {
         if (i + 1 < right.size()) {
             driver::pressKey(*practica, driver::Key::Enter);
             driver::processMessages(*app);
-            EXPECT_EQ(practica->Paso.caption(), "Pregunta " + std::to_string(i + 2) + " de 8");
+            EXPECT_EQ(practica->Paso.caption(),
+                      "Ejercicio 1 · Pregunta " + std::to_string(i + 2) + " de 8");
             EXPECT_EQ(steps::differsFromWhole(*app, practica->Dibujo), "") << i + 1;
         }
     }
@@ -98,12 +99,14 @@ TEST_F(Practice, AWholeExerciseAnsweredRightScoresAll) {
 TEST_F(Practice, AWrongAnswerIsCorrectedAndTheNextQuestionStandsOnTheRightState) {
     open();
     answer("cuarenta");
-    EXPECT_TRUE(startsWith(correction(), "No se cuenta: La respuesta es un número entero"))
+    EXPECT_TRUE(
+        startsWith(correction(), "No se cuenta: la respuesta es un número entero de 0 a 3969"))
         << correction();
     EXPECT_EQ(practica->Puntos.caption(), "Aciertos: 0 de 0");
     practica->Siguiente.click();
     driver::processMessages(*app);
-    EXPECT_EQ(practica->Paso.caption(), "Pregunta 1 de 8") << "not before it is answered";
+    EXPECT_EQ(practica->Paso.caption(), "Ejercicio 1 · Pregunta 1 de 8")
+        << "not before it is answered";
 
     answer("2900");
     EXPECT_TRUE(startsWith(correction(), "No: la respuesta es «2916».")) << correction();
@@ -116,14 +119,15 @@ TEST_F(Practice, AWrongAnswerIsCorrectedAndTheNextQuestionStandsOnTheRightState)
     answer("3");  // the first throw falls on individual 1
     EXPECT_TRUE(startsWith(correction(), "No: la respuesta es «1».")) << correction();
     driver::clickWithMouse(*practica, practica->Solucion);
-    EXPECT_EQ(practica->Paso.caption(), "Pregunta 2 de 8") << "already answered";
+    EXPECT_EQ(practica->Paso.caption(), "Ejercicio 1 · Pregunta 2 de 8") << "already answered";
     driver::clickWithMouse(*practica, practica->Siguiente);
     driver::clickWithMouse(*practica, practica->Solucion);
     EXPECT_TRUE(startsWith(correction(), "La solución es «6».")) << correction();
     EXPECT_EQ(practica->Puntos.caption(), "Aciertos: 0 de 3");
 }
 
-// A slice, a gap and a child's bit answer as typing their answer would, at every zoom.
+// A slice, a gap and a child's bit give the answer as typing it would, at every zoom; a slice
+// is chosen and marked, and Enter checks it.
 TEST_F(Practice, APressOnThePictureAnswersAtOneHundredPercentAndZoomed) {
     open();
     for (const bool zoomed : {false, true}) {
@@ -141,8 +145,12 @@ TEST_F(Practice, APressOnThePictureAnswersAtOneHundredPercentAndZoomed) {
         driver::clickWithMouse(*practica, practica->Siguiente);
         const std::string& individual = practica->practica().pregunta().respuesta;
         clickRegion(NombreDeTramo(std::stoi(individual)));
-        EXPECT_TRUE(startsWith(correction(), "Correcto: ")) << correction();
+        EXPECT_EQ(correction(), "") << "a slice only chooses";
         EXPECT_EQ(practica->Respuesta.text(), individual);
+        EXPECT_EQ(practica->practica().borrador().elegido, std::stoi(individual));
+        driver::pressKey(*practica, driver::Key::Enter);
+        driver::processMessages(*app);
+        EXPECT_TRUE(startsWith(correction(), "Correcto: ")) << correction();
         for (int i = 0; i < 3; ++i) {
             driver::clickWithMouse(*practica, practica->Siguiente);
             driver::clickWithMouse(*practica, practica->Solucion);
@@ -167,8 +175,13 @@ TEST_F(Practice, AGapPlacesTheCut) {
     }
     ASSERT_EQ(practica->practica().pregunta().forma, Forma::Sitio);
     clickRegion("corte 2");
-    EXPECT_TRUE(startsWith(correction(), "No: la respuesta es «4».")) << correction();
     EXPECT_EQ(practica->Respuesta.text(), "2");
+    EXPECT_EQ(correction(), "") << "a gap only chooses";
+    const auto& shapes = practica->Dibujo.drawing().shapes;
+    EXPECT_TRUE(std::any_of(shapes.begin(), shapes.end(),
+                            [](const win::Shape& s) { return s.text == "¿tras el bit 2?"; }));
+    driver::clickWithMouse(*practica, practica->Comprobar);
+    EXPECT_TRUE(startsWith(correction(), "No: la respuesta es «4».")) << correction();
 }
 
 // "Otro ejercicio" and its keys go through the series in order; a box that does not convert

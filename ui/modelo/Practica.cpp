@@ -112,6 +112,17 @@ std::string TPractica::resumen() const {
     return texto + " «Otro ejercicio» da el siguiente.";
 }
 
+void TPractica::Escrito(std::string_view texto) {
+    if (!empezada() || respondida()) {
+        return;
+    }
+    const Forma forma = pregunta().forma;
+    if (forma == Forma::Individuo || forma == Forma::Sitio) {
+        const auto leida = Interpretar(forma, texto, pulsacion().NumInd, pulsacion().LongCad);
+        borrador_.elegido = leida ? std::stoi(*leida) : 0;
+    }
+}
+
 std::optional<TPractica::Pulsado> TPractica::Pulsar(std::string_view region) {
     if (!empezada() || respondida() || region.empty()) {
         return std::nullopt;
@@ -127,12 +138,14 @@ std::optional<TPractica::Pulsado> TPractica::Pulsar(std::string_view region) {
     switch (pregunta().forma) {
         case Forma::Individuo:
             if (const auto i = numeroTras(kRegionTramo)) {
-                return Pulsado{intToText(*i), true};
+                borrador_.elegido = *i;
+                return Pulsado{intToText(*i)};
             }
             break;
         case Forma::Sitio:
             if (const auto s = numeroTras(kRegionCorte)) {
-                return Pulsado{intToText(*s), true};
+                borrador_.elegido = *s;
+                return Pulsado{intToText(*s)};
             }
             break;
         case Forma::Hijos:
@@ -142,8 +155,7 @@ std::optional<TPractica::Pulsado> TPractica::Pulsar(std::string_view region) {
                         auto& bit = (hijo == 1 ? borrador_.hijo1 : borrador_.hijo2).Cromosoma[k];
                         bit = bit != 0 ? 0 : 1;
                         return Pulsado{unir({cromosoma(borrador_.hijo1, longCad), " ",
-                                             cromosoma(borrador_.hijo2, longCad)}),
-                                       false};
+                                             cromosoma(borrador_.hijo2, longCad)})};
                     }
                 }
             }
@@ -158,7 +170,7 @@ std::optional<TPractica::Pulsado> TPractica::Pulsar(std::string_view region) {
                     marcados.push_back(*k);
                     std::sort(marcados.begin(), marcados.end());
                 }
-                return Pulsado{ListaDeBits(marcados), false};
+                return Pulsado{ListaDeBits(marcados)};
             }
             break;
         default:

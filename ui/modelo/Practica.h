@@ -55,13 +55,15 @@ class TPractica {
     // What the student has put into the picture: the children's bits, the bits marked to change.
     const TBorrador& borrador() const { return borrador_; }
     // A press on the picture's region: the answer it gives, typed as the box takes it, or none
-    // where the region answers nothing of the current question. A slice or a gap answers at
-    // once; a bit toggles in the draft, whose whole answer is given.
+    // where the region answers nothing of the current question. A slice or a gap is chosen and
+    // marked in the draft; a bit toggles in it, whose whole answer is given. Nothing is checked
+    // until the answer is.
     struct Pulsado {
         std::string texto;
-        bool responde = false;  // checked at once, not only written in the box
     };
     std::optional<Pulsado> Pulsar(std::string_view region);
+    // The answer as the student types it: the slice or gap it names marked in the draft.
+    void Escrito(std::string_view texto);
 
   private:
     TMotor motor_;  // the practice's own engine and source

@@ -59,7 +59,8 @@ TPregunta tiro(const TPulsacion& p, int cual, char32_t sep) {
     q.enunciado =
         unir({titulo, ": azar = ", azar, ", y azar × Suma Fitness = ", azar, " × ",
               real(p.SumaFitness, sep), exacto ? " = " : " ≈ ", objetivo,
-              ". ¿Qué individuo elige? Escriba su número o pulse su tramo en la ruleta."});
+              ". ¿Qué individuo elige? Escriba su número, o pulse su tramo en la ruleta o su "
+              "fila en la tabla."});
     const std::string extremos = Extremos(tramo, sep, d);
     q.razon = unir(
         {objetivo, " cae en el tramo del individuo ", individuo, " (", extremos, "): ", padre});
@@ -77,6 +78,16 @@ TPregunta seCruzan(const TPulsacion& p, char32_t sep) {
         q.pregunta = false;
         q.enunciado = unir({"¿Se cruzan? Pro Cruce es ", real(pc, sep),
                             ": se cruzan sin tirar azar, así que no hay nada que decidir."});
+        q.razon = q.enunciado;
+        return q;
+    }
+    // Above 1 the draw is still taken, as a press takes it, but no draw can pass it.
+    if (pc >= 1) {
+        q.pregunta = false;
+        q.enunciado =
+            unir({"¿Se cruzan? Pro Cruce es ", real(pc, sep), ", más de 1: el azar ",
+                  real(t.azar, sep), " se tira igual, pero ningún azar pasa de ", real(pc, sep),
+                  ", así que se cruzan seguro y no hay nada que decidir."});
         q.razon = q.enunciado;
         return q;
     }
@@ -167,6 +178,15 @@ TPregunta mutacion(const TPulsacion& p, int hijo, char32_t sep) {
         q.pregunta = false;
         q.enunciado = unir(
             {titulo, ": Pro Mut es ", proMut, ", así que todos los bits cambian sin tirar azar."});
+        q.razon = q.enunciado;
+        return q;
+    }
+    // Above 1 each bit's draw is still taken, but none can pass it.
+    if (pm >= 1) {
+        q.pregunta = false;
+        q.enunciado = unir({titulo, ": Pro Mut es ", proMut, ", más de 1: los azares de los bits (",
+                            azares, ") se tiran igual, pero ninguno pasa de ", proMut,
+                            ", así que todos los bits cambian y no hay nada que decidir."});
         q.razon = q.enunciado;
         return q;
     }

@@ -94,6 +94,11 @@ std::vector<std::string> palabras(const std::string& s) {
 
 }  // namespace
 
+std::int32_t MayorFitness(int longCad) {
+    const std::int32_t todos = (std::int32_t{1} << std::clamp(longCad, 0, 15)) - 1;
+    return todos * todos;
+}
+
 // An answer of bits as it is written: "2, 5", or "ninguno".
 std::string ListaDeBits(const std::vector<int>& bits) {
     std::string texto;
@@ -107,8 +112,8 @@ std::optional<std::string> Interpretar(Forma forma, std::string_view texto, int 
                                        int longCad) {
     const std::string s = llano(texto);
     switch (forma) {
-        case Forma::Numero:
-            if (const auto n = NumeroEntre(s, 0, 999999999)) {
+        case Forma::Numero:  // a fitness: from 0 to the best the chromosome's length allows
+            if (const auto n = NumeroEntre(s, 0, MayorFitness(longCad))) {
                 return intToText(*n);
             }
             return std::nullopt;
@@ -172,22 +177,23 @@ std::optional<std::string> Interpretar(Forma forma, std::string_view texto, int 
 std::string ComoSeResponde(Forma forma, int numInd, int longCad) {
     switch (forma) {
         case Forma::Numero:
-            return "La respuesta es un número entero, como 25.";
+            return unir({"la respuesta es un número entero de 0 a ",
+                         intToText(MayorFitness(longCad)), ", como 25."});
         case Forma::Individuo:
             return unir(
-                {"La respuesta es el número de un individuo, de 1 a ", intToText(numInd), "."});
+                {"la respuesta es el número de un individuo, de 1 a ", intToText(numInd), "."});
         case Forma::Sitio:
-            return unir({"La respuesta es el número del bit tras el que cae el corte, de 1 a ",
+            return unir({"la respuesta es el número del bit tras el que cae el corte, de 1 a ",
                          intToText(longCad - 1), "."});
         case Forma::SiNo:
-            return "La respuesta es «sí» o «no».";
+            return "la respuesta es «sí» o «no».";
         case Forma::Hijos:
-            return unir({"La respuesta son los dos hijos, ", intToText(longCad),
+            return unir({"la respuesta son los dos hijos, ", intToText(longCad),
                          " bits cada uno, separados por un espacio: por ejemplo, ",
                          std::string(static_cast<std::size_t>(longCad), '1'), " ",
                          std::string(static_cast<std::size_t>(longCad), '0'), "."});
         case Forma::Bits:
-            return unir({"La respuesta son los números de los bits que cambian, de 1 a ",
+            return unir({"la respuesta son los números de los bits que cambian, de 1 a ",
                          intToText(longCad), ", como «2, 5», o «ninguno»."});
     }
     return {};

@@ -50,7 +50,7 @@ constexpr std::array kControls{
     en(kEjercicio, etiqueta("Etiqueta_mut", 130, 12, 37, 13, "Pro Mut")),
     en(kEjercicio, decimal(caja("Prac_mut", 174, 8, 56, 21, "", 5, "Pro Mut"))),
     en(kEjercicio, boton("Otro", 242, 6, 100, "Otro ejercicio", 6)),
-    en(kPaso, etiqueta("Paso", 356, 8, 200, 20, "", kGrande)),
+    en(kPaso, etiqueta("Paso", 356, 8, 300, 20, "", kGrande)),
     en(kCorreccion, etiqueta("Puntos", kXColumna, 420, 200, 20, "", kGrande)),
     en(kDibujo, lienzo("Dibujo", 8, 36, kTamDibujo, "Dibujo de la pregunta")),
     en(kPregunta, envuelta("Pregunta", 36, 118, kGrande)),
@@ -80,6 +80,7 @@ TVentanaPractica::TVentanaPractica(win::Application& app, IOrdenes& ordenes)
     Siguiente.setOnClick([this] { SiguienteClick(); });
     Cerrar.setOnClick([this] { CerrarClick(); });
     Dibujo.setOnPress([this](win::PointF, const std::string& region) { DibujoPress(region); });
+    Respuesta.setOnChange([this] { RespuestaChange(); });
     setContextMenu(MenuDeVentana(*this,
                                  {{"Otro ejercicio", teclaOtro(), [this] { OtroClick(); }},
                                   {"Ver la solución", {}, [this] { SolucionClick(); }}},
@@ -131,7 +132,8 @@ void TVentanaPractica::Mostrar() {
     const TPregunta& q = practica_.pregunta();
     const TPulsacion& p = practica_.pulsacion();
     const char32_t sep = application().decimalSeparator();
-    Paso.setCaption(unir({"Pregunta ", conv::intToText(practica_.actual() + 1), " de ",
+    Paso.setCaption(unir({"Ejercicio ", conv::intToText(practica_.ejercicio()), " · Pregunta ",
+                          conv::intToText(practica_.actual() + 1), " de ",
                           conv::intToText(static_cast<int>(practica_.preguntas().size()))}));
     Pregunta.setCaption(q.enunciado);
     std::string correccion = practica_.correccion();
@@ -187,17 +189,19 @@ void TVentanaPractica::CerrarClick() {
     close();
 }
 
-// A slice or a gap answers as its number typed would; a bit toggles in the draft, which the
-// box then holds whole.
+// A slice or a gap is chosen as its number typed would be, and marked; a bit toggles in the
+// draft, which the box then holds whole. Comprobar or Enter checks.
 void TVentanaPractica::DibujoPress(const std::string& region) {
     const auto pulsado = practica_.Pulsar(region);
     if (!pulsado) {
         return;
     }
     Respuesta.setText(pulsado->texto);
-    if (pulsado->responde) {
-        ComprobarClick();
-    } else {
-        Mostrar();
-    }
+    Mostrar();
+}
+
+// What the student types marks the slice or gap it names in the picture.
+void TVentanaPractica::RespuestaChange() {
+    practica_.Escrito(Respuesta.text());
+    Mostrar();
 }

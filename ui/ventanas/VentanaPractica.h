@@ -31,6 +31,7 @@ class TVentanaPractica : public win::Form {
     void SiguienteClick();
     void CerrarClick();
     void DibujoPress(const std::string& region);
+    void RespuestaChange();
 
     // Shows the window, the answer box focused; the first exercise made when none is.
     void Abrir();

@@ -21,6 +21,8 @@ using win::PointF;
 constexpr double kXColumna = 300;
 // The tables of individuals: the first row's height and the distance between two rows.
 constexpr double kAltoFila = 22;
+// Behind the row of the individual chosen in the wheel's table.
+constexpr win::Color kFondoElegido = win::Color::rgb(255, 236, 153);
 // The largest spacing of a row of bits where a stage shows two rows, and four.
 constexpr double kSeparacionDosFilas = 48;
 constexpr double kSeparacionCuatroFilas = 34;
@@ -95,19 +97,34 @@ std::string sinTramo(const std::vector<int>& individuos) {
     return frase;
 }
 
-TEtapa laRuleta(const TPulsacion& p, char32_t sep) {
-    constexpr double kXMuestra = 308, kXNumero = 342, kXParte = 470, kYPrimera = 55;
+// Asked about a throw (borrador given), each row of the table is a target a finger's width
+// tall for its individual, as its slice is, however thin the slice: the one chosen is marked
+// in both.
+TEtapa laRuleta(const TPulsacion& p, char32_t sep, const TBorrador* borrador = nullptr) {
+    constexpr double kXMuestra = 308, kXNumero = 342, kXParte = 470, kYPrimera = 47;
+    constexpr double kAltoFilaRuleta = 24, kXFila = 294;
     Lienzo l("La ruleta");
-    DibujarRuleta(l, p, 0);
+    const int elegido = borrador != nullptr ? borrador->elegido : 0;
+    DibujarRuleta(l, p, p.SumaFitness > 0.0f ? elegido : 0);
     l.texto({kXNumero, kYPrimera - 21}, "Ind.", 12, kGris, Align::Right);
     l.texto({kXParte, kYPrimera - 21}, "Parte", 12, kGris, Align::Right);
     for (int i = 1; i <= p.NumInd; ++i) {
-        const double y = kYPrimera + (i - 1) * kAltoFila;
+        const double y = kYPrimera + (i - 1) * kAltoFilaRuleta;
         const double parte =
             p.SumaFitness > 0.0f ? 100.0 * p.Poblacion[i].Fitness / p.SumaFitness : 0.0;
+        if (i == elegido) {
+            l.caja({kXFila, y - kAltoFilaRuleta / 2 + 1},
+                   {kTamDibujo.width - 4.0, y + kAltoFilaRuleta / 2 - 1}, kFondoElegido, kTinta,
+                   2.0);
+        }
         l.muestra({kXMuestra, y}, i);
         l.texto({kXNumero, y}, intToText(i), 14, kTinta, Align::Right, true);
         l.texto({kXParte, y}, unir({real(parte, sep, 1), " %"}), 14, kTinta, Align::Right);
+        if (borrador != nullptr) {
+            l.region(NombreDeTramo(i),
+                     win::Shape::rectangle({kXFila, y - kAltoFilaRuleta / 2},
+                                           {kTamDibujo.width - 4.0, y + kAltoFilaRuleta / 2}, {}));
+        }
     }
     if (!(p.SumaFitness > 0.0f)) {
         return {"La ruleta",
@@ -221,7 +238,7 @@ TEtapa seCruzan(const TPulsacion& p, char32_t sep, bool respondida = true) {
 }
 
 // Unanswered, the parents without the cut, each gap between their bits a region.
-TEtapa elSitio(const TPulsacion& p, bool respondida = true) {
+TEtapa elSitio(const TPulsacion& p, bool respondida = true, int elegido = 0) {
     constexpr double kYPadre1 = 100, kYPadre2 = 180;
     constexpr PointF kCuenta{310, 250};
     Lienzo l("El sitio");
@@ -229,6 +246,12 @@ TEtapa elSitio(const TPulsacion& p, bool respondida = true) {
     DibujarPadre(l, p, 1, kYPadre1, fila);
     DibujarPadre(l, p, 2, kYPadre2, fila);
     if (!respondida) {
+        if (elegido >= 1 && elegido < p.LongCad) {  // the gap chosen, not yet checked
+            const double x = fila.xCorte(elegido);
+            l.linea({x, kYPadre1 - 38}, {x, kYPadre2 + 35}, kTinta, 3.0);
+            l.texto({x, kYPadre1 - 47}, unir({"¿tras el bit ", intToText(elegido), "?"}), 13,
+                    kTinta, Align::Center, true);
+        }
         RegionesDeCorte(l, p.LongCad, fila, kYPadre1 - 38, kYPadre2 + 35);
         return {"El sitio", "", std::move(l).dibujo()};
     }
@@ -395,11 +418,11 @@ win::Drawing DibujoSinRespuesta(const TPulsacion& p, int numero, char32_t sep, i
             return poblacion(p, sep, individuo).dibujo;
         case 3:
         case 4:
-            return laRuleta(p, sep).dibujo;
+            return laRuleta(p, sep, &borrador).dibujo;
         case 5:
             return seCruzan(p, sep, false).dibujo;
         case 6:
-            return elSitio(p, false).dibujo;
+            return elSitio(p, false, borrador.elegido).dibujo;
         case 7:
             return losHijos(p, &borrador).dibujo;
         case 8:
