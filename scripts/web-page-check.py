@@ -158,42 +158,49 @@ def generations_window(browser, picture):
 
 
 def practice_window(browser, question_picture, feedback_picture):
-    """Práctica: F5 opens the first exercise; typed answers and a tap on the wheel are checked."""
+    """Práctica: F5 opens the first exercise; a typed answer is checked; a tap on the wheel
+    chooses, and Enter checks it."""
     def caption(browser, name):
         return browser.run(f"return document.getElementById('VentanaPractica-{name}').textContent;")
 
     browser.click("#Todo_boton")
     browser.press("F5")
     browser.wait_for("return document.getElementById('VentanaPractica').style.display !== 'none';")
-    check(caption(browser, "Paso") == "Pregunta 1 de 8", "F5 opens Práctica at its first question")
+    check(caption(browser, "Paso") == "Ejercicio 1 · Pregunta 1 de 8",
+          "F5 opens Práctica at its first question")
     browser.type_into("#VentanaPractica-Respuesta", "2916")
     browser.press("Enter")
     browser.wait_for("return document.getElementById('VentanaPractica-Correccion').textContent.startsWith('Correcto');")
     check(True, "the fitness typed and checked with Enter")
     browser.press("Enter")
-    browser.wait_for("return document.getElementById('VentanaPractica-Paso').textContent === 'Pregunta 2 de 8';")
+    browser.wait_for("return document.getElementById('VentanaPractica-Paso').textContent === "
+                     "'Ejercicio 1 · Pregunta 2 de 8';")
     if question_picture:
         had = browser.run("const f = document.activeElement; f.blur(); return f;")
         browser.screenshot(question_picture, "#VentanaPractica")
         browser.run("arguments[0].focus();", had)
-    # The slice of individual 6, a finger's tap at the middle of its angle: the first throw
-    # falls on individual 1, so it is corrected.
+    # The slice of individual 6, a finger's tap at the middle of its angle: it chooses; Enter
+    # checks it, and as the first throw falls on individual 1, it is corrected.
     scale = browser.run("const c = document.querySelector('#VentanaPractica canvas');"
                         "return c.getBoundingClientRect().width / 480;")
     angle = math.radians(292)  # the middle of individual 6's slice, clockwise from the top
     x, y = 150 + 60 * math.sin(angle), 150 - 60 * math.cos(angle)
     browser.click_at("#VentanaPractica canvas", x * scale, y * scale, pointer="touch")
+    browser.wait_for("return document.getElementById('VentanaPractica-Respuesta').value === '6';")
+    check(caption(browser, "Correccion") == "", "a tap on a slice chooses it without checking")
+    browser.press("Enter")
     correction = browser.wait_for("const t = document.getElementById('VentanaPractica-Correccion').textContent;"
                                   "return t.startsWith('No') && t;")
     check(correction.startswith("No: la respuesta es «1».") and
           browser.run("return document.getElementById('VentanaPractica-Respuesta').value;") == "6",
-          "a tap on a slice answers the throw: " + correction)
+          "Enter checks the chosen slice: " + correction)
     if feedback_picture:
         had = browser.run("const f = document.activeElement; f.blur(); return f;")
         browser.screenshot(feedback_picture, "#VentanaPractica")
         browser.run("arguments[0].focus();", had)
     browser.press("Control", "o")
-    browser.wait_for("return document.getElementById('VentanaPractica-Paso').textContent === 'Pregunta 1 de 8';")
+    browser.wait_for("return document.getElementById('VentanaPractica-Paso').textContent === "
+                     "'Ejercicio 2 · Pregunta 1 de 8';")
     check("individuo 2" in caption(browser, "Pregunta"), "Ctrl+O gives the second exercise")
     browser.press("Escape")
     browser.wait_for("return document.getElementById('VentanaPractica').style.display === 'none';")
