@@ -29,6 +29,15 @@ std::vector<std::string> lines(const std::string& text) {
     return out;
 }
 
+// The first press after launch carried on that many generations with these probabilities.
+void carriedOn(TEvolucion& e, int generations, float cruce, float mutacion) {
+    Grabacion g;
+    e.Empezar(g.press(0.6f, 0.0f));
+    for (int k = 0; k < generations; ++k) {
+        e.Siguiente(cruce, mutacion);
+    }
+}
+
 TEST(Generations, GenerationZeroIsThePressAndItsFirstMatingThePresssOwn) {
     Grabacion g;
     const TPulsacion p = g.press(0.6f, 0.0f);
@@ -97,13 +106,9 @@ TEST(Generations, TheMatingsShownAreDrawnAtOnceAndMakeTheNextGeneration) {
 // A child's bit marked as mutated is exactly one that differs from what the crossover alone
 // gives it: its own parent's bit up to the site, the other's after it.
 TEST(Generations, TheMutatedBitsAreThoseThatDifferFromTheCrossedParents) {
-    Grabacion g;
     TEvolucion e;
-    e.Empezar(g.press(0.6f, 0.0f));
+    carriedOn(e, 8, 0.7f, 0.2f);
     int mutated = 0;
-    for (int k = 0; k < 8; ++k) {
-        e.Siguiente(0.7f, 0.2f);
-    }
     for (const TGeneracion& gen : e.generaciones()) {
         for (const TCruceGeneracion& c : gen.cruces) {
             const int site = c.cruzan ? c.sitio : 6;
@@ -124,12 +129,8 @@ TEST(Generations, TheMutatedBitsAreThoseThatDifferFromTheCrossedParents) {
 // The mean is the integer fitnesses' sum over ten in double: one decimal at most, never a
 // single's noise, in every generation of a long run.
 TEST(Generations, MeansAreExactDecimals) {
-    Grabacion g;
     TEvolucion e;
-    e.Empezar(g.press(0.6f, 0.0f));
-    for (int k = 0; k < 60; ++k) {
-        e.Siguiente(0.6f, 0.03f);
-    }
+    carriedOn(e, 60, 0.6f, 0.03f);
     const std::regex oneDecimal("-?[0-9]+(\\.[0-9])?");
     for (const TGeneracion& gen : e.generaciones()) {
         double sum = 0;
@@ -157,12 +158,8 @@ TEST(Generations, MeansAreExactDecimals) {
 
 // Each of the five matings chooses two parents: ten choices in all, each counted where it fell.
 TEST(Generations, TheChosenCountsAddUpToThePopulation) {
-    Grabacion g;
     TEvolucion e;
-    e.Empezar(g.press(0.6f, 0.0f));
-    for (int k = 0; k < 6; ++k) {
-        e.Siguiente(0.7f, 0.05f);
-    }
+    carriedOn(e, 6, 0.7f, 0.05f);
     for (std::size_t k = 0; k < e.generaciones().size(); ++k) {
         const TGeneracion& gen = e.generaciones()[k];
         ASSERT_EQ(gen.cruces.size(), 5u);
@@ -213,10 +210,8 @@ TEST(Generations, StartingAgainGivesTheSameGenerations) {
 // figures and its sum, mean and largest, the five matings that make generation 1 with the
 // press's probabilities, and the history of both generations.
 TEST(Generations, TheCopiedBlocksOfGenerationZero) {
-    Grabacion g;
     TEvolucion e;
-    e.Empezar(g.press(0.6f, 0.0f));
-    e.Siguiente(0.6f, 0.0f);
+    carriedOn(e, 1, 0.6f, 0.0f);
     const std::vector<std::string> copied = lines(TextoGeneraciones(e, 0, 50, U','));
     ASSERT_EQ(copied.size(), 2u + 1 + 10 + 3 + 1 + 1 + 5 + 1 + 1 + 2);
     EXPECT_EQ(copied[0], "Pulsación 1, generación 0 de 50");
@@ -238,9 +233,8 @@ TEST(Generations, TheCopiedBlocksOfGenerationZero) {
 
 // An uncrossed mating leaves its site empty; a mutated child lists its changed bits' positions.
 TEST(Generations, TheCopiedMatingsSayWhatTheScreenSays) {
-    Grabacion g;
     TEvolucion e;
-    e.Empezar(g.press(0.6f, 0.0f));
+    carriedOn(e, 0, 0.6f, 0.0f);
     e.Proponer(0.0f, 0.5f);
     const std::vector<std::string> copied = lines(TextoGeneraciones(e, 0, 50, U'.'));
     const TGeneracion& gen = e.generaciones()[0];

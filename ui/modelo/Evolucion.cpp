@@ -27,6 +27,22 @@ double PromedioExacto(const TGeneracion& generacion, int numInd) {
     return suma / numInd;
 }
 
+namespace {
+
+// The engine's population and statistics as a press or a generation left them, its source at
+// that state.
+template <typename Estado>
+void cargar(TMotor& motor, const Estado& estado, std::uint32_t semilla) {
+    motor.Poblacion = estado.Poblacion;
+    motor.Maximo = estado.Maximo;
+    motor.Promedio = estado.Promedio;
+    motor.Minimo = estado.Minimo;
+    motor.SumaFitness = estado.SumaFitness;
+    motor.Azar.Semilla = semilla;
+}
+
+}  // namespace
+
 TEvolucion::TEvolucion() {
     motor_.MostrarEn(this);
 }
@@ -43,12 +59,7 @@ void TEvolucion::Reiniciar(float cruce, float mutacion) {
     }
     motor_.NumInd = pulsacion_.NumInd;
     motor_.LongCad = pulsacion_.LongCad;
-    motor_.Poblacion = pulsacion_.Poblacion;
-    motor_.Maximo = pulsacion_.Maximo;
-    motor_.Promedio = pulsacion_.Promedio;
-    motor_.Minimo = pulsacion_.Minimo;
-    motor_.SumaFitness = pulsacion_.SumaFitness;
-    motor_.Azar.Semilla = pulsacion_.semillaTrasPoblacion;
+    cargar(motor_, pulsacion_, pulsacion_.semillaTrasPoblacion);
     generaciones_.push_back(actual());
     Cruzar(cruce, mutacion);
 }
@@ -67,12 +78,7 @@ TGeneracion TEvolucion::actual() const {
 
 void TEvolucion::Cruzar(float cruce, float mutacion) {
     TGeneracion& ultima = generaciones_.back();
-    motor_.Poblacion = ultima.Poblacion;
-    motor_.Maximo = ultima.Maximo;
-    motor_.Promedio = ultima.Promedio;
-    motor_.Minimo = ultima.Minimo;
-    motor_.SumaFitness = ultima.SumaFitness;
-    motor_.Azar.Semilla = ultima.semilla;
+    cargar(motor_, ultima, ultima.semilla);
     motor_.ProbCruce = cruce;
     motor_.ProbMut = mutacion;
     cruces_.clear();
