@@ -467,6 +467,7 @@ TEST_F(Classroom, EachShortcutRunsItsCommand) {
 struct Layout {
     std::vector<win::Rect> controls;
     std::vector<int> fonts;
+    std::vector<bool> lines;  // a single-line label's, which may widen to hold its caption
     win::Size client;
 };
 
@@ -477,6 +478,8 @@ Layout layoutOf(const win::Form& form) {
         const win::Size size = control->size();
         layout.controls.push_back({at.left, at.top, size.width, size.height});
         layout.fonts.push_back(driver::fontPixels(*control));
+        layout.lines.push_back(dynamic_cast<const win::Label*>(control.get()) != nullptr &&
+                               control->size().height < 2 * driver::fontPixels(*control));
     }
     const win::Rect client = driver::clientRect(form);
     layout.client = {client.width, client.height};
@@ -495,8 +498,12 @@ void expectScaled(const Layout& designed, const Layout& now, int percent) {
     for (std::size_t i = 0; i < designed.controls.size(); ++i) {
         const win::Rect& d = designed.controls[i];
         const win::Rect& n = now.controls[i];
-        EXPECT_TRUE(near(d.left, n.left) && near(d.top, n.top) && near(d.width, n.width) &&
-                    near(d.height, n.height))
+        // A single-line label holds its caption at the scaled face, whose hinted advances may
+        // run a few pixels wider than 100 %'s scaled.
+        const bool width = designed.lines[i] ? n.width >= scaled(d.width, percent) - 1 &&
+                                                   n.width <= scaled(d.width, percent) * 21 / 20 + 1
+                                             : near(d.width, n.width);
+        EXPECT_TRUE(near(d.left, n.left) && near(d.top, n.top) && width && near(d.height, n.height))
             << "control " << i << " at " << percent << "%: " << n.left << "," << n.top << " "
             << n.width << "x" << n.height;
         EXPECT_TRUE(near(designed.fonts[i], now.fonts[i]))

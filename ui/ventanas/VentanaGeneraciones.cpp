@@ -33,11 +33,11 @@ enum Bloque : int {
 };
 
 constexpr std::array kControls{
-    en(kProbabilidades, etiqueta("Label1", 8, 12, 47, 13, "Pro Cruce")),
+    en(kProbabilidades, etiqueta("Label1", 8, 12, 50, 13, "Pro Cruce")),
     en(kProbabilidades, decimal(caja("Gen_cruce", 62, 8, 56, 21, "", 0, "Pro Cruce"))),
-    en(kProbabilidades, etiqueta("Label2", 130, 12, 37, 13, "Pro Mut")),
+    en(kProbabilidades, etiqueta("Label2", 130, 12, 40, 13, "Pro Mut")),
     en(kProbabilidades, decimal(caja("Gen_mut", 174, 8, 56, 21, "", 1, "Pro Mut"))),
-    en(kNumero, etiqueta("Label3", 242, 12, 66, 13, "Generaciones")),
+    en(kNumero, etiqueta("Label3", 242, 12, 69, 13, "Generaciones")),
     en(kNumero, entero(caja("Gen_num", 314, 8, 48, 21, "50", 2, "Generaciones"))),
     en(kGeneracion, etiqueta("Generacion", 384, 9, 200, 20, "", win::Font{.points = 12})),
     en(kTabla, lienzo("Tabla", 8, 36, kTamTabla, "Tabla de la generación")),

@@ -45,9 +45,9 @@ constexpr win::ControlLayout comprobar() {
 }
 
 constexpr std::array kControls{
-    en(kEjercicio, etiqueta("Etiqueta_cruce", 8, 12, 47, 13, "Pro Cruce")),
+    en(kEjercicio, etiqueta("Etiqueta_cruce", 8, 12, 50, 13, "Pro Cruce")),
     en(kEjercicio, decimal(caja("Prac_cruce", 62, 8, 56, 21, "", 4, "Pro Cruce"))),
-    en(kEjercicio, etiqueta("Etiqueta_mut", 130, 12, 37, 13, "Pro Mut")),
+    en(kEjercicio, etiqueta("Etiqueta_mut", 130, 12, 40, 13, "Pro Mut")),
     en(kEjercicio, decimal(caja("Prac_mut", 174, 8, 56, 21, "", 5, "Pro Mut"))),
     en(kEjercicio, boton("Otro", 242, 6, 100, "Otro ejercicio", 6)),
     en(kPaso, etiqueta("Paso", 356, 8, 300, 20, "", kGrande)),

@@ -111,8 +111,10 @@ void setEnabled(Widget& widget, bool enabled);
 // areas changed, at that scale, where the canvas shows the rest already; all of it where none
 // are given.
 void setDrawing(Widget& widget, Drawing drawing, const std::vector<Rect>& changed = {});
-// One line in the control's font at its designed size, whatever the zoom.
+// One line in the control's font at its designed size, whatever the zoom; and at a font
+// height in the back end's pixels.
 Size measureLine(const Widget& widget, std::string_view text);
+Size measureLineAt(const Widget& widget, std::string_view text, int fontPixels);
 int wrappedHeight(const Widget& widget, int width);  // its text wrapped at width, as it shows
 void resize(Widget& widget, Size size);
 // The widget's place, size and font height, all in the back end's pixels.

@@ -311,6 +311,13 @@ Size measureLine(const Widget& widget, std::string_view text) {
     return {widget.designed.horizontalAdvance(toQt(text)), widget.designed.height()};
 }
 
+Size measureLineAt(const Widget& widget, std::string_view text, int fontPixels) {
+    QFont font = widget.widget->font();
+    font.setPixelSize(std::max(1, fontPixels));
+    const QFontMetrics metrics(font);
+    return {metrics.horizontalAdvance(toQt(text)), metrics.height()};
+}
+
 int wrappedHeight(const Widget& widget, int width) {
     return widget.widget->heightForWidth(width);
 }

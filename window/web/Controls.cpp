@@ -178,8 +178,12 @@ void setEnabled(Widget& widget, bool enabled) {
 }
 
 Size measureLine(const Widget& widget, std::string_view text) {
+    return measureLineAt(widget, text, pixelHeight(state::fontOf(*widget.control).points));
+}
+
+Size measureLineAt(const Widget&, std::string_view text, int fontPixels) {
     int size[2] = {};
-    jsMeasure(pixelHeight(state::fontOf(*widget.control).points), std::string(text).c_str(), size);
+    jsMeasure(fontPixels, std::string(text).c_str(), size);
     return {size[0], size[1]};
 }
 

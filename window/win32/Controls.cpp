@@ -213,9 +213,12 @@ void setEnabled(Widget& widget, bool enabled) {
 }
 
 Size measureLine(const Widget& widget, std::string_view text) {
+    return measureLineAt(widget, text, pixelHeight(state::fontOf(*widget.control).points));
+}
+
+Size measureLineAt(const Widget& widget, std::string_view text, int fontPixels) {
     HDC dc = GetDC(widget.hwnd);
-    HGDIOBJ old =
-        SelectObject(dc, widget.app->font(pixelHeight(state::fontOf(*widget.control).points)));
+    HGDIOBJ old = SelectObject(dc, widget.app->font(fontPixels));
     const std::wstring wide = toWide(text);
     TEXTMETRICW metrics;
     GetTextMetricsW(dc, &metrics);

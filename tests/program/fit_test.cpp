@@ -1,0 +1,121 @@
+// Every text inside its box: each text of every picture the classroom windows draw, within
+// its picture, and each caption of their buttons and single-line labels within the control, at
+// every zoom the screen takes. Measured with the face the windows draw in, apart from the
+// program's own layout.
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QPushButton>
+
+#include <string>
+#include <vector>
+
+#include "Grabacion.h"
+#include "MainWindowFixture.h"
+#include "ui/modelo/Evolucion.h"
+#include "ui/modelo/Practica.h"
+#include "ui/vistas/Generaciones.h"
+#include "ui/vistas/Pasos.h"
+
+namespace {
+
+// The texts of a drawing that stand out of it, each with where it reaches.
+std::vector<std::string> outside(const win::Drawing& d) {
+    std::vector<std::string> out;
+    for (const win::Shape& s : d.shapes) {
+        if (s.kind != win::Shape::Kind::Text || s.text.empty()) {
+            continue;
+        }
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPixelSize(std::max(1, static_cast<int>(s.textSize + 0.5)));
+        font.setBold(s.bold);
+        const QFontMetricsF metrics(font);
+        const double width = metrics.horizontalAdvance(QString::fromStdString(s.text));
+        const win::PointF at = s.points.front();
+        const double left = s.align == win::Align::Left     ? at.x
+                            : s.align == win::Align::Center ? at.x - width / 2
+                                                            : at.x - width;
+        const double half = metrics.ascent() / 2;  // the digits' and capitals' half height
+        if (left < -0.5 || left + width > d.size.width + 0.5 || at.y - half < -0.5 ||
+            at.y + half > d.size.height + 0.5) {
+            out.push_back(s.text + " from " + std::to_string(left) + " to " +
+                          std::to_string(left + width) + " of " + std::to_string(d.size.width));
+        }
+    }
+    return out;
+}
+
+TEST(EveryText, InsideEveryPictureOfGenerationsStepsAndPractice) {
+    Grabacion g;
+    for (int press = 1; press <= 5; ++press) {
+        const TPulsacion p = g.press(0.6f, press == 3 ? 0.2f : 0.0f);
+        for (int n = 1; n <= kNumEtapas; ++n) {
+            EXPECT_EQ(outside(Etapa(p, n, U',').dibujo), std::vector<std::string>{})
+                << "press " << press << ", stage " << n;
+        }
+        TEvolucion e;
+        e.Empezar(p);
+        for (int k = 0; k < 60; ++k) {
+            e.Siguiente(k < 30 ? 0.6f : 0.95f, k < 20 ? 0.0f : 0.125f);
+        }
+        for (int gen = 0; gen <= 60; gen += 5) {
+            for (const TVista& v : {TablaGeneracion(e, gen, U','), CrucesGeneracion(e, gen, U','),
+                                    GraficoGeneraciones(e, gen, 1000, U',')}) {
+                EXPECT_EQ(outside(v.dibujo), std::vector<std::string>{})
+                    << "press " << press << ", generation " << gen;
+            }
+        }
+    }
+    TPractica practica;
+    for (int exercise = 1; exercise <= 3; ++exercise) {
+        practica.Nuevo(0.6f, 0.1f, U',');
+        for (const TPregunta& q : practica.preguntas()) {
+            EXPECT_EQ(outside(DibujoSinRespuesta(practica.pulsacion(), q.etapa, U',', q.individuo,
+                                                 practica.borrador())),
+                      std::vector<std::string>{})
+                << "exercise " << exercise << ", stage " << q.etapa;
+        }
+    }
+}
+
+// The captions of the buttons and the single-line labels of every classroom window, at each
+// zoom step the screen takes.
+TEST_F(MainWindowTest, EveryCaptionInsideItsControlAtEveryZoom) {
+    aula->CrearVentanasDeClase();
+    press();
+    aula->AbrirPasos();
+    aula->AbrirGeneraciones();
+    aula->AbrirPractica();
+    aula->AbrirDetalle();
+    for (win::Form* form : std::vector<win::Form*>{aula->pasos(), aula->generaciones(),
+                                                   aula->practica(), aula->detalle()}) {
+        QWidget* top = topLevel(form->name().c_str());
+        ASSERT_NE(top, nullptr) << form->name();
+        for (;;) {
+            QApplication::processEvents();
+            for (QPushButton* b : top->findChildren<QPushButton*>()) {
+                const double room = b->contentsRect().width() - 4;
+                EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()), room)
+                    << form->name() << " " << b->objectName().toStdString() << " at "
+                    << form->zoom() << " %";
+            }
+            for (QLabel* l : top->findChildren<QLabel*>()) {
+                if (l->wordWrap() || l->text().isEmpty() || !l->pixmap().isNull()) {
+                    continue;
+                }
+                // The ink, to within the anti-aliased pixel a last glyph's edge may reach
+                // past its advance.
+                EXPECT_LE(l->fontMetrics().boundingRect(l->text()).right(),
+                          l->contentsRect().right() + 1)
+                    << form->name() << " " << l->objectName().toStdString() << " at "
+                    << form->zoom() << " %";
+            }
+            const int before = form->zoom();
+            form->zoomIn();
+            if (form->zoom() == before) {
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace
