@@ -491,6 +491,15 @@ int scaled(int length, int percent) {
 }
 
 // Within a pixel of rounding.
+// Control i's width at the zoom, within the pixels given. A single-line label holds its caption
+// at the scaled face, whose hinted advances may run a few per cent wider than 100 %'s scaled.
+bool widthAsScaled(const Layout& designed, const Layout& now, std::size_t i, int percent,
+                   int pixels) {
+    const int expected = scaled(designed.controls[i].width, percent), width = now.controls[i].width;
+    return designed.lines[i] ? width >= expected - pixels && width <= expected * 21 / 20 + pixels
+                             : std::abs(expected - width) <= pixels;
+}
+
 void expectScaled(const Layout& designed, const Layout& now, int percent) {
     const auto near = [&](int base, int value) {
         return std::abs(scaled(base, percent) - value) <= 1;
@@ -498,12 +507,8 @@ void expectScaled(const Layout& designed, const Layout& now, int percent) {
     for (std::size_t i = 0; i < designed.controls.size(); ++i) {
         const win::Rect& d = designed.controls[i];
         const win::Rect& n = now.controls[i];
-        // A single-line label holds its caption at the scaled face, whose hinted advances may
-        // run a few pixels wider than 100 %'s scaled.
-        const bool width = designed.lines[i] ? n.width >= scaled(d.width, percent) - 1 &&
-                                                   n.width <= scaled(d.width, percent) * 21 / 20 + 1
-                                             : near(d.width, n.width);
-        EXPECT_TRUE(near(d.left, n.left) && near(d.top, n.top) && width && near(d.height, n.height))
+        EXPECT_TRUE(near(d.left, n.left) && near(d.top, n.top) &&
+                    widthAsScaled(designed, now, i, percent, 1) && near(d.height, n.height))
             << "control " << i << " at " << percent << "%: " << n.left << "," << n.top << " "
             << n.width << "x" << n.height;
         EXPECT_TRUE(near(designed.fonts[i], now.fonts[i]))
@@ -544,8 +549,8 @@ void expectZoomSteps(win::Form& form) {
             const Layout now = layoutOf(form);
             for (std::size_t c = 0; c < designed.controls.size(); ++c) {
                 // Within two pixels: the designed sizes measured are rounded at the density.
-                EXPECT_LE(
-                    std::abs(scaled(designed.controls[c].width, step) - now.controls[c].width), 2);
+                EXPECT_TRUE(widthAsScaled(designed, now, c, step, 2))
+                    << c << ": " << now.controls[c].width;
                 EXPECT_LE(
                     std::abs(scaled(designed.controls[c].height, step) - now.controls[c].height),
                     2);
