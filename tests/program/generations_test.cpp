@@ -14,6 +14,7 @@
 #include "Bits.h"
 #include "Grabacion.h"
 #include "base/Error.h"
+#include "ui/modelo/Esquemas.h"
 #include "ui/modelo/Evolucion.h"
 #include "ui/modelo/Lectura.h"
 #include "ui/vistas/Generaciones.h"
@@ -309,6 +310,104 @@ TEST(Generations, ThePlotMarksWhereAProbabilityChanged) {
                                "generación", "3969", "1000", "3000"}) {
         EXPECT_NE(std::find(labels.begin(), labels.end(), wanted), labels.end()) << wanted;
     }
+}
+
+TEST(Schemata, ReadOrderAndDefiningLength) {
+    const struct {
+        const char* text;
+        int order, length;
+    } read[] = {{"1*****", 1, 0}, {"*10***", 2, 1}, {"1****0", 2, 5},
+                {"******", 0, 0}, {"1*1*1*", 3, 4}, {"010101", 6, 5}};
+    for (const auto& r : read) {
+        const std::optional<TEsquema> h = LeerEsquema(r.text, 6);
+        ASSERT_TRUE(h) << r.text;
+        EXPECT_EQ(Orden(*h), r.order) << r.text;
+        EXPECT_EQ(Longitud(*h), r.length) << r.text;
+    }
+    EXPECT_EQ(LeerEsquema("", 6), std::nullopt) << "an empty box is no schema";
+    for (const char* bad : {"1****", "1******", "1****2", "abcdef", " 1****", "1*****\t"}) {
+        try {
+            LeerEsquema(bad, 6);
+            ADD_FAILURE() << "taken: " << bad;
+        } catch (const base::Error& error) {
+            EXPECT_EQ(error.message(), "Un esquema tiene 6 símbolos, cada uno 0, 1 o *.") << bad;
+        }
+    }
+}
+
+// The first population after launch and its matings, worked out here from its figures: 1*****
+// has instances 1, 2, 3, 5, 6 and 7.
+TEST(Schemata, TheTheoremsFiguresForTheFirstPopulation) {
+    TEvolucion e;
+    carriedOn(e, 1, 0.6f, 0.0f);
+    const TGeneracion& gen = e.generaciones()[0];
+    double mean = 0;
+    for (int i = 1; i <= 10; ++i) {
+        mean += gen.Poblacion[i].Fitness / 10.0;
+    }
+    for (const char* text : {"1*****", "*10***", "1****0"}) {
+        SCOPED_TRACE(text);
+        const TEsquema h = *LeerEsquema(text, 6);
+        std::vector<int> instances;
+        double sum = 0;
+        int pool = 0, next = 0;
+        for (int i = 1; i <= 10; ++i) {
+            const std::string b = bits(gen.Poblacion[i], 6);
+            bool match = true;
+            for (int k = 0; k < 6; ++k) {
+                match = match && (text[k] == '*' || text[k] == b[static_cast<std::size_t>(k)]);
+            }
+            if (match) {
+                instances.push_back(i);
+                sum += gen.Poblacion[i].Fitness;
+                pool += gen.elegido[i];
+            }
+            const std::string child = bits(e.generaciones()[1].Poblacion[i], 6);
+            bool childMatch = true;
+            for (int k = 0; k < 6; ++k) {
+                childMatch =
+                    childMatch && (text[k] == '*' || text[k] == child[static_cast<std::size_t>(k)]);
+            }
+            next += childMatch ? 1 : 0;
+        }
+        const TFilaEsquema row = FilaEsquema(e, 0, h);
+        EXPECT_EQ(row.instancias, instances);
+        ASSERT_TRUE(row.fitnessMedio);
+        EXPECT_DOUBLE_EQ(*row.fitnessMedio, sum / static_cast<double>(instances.size()));
+        EXPECT_DOUBLE_EQ(row.esperadoSeleccion, sum / mean);
+        EXPECT_EQ(row.enGrupo, pool);
+        const double survives = 1 - 0.6 * Longitud(h) / 5.0 - Orden(h) * 0.0;
+        EXPECT_NEAR(row.esperadoCruce, std::max(0.0, sum / mean * survives), 1e-6);
+        EXPECT_EQ(row.siguiente, next);
+    }
+    EXPECT_EQ(FilaEsquema(e, 0, *LeerEsquema("1*****", 6)).instancias,
+              (std::vector<int>{1, 2, 3, 5, 6, 7}));
+    const TFilaEsquema none = FilaEsquema(e, 0, *LeerEsquema("000000", 6));
+    EXPECT_TRUE(none.instancias.empty());
+    EXPECT_FALSE(none.fitnessMedio);
+    EXPECT_EQ(none.esperadoSeleccion, 0.0);
+}
+
+// The copy's blocks 4 and 5: the theorem's figures for the generation on screen, and each
+// schema's instances in every generation made.
+TEST(Schemata, TheCopiedBlocks) {
+    TEvolucion e;
+    carriedOn(e, 2, 0.6f, 0.0f);
+    const std::vector<TEsquema> schemata = {*LeerEsquema("1*****", 6), *LeerEsquema("*10***", 6),
+                                            *LeerEsquema("1****0", 6)};
+    const std::vector<std::string> copied = lines(TextoGeneraciones(e, 0, 50, U',', schemata));
+    const auto header = std::find(copied.begin(), copied.end(),
+                                  "Esquema\tOrden\tLongitud\tInstancias\tFitness medio\tEsperado "
+                                  "tras selección\tEn el grupo de cruce\tEsperado tras cruce y "
+                                  "mutación\tEn la generación siguiente");
+    ASSERT_NE(header, copied.end());
+    EXPECT_EQ(header[1].rfind("1*****\t1\t0\t6\t", 0), 0u) << header[1];
+    EXPECT_EQ(header[2].rfind("*10***\t2\t1\t", 0), 0u) << header[2];
+    EXPECT_EQ(header[3].rfind("1****0\t2\t5\t", 0), 0u) << header[3];
+    EXPECT_EQ(header[4], "");
+    EXPECT_EQ(header[5], "Generación\t1*****\t*10***\t1****0");
+    EXPECT_EQ(header[6].rfind("0\t6\t", 0), 0u) << header[6];
+    EXPECT_EQ(copied.end() - (header + 6), 3) << "a row for each generation made";
 }
 
 TEST(Generations, BeforeAnyPressThereIsNothing) {

@@ -378,7 +378,8 @@ TVista GraficoGeneraciones(const TEvolucion& e, int g, int hasta, char32_t sep) 
     return {std::move(l).dibujo(), texto};
 }
 
-std::string TextoGeneraciones(const TEvolucion& e, int g, int hasta, char32_t sep) {
+std::string TextoGeneraciones(const TEvolucion& e, int g, int hasta, char32_t sep,
+                              const std::vector<TEsquema>& esquemas) {
     if (!hay(e, g)) {
         return unir({kSinPulsacion, "\n"});
     }
@@ -431,6 +432,33 @@ std::string TextoGeneraciones(const TEvolucion& e, int g, int hasta, char32_t se
                    exacto(PromedioExacto(h, n)), "\t", sencillo(h.Minimo), "\t",
                    sencillo(h.SumaFitness), "\t", exacto(h.diversidad), "\t", sencillo(h.ProbCruce),
                    "\t", sencillo(h.ProbMut), "\n"});
+    }
+    if (esquemas.empty()) {
+        return t;
+    }
+    t += "\nEsquema\tOrden\tLongitud\tInstancias\tFitness medio\tEsperado tras selección\t"
+         "En el grupo de cruce\tEsperado tras cruce y mutación\tEn la generación siguiente\n";
+    for (const TEsquema& h : esquemas) {
+        const TFilaEsquema f = FilaEsquema(e, g, h);
+        t += unir({h.texto, "\t", intToText(f.orden), "\t", intToText(f.longitud), "\t",
+                   intToText(static_cast<std::int32_t>(f.instancias.size())), "\t",
+                   f.fitnessMedio ? exacto(*f.fitnessMedio) : "", "\t", exacto(f.esperadoSeleccion),
+                   "\t", intToText(f.enGrupo), "\t", exacto(f.esperadoCruce), "\t",
+                   intToText(f.siguiente), "\n"});
+    }
+    t += "\nGeneración";
+    std::vector<std::vector<int>> cuentas;
+    for (const TEsquema& h : esquemas) {
+        t += unir({"\t", h.texto});
+        cuentas.push_back(InstanciasPorGeneracion(e, h));
+    }
+    t += "\n";
+    for (std::size_t k = 0; k < e.generaciones().size(); ++k) {
+        t += intToText(static_cast<std::int32_t>(k));
+        for (const std::vector<int>& c : cuentas) {
+            t += unir({"\t", intToText(c[k])});
+        }
+        t += "\n";
     }
     return t;
 }

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "ui/modelo/Esquemas.h"
 #include "ui/modelo/Evolucion.h"
 #include "window/Window.h"
 
@@ -32,8 +34,10 @@ TVista GraficoGeneraciones(const TEvolucion& e, int g, int hasta, char32_t sep);
 
 // The copied text: which press and generation it is, of how many to reach; then the
 // generation with its sum, mean and largest, its matings and the history, each block under its
-// header.
-std::string TextoGeneraciones(const TEvolucion& e, int g, int hasta, char32_t sep);
+// header; with schemata, what the schema theorem says of each in the generation, and each
+// one's instances in every generation made.
+std::string TextoGeneraciones(const TEvolucion& e, int g, int hasta, char32_t sep,
+                              const std::vector<TEsquema>& esquemas = {});
 
 // The best fitness a chromosome of that length can have: all its bits 1, squared.
 int MejorFitness(int longCad);

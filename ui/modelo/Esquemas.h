@@ -1,0 +1,50 @@
+// Schemata of the chromosomes, templates such as 1***** or *10***, and what the schema theorem
+// says of one in a generation of "Generaciones": its instances before reproduction with their
+// mean fitness, the count expected after selection, the actual count in the mating pool, the
+// count the theorem expects after crossover and mutation, and the actual count in the next
+// generation.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Individuo.h"
+#include "ui/modelo/Evolucion.h"
+
+// A schema: each position 0, 1 or '*', from 1.
+struct TEsquema {
+    std::string texto;  // as written: "1*****"
+    std::array<char, kMaxCad + 1> simbolos{};
+    int longCad = 0;
+};
+
+// A schema of longCad symbols, each 0, 1 or *; none for an empty text; else an error whose
+// message says the form expected.
+std::optional<TEsquema> LeerEsquema(std::string_view texto, int longCad);
+
+// o(H): how many of its symbols are fixed. δ(H): the last fixed position minus the first, 0
+// for an order of 0 or 1.
+int Orden(const TEsquema& h);
+int Longitud(const TEsquema& h);
+bool Cumple(const TEsquema& h, const TIndividuo& individuo);
+
+// One schema in generation g.
+struct TFilaEsquema {
+    TEsquema esquema;
+    int orden = 0;
+    int longitud = 0;
+    std::vector<int> instancias;         // the individuals that match it, by number
+    std::optional<double> fitnessMedio;  // none without instances
+    double esperadoSeleccion = 0.0;      // m · f(H) / f̄
+    int enGrupo = 0;                     // the parent places its instances fill
+    double esperadoCruce = 0.0;          // the theorem's bound after crossover and mutation
+    int siguiente = 0;                   // its instances among the children
+};
+
+// The row of schema h in generation g, with the probabilities its matings are drawn with.
+TFilaEsquema FilaEsquema(const TEvolucion& e, int g, const TEsquema& h);
+// The instances of h in each generation made, from generation 0.
+std::vector<int> InstanciasPorGeneracion(const TEvolucion& e, const TEsquema& h);
