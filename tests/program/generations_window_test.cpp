@@ -1,13 +1,16 @@
 // "Generaciones" through the window library's API and driver, the same on every back end: how
 // it opens, its keys and buttons, its boxes and their messages, what it copies, its playback,
 // and that the main window's presses show what they show without it.
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "DriverFixture.h"
 #include "convert/NumberText.h"
+#include "ui/modelo/Esquemas.h"
 #include "ui/vistas/Generaciones.h"
 
 namespace {
@@ -228,6 +231,54 @@ TEST_F(Generations, ABoxThatDoesNotConvertShowsItsMessageAndChangesNothing) {
     }
 }
 
+// A schema typed shows at once where it reads; one of another form is refused at the next move
+// or copy with its message, and nothing changes; an empty box is no schema. A row chosen marks
+// its instances' fixed bits in the generation's table.
+TEST_F(Generations, TheSchemaBoxesAndTheirTable) {
+    press();
+    open();
+    driver::typeInto(*generaciones, generaciones->Esq_2, "0*****");
+    if (const auto spoken = driver::spokenOf(generaciones->Esquemas)) {
+        EXPECT_NE(spoken->description.find("Esquema 0*****: orden 1, longitud 0"),
+                  std::string::npos)
+            << spoken->description;
+    }
+    key({Key::C, true});
+    const std::string copiedBefore = driver::clipboardText(*app);
+    EXPECT_NE(copiedBefore.find("Generación\t1*****\t0*****\t1****0\n"), std::string::npos);
+    generaciones->Esq_3.setText("1***");
+    for (const std::function<void()>& action :
+         {std::function<void()>(
+              [&] { driver::clickWithMouse(*generaciones, generaciones->Siguiente); }),
+          std::function<void()>([&] { app->handle([&] { generaciones->CopiarClick(); }); })}) {
+        EXPECT_EQ(catchErrorBox(action), "Un esquema tiene 6 símbolos, cada uno 0, 1 o *.");
+        EXPECT_EQ(made(), 1);
+        EXPECT_EQ(generaciones->generacion(), 0);
+        EXPECT_EQ(driver::clipboardText(*app), copiedBefore);
+    }
+    generaciones->Esq_3.setText("");
+    key({Key::C, true});
+    EXPECT_NE(driver::clipboardText(*app).find("Generación\t1*****\t0*****\n"), std::string::npos)
+        << "an empty box is no schema";
+    const auto marks = [&] {
+        int n = 0;
+        for (const win::Shape& s : generaciones->Tabla.drawing().shapes) {
+            n += s.kind == win::Shape::Kind::Rectangle && s.fill == win::Color::rgb(255, 214, 0);
+        }
+        return n;
+    };
+    EXPECT_EQ(marks(), 0);
+    const win::Drawing& table = generaciones->Esquemas.drawing();
+    const auto row = std::find_if(table.regions.begin(), table.regions.end(),
+                                  [](const win::Region& r) { return r.name == "esquema 1"; });
+    ASSERT_NE(row, table.regions.end());
+    driver::clickCanvas(*generaciones, generaciones->Esquemas,
+                        {(row->area.points[0].x + row->area.points[1].x) / 2,
+                         (row->area.points[0].y + row->area.points[1].y) / 2});
+    driver::processMessages(*app);
+    EXPECT_EQ(marks(), 6) << "1***** has six instances in the first population, one bit each";
+}
+
 TEST_F(Generations, CtrlCCopiesTheGenerationItsMatingsAndTheHistory) {
     press();
     open();
@@ -235,17 +286,20 @@ TEST_F(Generations, CtrlCCopiesTheGenerationItsMatingsAndTheHistory) {
     key({Key::Left});
     key({Key::C, true});
     const std::string copied = driver::clipboardText(*app);
-    EXPECT_EQ(copied, TextoGeneraciones(generaciones->evolucion(), 0, 50, separator()));
+    const std::vector<TEsquema> schemata = {*LeerEsquema("1*****", 6), *LeerEsquema("*10***", 6),
+                                            *LeerEsquema("1****0", 6)};
+    EXPECT_EQ(copied, TextoGeneraciones(generaciones->evolucion(), 0, 50, separator(), schemata));
     EXPECT_EQ(copied.substr(0, copied.find('\n')), "Pulsación 1, generación 0 de 50");
     std::vector<std::string> headers;
     std::istringstream in(copied);
     for (std::string line; std::getline(in, line);) {
         if (line.rfind("Individuo\t", 0) == 0 || line.rfind("Cruce\t", 0) == 0 ||
-            line.rfind("Generación\t", 0) == 0) {
+            line.rfind("Generación\t", 0) == 0 || line.rfind("Esquema\t", 0) == 0) {
             headers.push_back(line.substr(0, line.find('\t')));
         }
     }
-    EXPECT_EQ(headers, (std::vector<std::string>{"Individuo", "Cruce", "Generación"}));
+    EXPECT_EQ(headers, (std::vector<std::string>{"Individuo", "Cruce", "Generación", "Esquema",
+                                                 "Generación"}));
     EXPECT_NE(copied.find("1\t1\t6\tsí\t4\t1 1 0 1 0 0\t1 1 0 1 1 0\t\t\n"), std::string::npos);
     driver::clickWithMouse(*generaciones, generaciones->Copiar_grafico);
     EXPECT_EQ(driver::clipboardImageSize(*app), generaciones->Grafico.size());

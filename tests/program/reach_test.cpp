@@ -48,6 +48,9 @@ TEST_F(Reach, EveryWindowTakesEveryStepItsScreenShows) {
         win::Form* form = entry.first;
         win::Control* button = entry.second;
         ASSERT_NE(button, nullptr) << form->name();
+        // Its designed height: at 100 % a window the screen cannot hold whole is arranged with
+        // its smallest text at the legible size, and may stand larger than designed.
+        constexpr int designed = 25;
         const int normal = button->size().height;
         for (int i = 0; i < 4; ++i) {
             form->zoomIn();
@@ -55,7 +58,7 @@ TEST_F(Reach, EveryWindowTakesEveryStepItsScreenShows) {
         }
         if (projector) {
             EXPECT_EQ(form->zoom(), 200) << form->name();
-            EXPECT_GE(button->size().height * 10, normal * 19) << form->name();
+            EXPECT_GE(button->size().height * 10, designed * 19) << form->name();
         }
         EXPECT_TRUE(steps::waitUntil(
             *app, [&] { return areas::inside(driver::windowRect(*form), work); },

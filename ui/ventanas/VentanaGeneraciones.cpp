@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
 #include "base/Error.h"
 #include "convert/NumberText.h"
@@ -17,7 +18,8 @@ namespace {
 
 using win::ControlKind;
 
-constexpr int kYBotones = 568;
+constexpr int kYEsquemas = 568;
+constexpr int kYBotones = 744;
 
 // The blocks of the compact arrangement, in their order down a narrow screen.
 enum Bloque : int {
@@ -27,6 +29,8 @@ enum Bloque : int {
     kTabla,
     kCruces,
     kGrafico,
+    kCajasEsquemas,
+    kTablaEsquemas,
     kMovimiento,
     kCopias,
     kCerrar
@@ -43,14 +47,21 @@ constexpr std::array kControls{
     en(kTabla, lienzo("Tabla", 8, 36, kTamTabla, "Tabla de la generación")),
     en(kCruces, lienzo("Cruces", 416, 36, kTamCruces, "Cruces de la generación")),
     en(kGrafico, lienzo("Grafico", 8, 324, kTamGrafico, "Gráfico de la evolución")),
-    en(kMovimiento, boton("Anterior", 8, kYBotones, 84, "« Anterior", 3)),
-    en(kMovimiento, boton("Siguiente", 98, kYBotones, 84, "Siguiente »", 4)),
-    en(kMovimiento, boton("Final", 188, kYBotones, 70, "Final »|", 5)),
-    en(kMovimiento, boton("Reproducir", 264, kYBotones, 84, "Reproducir", 6)),
-    en(kMovimiento, boton("Reiniciar", 354, kYBotones, 84, "Reiniciar", 7)),
-    en(kCopias, boton("Copiar", 444, kYBotones, 84, "Copiar", 8)),
-    en(kCopias, boton("Copiar_grafico", 534, kYBotones, 100, "Copiar gráfico", 9)),
-    en(kCerrar, boton("Cerrar", 704, kYBotones, 80, "Cerrar", 10, true)),
+    en(kCajasEsquemas, etiqueta("Label4", 8, kYEsquemas + 4, 62, 13, "Esquema 1")),
+    en(kCajasEsquemas, caja("Esq_1", 74, kYEsquemas, 64, 21, "1*****", 3, "Esquema 1")),
+    en(kCajasEsquemas, etiqueta("Label5", 152, kYEsquemas + 4, 62, 13, "Esquema 2")),
+    en(kCajasEsquemas, caja("Esq_2", 218, kYEsquemas, 64, 21, "*10***", 4, "Esquema 2")),
+    en(kCajasEsquemas, etiqueta("Label6", 296, kYEsquemas + 4, 62, 13, "Esquema 3")),
+    en(kCajasEsquemas, caja("Esq_3", 362, kYEsquemas, 64, 21, "1****0", 5, "Esquema 3")),
+    en(kTablaEsquemas, lienzo("Esquemas", 8, 594, kTamEsquemas, "Esquemas de la generación")),
+    en(kMovimiento, boton("Anterior", 8, kYBotones, 84, "« Anterior", 6)),
+    en(kMovimiento, boton("Siguiente", 98, kYBotones, 84, "Siguiente »", 7)),
+    en(kMovimiento, boton("Final", 188, kYBotones, 70, "Final »|", 8)),
+    en(kMovimiento, boton("Reproducir", 264, kYBotones, 84, "Reproducir", 9)),
+    en(kMovimiento, boton("Reiniciar", 354, kYBotones, 84, "Reiniciar", 10)),
+    en(kCopias, boton("Copiar", 444, kYBotones, 84, "Copiar", 11)),
+    en(kCopias, boton("Copiar_grafico", 534, kYBotones, 100, "Copiar gráfico", 12)),
+    en(kCerrar, boton("Cerrar", 704, kYBotones, 80, "Cerrar", 13, true)),
 };
 
 }  // namespace
@@ -58,7 +69,7 @@ constexpr std::array kControls{
 constinit const win::FormLayout kVentanaGeneracionesLayout{.name = "VentanaGeneraciones",
                                                            .caption = "Generaciones",
                                                            .border = win::BorderStyle::Sizeable,
-                                                           .clientSize = {792, 601},
+                                                           .clientSize = {792, 777},
                                                            .controls = kControls,
                                                            .icon = kIconoPrograma,
                                                            .outsideRecord = true};
@@ -69,6 +80,11 @@ TVentanaGeneraciones::TVentanaGeneraciones(win::Application& app, IOrdenes& orde
     Anterior.setOnClick([this] { AnteriorClick(); });
     Siguiente.setOnClick([this] { SiguienteClick(); });
     Final.setOnClick([this] { UltimoClick(); });
+    for (win::Edit* caja : {&Esq_1, &Esq_2, &Esq_3}) {
+        caja->setOnChange([this] { EsquemaCambiado(); });
+    }
+    Esquemas.setOnPress([this](win::PointF, const std::string& region) { EsquemasPress(region); });
+    esquemas_ = LeerEsquemas();
     Gen_cruce.setOnChange([this] { ProbabilidadCambiada(); });
     Gen_mut.setOnChange([this] { ProbabilidadCambiada(); });
     Reproducir.setOnClick([this] { ReproducirClick(); });
@@ -116,12 +132,58 @@ void TVentanaGeneraciones::IrA(int generacion) {
     Generacion.setCaption(evolucion_.empezada() ? unir({"Generación ", conv::intToText(generacion_),
                                                         " de ", conv::intToText(objetivo_)})
                                                 : "");
+    const TEsquema* marcado =
+        esquemaElegido_ >= 1 && esquemaElegido_ <= static_cast<int>(esquemas_.size())
+            ? &esquemas_[static_cast<std::size_t>(esquemaElegido_ - 1)]
+            : nullptr;
     for (auto [lienzo, vista] :
-         {std::pair{&Tabla, TablaGeneracion(evolucion_, generacion_, sep)},
+         {std::pair{&Tabla, TablaGeneracion(evolucion_, generacion_, sep, marcado)},
+          std::pair{&Esquemas,
+                    EsquemasGeneracion(evolucion_, generacion_, esquemas_, esquemaElegido_, sep)},
           std::pair{&Cruces, CrucesGeneracion(evolucion_, generacion_, sep)},
           std::pair{&Grafico, GraficoGeneraciones(evolucion_, generacion_, objetivo_, sep)}}) {
         lienzo->setAccessibleDescription(vista.texto);
         lienzo->setDrawing(std::move(vista.dibujo));
+    }
+}
+
+std::vector<TEsquema> TVentanaGeneraciones::LeerEsquemas() const {
+    std::vector<TEsquema> leidos;
+    for (const win::Edit* caja : {&Esq_1, &Esq_2, &Esq_3}) {
+        if (auto h = LeerEsquema(caja->text(), evolucion_.empezada() ? evolucion_.LongCad() : 6)) {
+            leidos.push_back(std::move(*h));
+        }
+    }
+    return leidos;
+}
+
+void TVentanaGeneraciones::LeerCajasDeEsquemas() {
+    std::vector<TEsquema> leidos = LeerEsquemas();
+    if (leidos.size() != esquemas_.size()) {
+        esquemaElegido_ = 0;
+    }
+    esquemas_ = std::move(leidos);
+}
+
+// While the person types, a schema that does not read yet leaves the table as it is.
+void TVentanaGeneraciones::EsquemaCambiado() {
+    try {
+        LeerCajasDeEsquemas();
+    } catch (const base::Error&) {
+        return;
+    }
+    IrA(generacion_);
+}
+
+// A row chosen marks its schema's instances in the generation's table; chosen again, it stops.
+void TVentanaGeneraciones::EsquemasPress(const std::string& region) {
+    if (!region.starts_with(kRegionEsquema)) {
+        return;
+    }
+    const int fila = std::atoi(region.c_str() + kRegionEsquema.size());
+    if (fila >= 1 && fila <= static_cast<int>(esquemas_.size())) {
+        esquemaElegido_ = esquemaElegido_ == fila ? 0 : fila;
+        IrA(generacion_);
     }
 }
 
@@ -160,6 +222,7 @@ void TVentanaGeneraciones::ProbabilidadCambiada() {
 }
 
 void TVentanaGeneraciones::AnteriorClick() {
+    LeerCajasDeEsquemas();
     if (evolucion_.empezada() && generacion_ > 0) {
         Mover(generacion_ - 1);
     }
@@ -181,6 +244,7 @@ void TVentanaGeneraciones::Mover(int generacion) {
 }
 
 bool TVentanaGeneraciones::Avanzar() {
+    LeerCajasDeEsquemas();
     const int objetivo = Objetivo();
     const int ultima = static_cast<int>(evolucion_.generaciones().size()) - 1;
     if (generacion_ >= objetivo) {
@@ -195,6 +259,7 @@ bool TVentanaGeneraciones::Avanzar() {
 }
 
 void TVentanaGeneraciones::PrimeroClick() {
+    LeerCajasDeEsquemas();
     if (evolucion_.empezada()) {
         Mover(0);
     }
@@ -205,8 +270,9 @@ void TVentanaGeneraciones::UltimoClick() {
     if (!evolucion_.empezada()) {
         return;
     }
-    reproductor_.Parar();
+    LeerCajasDeEsquemas();
     const int objetivo = Objetivo();
+    reproductor_.Parar();
     while (static_cast<int>(evolucion_.generaciones().size()) - 1 < objetivo) {
         Calcular();
     }
@@ -223,6 +289,7 @@ void TVentanaGeneraciones::ReproducirClick() {
         reproductor_.Parar();
         return;
     }
+    LeerCajasDeEsquemas();
     if (generacion_ >= Objetivo()) {
         IrA(0);
     }
@@ -236,14 +303,17 @@ void TVentanaGeneraciones::ReiniciarClick() {
     const char32_t sep = application().decimalSeparator();
     const float cruce = LeerProCruce(Gen_cruce.text(), sep);
     const float mutacion = LeerProMut(Gen_mut.text(), sep);
+    LeerCajasDeEsquemas();
     reproductor_.Parar();
     evolucion_.Reiniciar(cruce, mutacion);
     IrA(0);
 }
 
 void TVentanaGeneraciones::CopiarClick() {
-    application().copyToClipboard(
-        TextoGeneraciones(evolucion_, generacion_, objetivo_, application().decimalSeparator()));
+    LeerCajasDeEsquemas();
+    IrA(generacion_);
+    application().copyToClipboard(TextoGeneraciones(evolucion_, generacion_, objetivo_,
+                                                    application().decimalSeparator(), esquemas_));
 }
 
 void TVentanaGeneraciones::Copiar_graficoClick() {

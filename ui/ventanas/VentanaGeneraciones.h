@@ -3,6 +3,7 @@
 // generation's table, its matings, and the plot of every generation made.
 #pragma once
 
+#include "ui/modelo/Esquemas.h"
 #include "ui/modelo/Evolucion.h"
 #include "ui/modelo/Pulsacion.h"
 #include "ui/ventanas/Ordenes.h"
@@ -20,6 +21,10 @@ class TVentanaGeneraciones : public win::Form {
     win::Canvas& Tabla = field<win::Canvas>("Tabla");
     win::Canvas& Cruces = field<win::Canvas>("Cruces");
     win::Canvas& Grafico = field<win::Canvas>("Grafico");
+    win::Edit& Esq_1 = field<win::Edit>("Esq_1");
+    win::Edit& Esq_2 = field<win::Edit>("Esq_2");
+    win::Edit& Esq_3 = field<win::Edit>("Esq_3");
+    win::Canvas& Esquemas = field<win::Canvas>("Esquemas");
     win::Button& Anterior = field<win::Button>("Anterior");
     win::Button& Siguiente = field<win::Button>("Siguiente");
     win::Button& Final = field<win::Button>("Final");
@@ -55,6 +60,13 @@ class TVentanaGeneraciones : public win::Form {
     // again with them, where both read.
     void ProbabilidadCambiada();
     void IrA(int generacion);
+    // The schemata in the boxes, the empty ones left out; a box of another form refused with
+    // its message, and nothing changed.
+    std::vector<TEsquema> LeerEsquemas() const;
+    // The boxes read before a move or a copy: refused, the move or the copy does not happen.
+    void LeerCajasDeEsquemas();
+    void EsquemaCambiado();
+    void EsquemasPress(const std::string& region);
     void Mover(int generacion);
     // The generation after the last one, read from the boxes as a press reads its own.
     void Calcular();
@@ -65,6 +77,8 @@ class TVentanaGeneraciones : public win::Form {
     bool Avanzar();
 
     TEvolucion evolucion_;
+    std::vector<TEsquema> esquemas_;  // as last read
+    int esquemaElegido_ = 0;          // the row whose instances the table marks, from 1
     int numeroPulsacion_ = 0;
     int generacion_ = 0;
     int objetivo_ = 50;

@@ -30,6 +30,8 @@ constexpr Color kRojo = Color::rgb(178, 24, 43);
 constexpr Color kAzul = Color::rgb(33, 102, 172);
 constexpr Color kVerde = Color::rgb(27, 120, 55);
 constexpr Color kDiversidad = Color::rgb(120, 120, 120);
+constexpr Color kMarcaEsquema = Color::rgb(255, 214, 0);
+constexpr Color kFilaElegida = Color::rgb(255, 242, 179);
 
 enum class Marca { Cuadrado, Circulo, Triangulo, Rombo };
 
@@ -106,7 +108,7 @@ int MejorFitness(int longCad) {
     return todos * todos;
 }
 
-TVista TablaGeneracion(const TEvolucion& e, int g, char32_t sep) {
+TVista TablaGeneracion(const TEvolucion& e, int g, char32_t sep, const TEsquema* marcado) {
     if (!hay(e, g)) {
         return sinPulsacion(kTamTabla, "La generación");
     }
@@ -131,6 +133,16 @@ TVista TablaGeneracion(const TEvolucion& e, int g, char32_t sep) {
         const double p = parte(gen, i);
         maxParte = std::max(maxParte, p);
         const std::string elegido = hecha ? intToText(gen.elegido[i]) : "—";
+        if (marcado != nullptr && Cumple(*marcado, ind)) {
+            // The digits are all as wide: the fixed bits of the instance, each behind its digit.
+            const double digito = kTamTexto * 0.556;
+            for (int k = 1; k <= e.LongCad(); ++k) {
+                if (marcado->simbolos[static_cast<std::size_t>(k)] != '*') {
+                    const double x = kXCromosoma + 6 + (k - 1) * digito;
+                    l.caja({x - 0.5, y - 8}, {x + digito + 0.5, y + 8}, kMarcaEsquema);
+                }
+            }
+        }
         l.texto({kXIndividuo, y}, intToText(i), kTamTexto, kTinta, Align::Right, true);
         l.muestra({kXMuestra + 4, y}, i);
         l.texto({kXCromosoma + 6, y}, cromosomaDe(e, ind), kTamTexto, kTinta);
@@ -375,6 +387,91 @@ TVista GraficoGeneraciones(const TEvolucion& e, int g, int hasta, char32_t sep) 
               ". En pantalla, la generación ",
               intToText(g),
               "."});
+    return {std::move(l).dibujo(), texto};
+}
+
+TVista EsquemasGeneracion(const TEvolucion& e, int g, const std::vector<TEsquema>& esquemas,
+                          int elegido, char32_t sep) {
+    if (!hay(e, g)) {
+        return sinPulsacion(kTamEsquemas, "Esquemas");
+    }
+    Lienzo l("Esquemas", kTamEsquemas);
+    // Each column by its right end but the schema's and the instances' left ends, its header
+    // over two lines.
+    struct Columna {
+        double x;
+        Align al;
+        const char *arriba, *abajo;
+    };
+    constexpr Columna kColumnas[] = {
+        {14, Align::Left, "Esquema", "H"},
+        {95, Align::Right, "Orden", "o(H)"},
+        {160, Align::Right, "Longitud", "δ(H)"},
+        {172, Align::Left, "Instancias", "m: los individuos"},
+        {425, Align::Right, "Fitness", "medio"},
+        {515, Align::Right, "Esperado tras", "selección"},
+        {595, Align::Right, "En el grupo", "de cruce"},
+        {690, Align::Right, "Esperado tras", "cruce y mutación"},
+        {770, Align::Right, "En la siguiente", "generación"},
+    };
+    for (const Columna& c : kColumnas) {
+        l.texto({c.x, 32}, c.arriba, 11, kGris, c.al);
+        l.texto({c.x, 45}, c.abajo, 11, kGris, c.al);
+    }
+    std::string texto = unir({"Esquemas de la generación ", intToText(g), ". "});
+    std::vector<std::string> pares, noCumplen;
+    for (std::size_t k = 0; k < esquemas.size(); ++k) {
+        const TFilaEsquema f = FilaEsquema(e, g, esquemas[k]);
+        const double y = 66 + static_cast<double>(k) * 22;
+        const int numero = static_cast<int>(k) + 1;
+        if (numero == elegido) {
+            l.caja({6, y - 11}, {kTamEsquemas.width - 4.0, y + 11}, kFilaElegida);
+        }
+        l.region(unir({kRegionEsquema, intToText(numero)}),
+                 win::Shape::rectangle({4, y - 11}, {kTamEsquemas.width - 4.0, y + 11}, {}));
+        std::vector<int> instancias = f.instancias;
+        const std::string m = intToText(static_cast<std::int32_t>(instancias.size()));
+        const std::string cuales = instancias.empty() ? m : unir({m, ": ", lista(instancias)});
+        const std::string medio = f.fitnessMedio ? real(*f.fitnessMedio, sep) : "";
+        const std::string celdas[] = {f.esquema.texto,
+                                      intToText(f.orden),
+                                      intToText(f.longitud),
+                                      cuales,
+                                      medio,
+                                      real(f.esperadoSeleccion, sep),
+                                      intToText(f.enGrupo),
+                                      real(f.esperadoCruce, sep),
+                                      intToText(f.siguiente)};
+        for (std::size_t c = 0; c < std::size(kColumnas); ++c) {
+            l.texto({kColumnas[c].x, y}, celdas[c], 13, kTinta, kColumnas[c].al, c == 0);
+        }
+        texto += unir({"Esquema ", f.esquema.texto, ": orden ", celdas[1], ", longitud ", celdas[2],
+                       ", instancias ", cuales,
+                       f.fitnessMedio ? unir({", fitness medio ", medio}) : std::string(),
+                       ", esperado tras selección ", celdas[5], ", en el grupo de cruce ",
+                       celdas[6], ", esperado tras cruce y mutación ", celdas[7],
+                       ", en la generación siguiente ", celdas[8], ". "});
+        pares.push_back(unir({f.esquema.texto, " ", celdas[7], " → ", celdas[8]}));
+        if (f.siguiente < f.esperadoCruce) {
+            noCumplen.push_back(f.esquema.texto);
+        }
+    }
+    if (!esquemas.empty()) {
+        // What the theorem expects at least in the next generation, and what is there.
+        std::string frase = "Esperado al menos → hay: ";
+        for (std::size_t k = 0; k < pares.size(); ++k) {
+            frase += unir({k > 0 ? "; " : "", pares[k]});
+        }
+        frase +=
+            noCumplen.empty()
+                ? ". Se cumple en esta generación."
+                : unir({". Por debajo en ", lista(noCumplen), ": es lo esperado, no lo seguro."});
+        l.texto({14, kTamEsquemas.height - 12.0}, frase, 12, kTinta);
+        texto += frase;
+    } else {
+        l.texto({kTamEsquemas.width / 2.0, 80}, "Escriba un esquema, como 1*****, en una casilla.",
+                13, kGris, Align::Center);
+    }
     return {std::move(l).dibujo(), texto};
 }
 

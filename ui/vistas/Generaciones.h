@@ -14,6 +14,7 @@
 inline constexpr win::Size kTamTabla{400, 280};
 inline constexpr win::Size kTamCruces{368, 280};
 inline constexpr win::Size kTamGrafico{776, 236};
+inline constexpr win::Size kTamEsquemas{776, 142};
 
 // A picture and what it says in words.
 struct TVista {
@@ -23,7 +24,9 @@ struct TVista {
 
 // Generation g: each individual with its chromosome, x, fitness, share of the fitness sum,
 // expected copies and how often it was chosen as a parent; then the sum, mean and largest.
-TVista TablaGeneracion(const TEvolucion& e, int g, char32_t sep);
+// With a schema given, the fixed bits of each of its instances marked.
+TVista TablaGeneracion(const TEvolucion& e, int g, char32_t sep,
+                       const TEsquema* marcado = nullptr);
 // The matings that make generation g + 1 from g, with the probabilities they are drawn with,
 // the bits mutation changed, and the sum, mean and largest fitness of the generation they make.
 TVista CrucesGeneracion(const TEvolucion& e, int g, char32_t sep);
@@ -31,6 +34,13 @@ TVista CrucesGeneracion(const TEvolucion& e, int g, char32_t sep);
 // and the generation on screen marked, the diversity on a scale of its own; across the
 // generations up to hasta.
 TVista GraficoGeneraciones(const TEvolucion& e, int g, int hasta, char32_t sep);
+
+// What the schema theorem says of each schema in generation g, a row each, the one chosen
+// (from 1, 0 for none) marked, and a sentence on whether the generation bore it out. A press on
+// a row answers its region, "esquema 1" to "esquema 3".
+TVista EsquemasGeneracion(const TEvolucion& e, int g, const std::vector<TEsquema>& esquemas,
+                          int elegido, char32_t sep);
+inline constexpr std::string_view kRegionEsquema = "esquema ";
 
 // The copied text: which press and generation it is, of how many to reach; then the
 // generation with its sum, mean and largest, its matings and the history, each block under its
