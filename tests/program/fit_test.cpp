@@ -63,7 +63,8 @@ TEST(EveryText, InsideEveryPictureOfGenerationsStepsAndPractice) {
             for (const TVista& v : {TablaGeneracion(e, gen, U','), CrucesGeneracion(e, gen, U','),
                                     GraficoGeneraciones(e, gen, 1000, U','),
                                     TablaGeneracion(e, gen, U',', &schemata[2]),
-                                    EsquemasGeneracion(e, gen, schemata, 2, U',')}) {
+                                    EsquemasGeneracion(e, gen, schemata, 2, U','),
+                                    GraficoDeEsquemas(e, gen, 1000, schemata, U',')}) {
                 EXPECT_EQ(outside(v.dibujo), std::vector<std::string>{})
                     << "press " << press << ", generation " << gen;
             }

@@ -19,7 +19,7 @@ namespace {
 using win::ControlKind;
 
 constexpr int kYEsquemas = 568;
-constexpr int kYBotones = 744;
+constexpr int kYBotones = 922;
 
 // The blocks of the compact arrangement, in their order down a narrow screen.
 enum Bloque : int {
@@ -31,6 +31,7 @@ enum Bloque : int {
     kGrafico,
     kCajasEsquemas,
     kTablaEsquemas,
+    kGraficoEsquemas,
     kMovimiento,
     kCopias,
     kCerrar
@@ -54,6 +55,8 @@ constexpr std::array kControls{
     en(kCajasEsquemas, etiqueta("Label6", 296, kYEsquemas + 4, 62, 13, "Esquema 3")),
     en(kCajasEsquemas, caja("Esq_3", 362, kYEsquemas, 64, 21, "1****0", 5, "Esquema 3")),
     en(kTablaEsquemas, lienzo("Esquemas", 8, 594, kTamEsquemas, "Esquemas de la generación")),
+    en(kGraficoEsquemas,
+       lienzo("GraficoEsquemas", 8, 744, kTamGraficoEsquemas, "Gráfico de los esquemas")),
     en(kMovimiento, boton("Anterior", 8, kYBotones, 84, "« Anterior", 6)),
     en(kMovimiento, boton("Siguiente", 98, kYBotones, 84, "Siguiente »", 7)),
     en(kMovimiento, boton("Final", 188, kYBotones, 70, "Final »|", 8)),
@@ -69,7 +72,7 @@ constexpr std::array kControls{
 constinit const win::FormLayout kVentanaGeneracionesLayout{.name = "VentanaGeneraciones",
                                                            .caption = "Generaciones",
                                                            .border = win::BorderStyle::Sizeable,
-                                                           .clientSize = {792, 777},
+                                                           .clientSize = {792, 955},
                                                            .controls = kControls,
                                                            .icon = kIconoPrograma,
                                                            .outsideRecord = true};
@@ -140,6 +143,8 @@ void TVentanaGeneraciones::IrA(int generacion) {
          {std::pair{&Tabla, TablaGeneracion(evolucion_, generacion_, sep, marcado)},
           std::pair{&Esquemas,
                     EsquemasGeneracion(evolucion_, generacion_, esquemas_, esquemaElegido_, sep)},
+          std::pair{&GraficoEsquemas,
+                    GraficoDeEsquemas(evolucion_, generacion_, objetivo_, esquemas_, sep)},
           std::pair{&Cruces, CrucesGeneracion(evolucion_, generacion_, sep)},
           std::pair{&Grafico, GraficoGeneraciones(evolucion_, generacion_, objetivo_, sep)}}) {
         lienzo->setAccessibleDescription(vista.texto);

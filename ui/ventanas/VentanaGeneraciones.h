@@ -25,6 +25,7 @@ class TVentanaGeneraciones : public win::Form {
     win::Edit& Esq_2 = field<win::Edit>("Esq_2");
     win::Edit& Esq_3 = field<win::Edit>("Esq_3");
     win::Canvas& Esquemas = field<win::Canvas>("Esquemas");
+    win::Canvas& GraficoEsquemas = field<win::Canvas>("GraficoEsquemas");
     win::Button& Anterior = field<win::Button>("Anterior");
     win::Button& Siguiente = field<win::Button>("Siguiente");
     win::Button& Final = field<win::Button>("Final");

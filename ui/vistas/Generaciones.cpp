@@ -47,8 +47,7 @@ constexpr Serie kSeries[] = {{"Máximo", kRojo, 3.0, Marca::Cuadrado},
                              {"Mínimo", kVerde, 2.0, Marca::Triangulo},
                              {"Diversidad (eje derecho)", kDiversidad, 1.5, Marca::Rombo}};
 
-void marca(Lienzo& l, Marca m, PointF c, Color color) {
-    constexpr double r = 4.5;
+void dibujarMarca(Lienzo& l, Marca m, PointF c, Color color, double r) {
     switch (m) {
         case Marca::Cuadrado:
             l.caja({c.x - r, c.y - r}, {c.x + r, c.y + r}, color);
@@ -64,6 +63,14 @@ void marca(Lienzo& l, Marca m, PointF c, Color color) {
                 {{c.x, c.y - r - 1}, {c.x - r - 1, c.y}, {c.x, c.y + r + 1}, {c.x + r + 1, c.y}},
                 color);
             break;
+    }
+}
+
+// A series' mark, filled; hollow, its colour round a white middle, for an expectation.
+void marca(Lienzo& l, Marca m, PointF c, Color color, bool hueca = false) {
+    dibujarMarca(l, m, c, color, 4.5);
+    if (hueca) {
+        dibujarMarca(l, m, c, win::kWhite, 2.5);
     }
 }
 
@@ -471,6 +478,87 @@ TVista EsquemasGeneracion(const TEvolucion& e, int g, const std::vector<TEsquema
     } else {
         l.texto({kTamEsquemas.width / 2.0, 80}, "Escriba un esquema, como 1*****, en una casilla.",
                 13, kGris, Align::Center);
+    }
+    return {std::move(l).dibujo(), texto};
+}
+
+TVista GraficoDeEsquemas(const TEvolucion& e, int g, int hasta,
+                         const std::vector<TEsquema>& esquemas, char32_t sep) {
+    if (!e.empezada()) {
+        return sinPulsacion(kTamGraficoEsquemas, "Los esquemas");
+    }
+    constexpr double kArribaE = 40, kAbajoE = 134;
+    constexpr Color kColores[] = {Color::rgb(118, 42, 131), Color::rgb(230, 97, 1),
+                                  Color::rgb(1, 133, 113)};
+    constexpr Marca kMarcas[] = {Marca::Cuadrado, Marca::Circulo, Marca::Triangulo};
+    const auto& gens = e.generaciones();
+    const int ultima = static_cast<int>(gens.size()) - 1;
+    const int ancho = std::max({1, hasta, ultima});
+    const int n = e.NumInd();
+    Lienzo l("Los esquemas", kTamGraficoEsquemas);
+    const auto x = [&](int gen) { return kIzquierda + (kDerecha - kIzquierda) * gen / ancho; };
+    const auto y = [&](double m) {
+        return kAbajoE - (kAbajoE - kArribaE) * std::clamp(m / std::max(1, n), 0.0, 1.0);
+    };
+    l.linea({kIzquierda, kArribaE}, {kIzquierda, kAbajoE}, kTinta);
+    l.linea({kIzquierda, kAbajoE}, {kDerecha, kAbajoE}, kTinta);
+    l.texto({10, 31}, "instancias", 12, kTinta);
+    for (const int m : {0, n / 2, n}) {
+        l.texto({kIzquierda - 5, y(m)}, intToText(m), 12, kGris, Align::Right);
+        l.linea({kIzquierda, y(m)}, {kDerecha, y(m)}, kGrisClaro);
+    }
+    const int pasoGen = static_cast<int>(Redondo(ancho / 5.0));
+    for (int gen = 0; gen <= ancho; gen += std::max(1, pasoGen)) {
+        l.texto({x(gen), kAbajoE + 12}, intToText(gen), 12, kGris, Align::Center);
+    }
+    l.texto({(kIzquierda + kDerecha) / 2, kAbajoE + 25}, "generación", 12, kTinta, Align::Center);
+    if (g >= 0 && g <= ultima) {
+        l.linea({x(g), kArribaE - 4}, {x(g), kAbajoE}, kTinta, 1.0);
+    }
+    std::string texto =
+        unir({"Instancias de cada esquema en cada generación, de la 0 a la ", intToText(ultima),
+              ", y lo que el teorema espera de la anterior, como mínimo. "});
+    const int cada = std::max(1, ancho / 10);
+    double xLeyenda = 150;
+    for (std::size_t k = 0; k < esquemas.size() && k < std::size(kColores); ++k) {
+        const TEsquema& h = esquemas[k];
+        const std::vector<int> cuentas = InstanciasPorGeneracion(e, h);
+        std::vector<PointF> hay, esperado;
+        std::string cifras, esperadas;
+        for (int gen = 0; gen <= ultima; ++gen) {
+            const int m = cuentas[static_cast<std::size_t>(gen)];
+            hay.push_back({x(gen), y(m)});
+            cifras += unir({gen > 0 ? "; " : "", intToText(m)});
+            if (gen > 0) {
+                const double previsto = FilaEsquema(e, gen - 1, h).esperadoCruce;
+                esperado.push_back({x(gen), y(previsto)});
+                esperadas += unir({gen > 1 ? "; " : "", real(previsto, sep)});
+            }
+        }
+        if (hay.size() == 1) {
+            hay.push_back({hay.front().x + 0.01, hay.front().y});
+        }
+        if (esperado.size() >= 2) {
+            l.polilinea(esperado, kColores[k], 1.0);
+        }
+        l.polilinea(hay, kColores[k], 2.0);
+        for (int gen = 0; gen <= ultima; gen += cada) {
+            marca(l, kMarcas[k], hay[static_cast<std::size_t>(gen)], kColores[k]);
+            if (gen > 0) {
+                marca(l, kMarcas[k], esperado[static_cast<std::size_t>(gen - 1)], kColores[k],
+                      true);
+            }
+        }
+        l.linea({xLeyenda, 14}, {xLeyenda + 26, 14}, kColores[k], 2.0);
+        marca(l, kMarcas[k], {xLeyenda + 13, 14}, kColores[k]);
+        l.texto({xLeyenda + 32, 14}, h.texto, 12, kTinta, Align::Left, true);
+        xLeyenda += 32 + 60;
+        texto +=
+            unir({h.texto, ": ", cifras,
+                  ". Esperado: ", esperadas.empty() ? std::string("aún nada") : esperadas, ". "});
+    }
+    if (!esquemas.empty()) {
+        l.texto({xLeyenda + 10, 14}, "hueco: lo esperado, como mínimo", 12, kTinta);
     }
     return {std::move(l).dibujo(), texto};
 }

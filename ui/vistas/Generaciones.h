@@ -15,6 +15,7 @@ inline constexpr win::Size kTamTabla{400, 280};
 inline constexpr win::Size kTamCruces{368, 280};
 inline constexpr win::Size kTamGrafico{776, 236};
 inline constexpr win::Size kTamEsquemas{776, 142};
+inline constexpr win::Size kTamGraficoEsquemas{776, 170};
 
 // A picture and what it says in words.
 struct TVista {
@@ -25,8 +26,7 @@ struct TVista {
 // Generation g: each individual with its chromosome, x, fitness, share of the fitness sum,
 // expected copies and how often it was chosen as a parent; then the sum, mean and largest.
 // With a schema given, the fixed bits of each of its instances marked.
-TVista TablaGeneracion(const TEvolucion& e, int g, char32_t sep,
-                       const TEsquema* marcado = nullptr);
+TVista TablaGeneracion(const TEvolucion& e, int g, char32_t sep, const TEsquema* marcado = nullptr);
 // The matings that make generation g + 1 from g, with the probabilities they are drawn with,
 // the bits mutation changed, and the sum, mean and largest fitness of the generation they make.
 TVista CrucesGeneracion(const TEvolucion& e, int g, char32_t sep);
@@ -41,6 +41,11 @@ TVista GraficoGeneraciones(const TEvolucion& e, int g, int hasta, char32_t sep);
 TVista EsquemasGeneracion(const TEvolucion& e, int g, const std::vector<TEsquema>& esquemas,
                           int elegido, char32_t sep);
 inline constexpr std::string_view kRegionEsquema = "esquema ";
+// Each schema's instances in every generation made, a series each with a mark of its own, and
+// the theorem's expectation for each generation beside it in hollow marks; the generation on
+// screen marked; across the generations up to hasta.
+TVista GraficoDeEsquemas(const TEvolucion& e, int g, int hasta,
+                         const std::vector<TEsquema>& esquemas, char32_t sep);
 
 // The copied text: which press and generation it is, of how many to reach; then the
 // generation with its sum, mean and largest, its matings and the history, each block under its
