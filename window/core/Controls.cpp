@@ -28,14 +28,30 @@ void sizeLabel(Control::Impl& label) {
         const int height = std::max(rules::scaled(label.row.height, scale),
                                     native::wrappedHeight(*label.native, width));
         label.designedSize = {label.row.width, height * 10000 / scale};
+        label.oneLine = false;
         native::resize(*label.native, {width, height});
     } else {
         const Size line = native::measureLine(*label.native, caption);
         label.designedSize = line;
+        label.oneLine = true;
         native::resize(*label.native,
-                       {rules::scaled(line.width, scale), rules::scaled(line.height, scale)});
+                       {label.lineWidthAt(scale), rules::scaled(line.height, scale)});
     }
 }
+
+}  // namespace
+
+int Control::Impl::lineWidthAt(int scale) const {
+    const int width = rules::scaled(designedSize.width, scale);
+    if (scale == 10000) {
+        return width;
+    }
+    const std::string_view caption = text.empty() ? " " : std::string_view(text);
+    const int face = rules::scaledFont(pixelHeight(font.points), scale);
+    return std::max(width, native::measureLineAt(*native, caption, face).width);
+}
+
+namespace {
 
 Application::Impl& appOf(const Control::Impl& control) {
     return control.form->application().impl();

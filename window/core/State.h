@@ -31,13 +31,17 @@ struct Control::Impl {
     // anywhere until it has been given one.
     std::vector<Rect> stale;
     bool staleEverywhere = true;
-    Size designedSize;  // at 100 %: the row's, or for a label what its caption measures
+    Size designedSize;     // at 100 %: the row's, or for a label what its caption measures
+    bool oneLine = false;  // a label sized to its caption on a single line
     // What changed while a handler ran, given to the widget when the outermost one returns.
     enum Change : unsigned { kText = 1, kColor = 2, kDescription = 4, kEnabled = 8, kDrawing = 16 };
     unsigned pending = 0;
     native::Own<native::Widget> native;
 
     void apply();  // gives the widget what is pending
+    // A single-line label's width at a scale: its width at 100 % scaled, or its caption at the
+    // scaled face where that runs wider, as a face's hinted advances may.
+    int lineWidthAt(int scale) const;
     // Gives a canvas's widget its drawing at the form's scale, to paint where it is stale.
     void giveDrawing();
     Drawing shownDrawing() const;  // a canvas's drawing at its form's scale

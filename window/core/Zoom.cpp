@@ -27,14 +27,11 @@ void Form::Impl::place(Control::Impl& c) const {
     const Rect r = placed(c);
     const int fontPixels = rules::scaledFont(pixelHeight(c.font.points), scale());
     native::place(*c.native, r, fontPixels);
-    // A single-line label holds its caption at the scaled face too: a face's hinted advances
-    // do not grow in step with its size, and at 300 % its caption may run a pixel or two wider
-    // than its width at 100 % scaled.
-    if (c.row.kind == ControlKind::Label && !c.row.wordWrap && scale() != 10000) {
-        const Size line =
-            native::measureLineAt(*c.native, c.text.empty() ? " " : c.text, fontPixels);
-        if (line.width > r.width) {
-            native::resize(*c.native, {line.width, r.height});
+    // A single-line label holds its caption at the scaled face too: at 300 % its caption may
+    // run a pixel or two wider than its width at 100 % scaled.
+    if (c.oneLine) {
+        if (const int width = c.lineWidthAt(scale()); width > r.width) {
+            native::resize(*c.native, {width, r.height});
         }
     }
     if (c.row.kind == ControlKind::Canvas) {
