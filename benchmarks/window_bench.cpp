@@ -443,28 +443,35 @@ void BM_GenerationStep(benchmark::State& state) {
 }
 BENCHMARK(BM_GenerationStep)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
 
-// Its floor: the same table, matings and plot of the two generations, at the same scale,
-// painted in turn straight onto images.
+// Its floor: the same table, matings, plot, schemata's table and schemata's plot of the two
+// generations, with the window's three schemata, at the same scale, painted in turn straight
+// onto images.
 void BM_GenerationStepFloor(benchmark::State& state) {
     GenerationsWindow w(static_cast<int>(state.range(0)));
     w.generaciones.Gen_num.setText("50");
     app->handle([&] { w.generaciones.UltimoClick(); });
     const int zoom = w.generaciones.zoom();
     const TEvolucion& e = w.generaciones.evolucion();
-    std::array<std::array<win::Drawing, 3>, 2> pictures;
+    const std::vector<TEsquema> esquemas = {*LeerEsquema(w.generaciones.Esq_1.text(), 6),
+                                            *LeerEsquema(w.generaciones.Esq_2.text(), 6),
+                                            *LeerEsquema(w.generaciones.Esq_3.text(), 6)};
+    constexpr int kPictures = 5;
+    std::array<std::array<win::Drawing, kPictures>, 2> pictures;
     for (int i = 0; i < 2; ++i) {
         pictures[i] = {zoomed(TablaGeneracion(e, 10 + i, U'.').dibujo, zoom),
                        zoomed(CrucesGeneracion(e, 10 + i, U'.').dibujo, zoom),
-                       zoomed(GraficoGeneraciones(e, 10 + i, 50, U'.').dibujo, zoom)};
+                       zoomed(GraficoGeneraciones(e, 10 + i, 50, U'.').dibujo, zoom),
+                       zoomed(EsquemasGeneracion(e, 10 + i, esquemas, 0, U'.').dibujo, zoom),
+                       zoomed(GraficoDeEsquemas(e, 10 + i, 50, esquemas, U'.').dibujo, zoom)};
     }
-    std::array<QImage, 3> images;
-    for (int k = 0; k < 3; ++k) {
+    std::array<QImage, kPictures> images;
+    for (int k = 0; k < kPictures; ++k) {
         images[k] =
             QImage(pictures[0][k].size.width, pictures[0][k].size.height, QImage::Format_RGB32);
     }
     int turn = 0;
     for (auto _ : state) {
-        for (int k = 0; k < 3; ++k) {
+        for (int k = 0; k < kPictures; ++k) {
             paintStraight(images[k], pictures[turn][k]);
         }
         turn = 1 - turn;

@@ -492,12 +492,12 @@ int scaled(int length, int percent) {
 
 // Within a pixel of rounding.
 // Control i's width at the zoom, within the pixels given. A single-line label holds its caption
-// at the scaled face, whose hinted advances may run a few per cent wider than 100 %'s scaled.
+// at the scaled face, whose hinted advances may run a few per cent wider or narrower than at
+// the scale it started at (itself widened where it is not 100 %).
 bool widthAsScaled(const Layout& designed, const Layout& now, std::size_t i, int percent,
                    int pixels) {
     const int expected = scaled(designed.controls[i].width, percent), width = now.controls[i].width;
-    return designed.lines[i] ? width >= expected - pixels && width <= expected * 21 / 20 + pixels
-                             : std::abs(expected - width) <= pixels;
+    return std::abs(expected - width) <= pixels + (designed.lines[i] ? expected / 20 : 0);
 }
 
 void expectScaled(const Layout& designed, const Layout& now, int percent) {
