@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -132,7 +131,16 @@ TEST(Generations, TheMutatedBitsAreThoseThatDifferFromTheCrossedParents) {
 TEST(Generations, MeansAreExactDecimals) {
     TEvolucion e;
     carriedOn(e, 60, 0.6f, 0.03f);
-    const std::regex oneDecimal("-?[0-9]+(\\.[0-9])?");
+    // Digits, then at most a point and one more digit.
+    const auto oneDecimal = [](const std::string& cell) {
+        const auto point = cell.find('.');
+        const std::string whole = cell.substr(0, point);
+        const bool digits =
+            !whole.empty() && whole.find_first_not_of("0123456789") == std::string::npos;
+        return digits &&
+               (point == std::string::npos ||
+                (cell.size() == point + 2 && cell[point + 1] >= '0' && cell[point + 1] <= '9'));
+    };
     for (const TGeneracion& gen : e.generaciones()) {
         double sum = 0;
         for (int i = 1; i <= 10; ++i) {
@@ -153,7 +161,7 @@ TEST(Generations, MeansAreExactDecimals) {
             cells.push_back(cell);
         }
         ASSERT_GE(cells.size(), 3u);
-        EXPECT_TRUE(std::regex_match(cells[2], oneDecimal)) << copied[k];
+        EXPECT_TRUE(oneDecimal(cells[2])) << copied[k];
     }
 }
 

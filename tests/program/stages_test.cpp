@@ -9,7 +9,6 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -192,13 +191,13 @@ TEST_P(Stages, EachThrowPointsAtItsDrawAndNamesTheSliceItFallsIn) {
         EXPECT_LE(marked.start, 360.0 * azar + 1e-9);
         EXPECT_GE(marked.start + marked.sweep, 360.0 * azar - 1e-9);
         // The draw with the digits the product needs: what is written adds up.
-        std::smatch product;
-        const std::regex written("azar ([0-9,]+) × Suma Fitness ([0-9]+) = ([0-9,]+),");
-        ASSERT_TRUE(std::regex_search(e.frase, product, written)) << e.frase;
-        EXPECT_TRUE(productos::cuadra(product[1], product[2], product[3])) << e.frase;
-        EXPECT_EQ(r4(static_cast<double>(productos::leido(product[1]))), r4(azar)) << e.frase;
-        EXPECT_EQ(product[2], r4(p.SumaFitness));
-        EXPECT_LE(std::fabs(productos::leido(product[3]) - azar * p.SumaFitness), 0.5e-4L)
+        const std::vector<productos::Producto> written = productos::escritos(e.frase);
+        ASSERT_EQ(written.size(), 1u) << e.frase;
+        ASSERT_TRUE(contains(e.frase, "azar " + written[0].a + " × Suma Fitness ")) << e.frase;
+        EXPECT_TRUE(productos::cuadra(written[0].a, written[0].b, written[0].c)) << e.frase;
+        EXPECT_EQ(r4(static_cast<double>(productos::leido(written[0].a))), r4(azar)) << e.frase;
+        EXPECT_EQ(written[0].b, r4(p.SumaFitness));
+        EXPECT_LE(std::fabs(productos::leido(written[0].c) - azar * p.SumaFitness), 0.5e-4L)
             << e.frase;
         EXPECT_TRUE(contains(e.frase, "el padre " + std::to_string(tiro) + " es el individuo " +
                                           std::to_string(chosen) + "."))

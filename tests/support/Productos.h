@@ -4,8 +4,8 @@
 #pragma once
 
 #include <cmath>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace productos {
@@ -25,19 +25,71 @@ inline bool cuadra(const std::string& a, const std::string& b, const std::string
            0.5L * std::pow(10.0L, -decimales) * (1 + 1e-12L);
 }
 
+struct Producto {
+    std::string a, b, c;
+};
+
+inline bool cifra(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// A number at the start of the text: digits with at most one separator between them.
+inline std::string numeroAlPrincipio(std::string_view t) {
+    std::size_t n = 0;
+    bool separador = false;
+    while (n < t.size() && (cifra(t[n]) || (!separador && n > 0 && (t[n] == ',' || t[n] == '.') &&
+                                            n + 1 < t.size() && cifra(t[n + 1])))) {
+        separador = separador || !cifra(t[n]);
+        ++n;
+    }
+    return std::string(t.substr(0, n));
+}
+
+// A number at the end of the text, read backwards in the same way.
+inline std::string numeroAlFinal(std::string_view t) {
+    std::size_t n = t.size();
+    bool separador = false;
+    while (n > 0 && (cifra(t[n - 1]) ||
+                     (!separador && n < t.size() && (t[n - 1] == ',' || t[n - 1] == '.') &&
+                      n >= 2 && cifra(t[n - 2])))) {
+        separador = separador || !cifra(t[n - 1]);
+        --n;
+    }
+    return std::string(t.substr(n));
+}
+
+// Every "a × b = c" the text writes out, "Suma Fitness" allowed before b.
+inline std::vector<Producto> escritos(std::string_view texto) {
+    constexpr std::string_view kPor = " × ", kSuma = "Suma Fitness ", kIgual = " = ";
+    std::vector<Producto> todos;
+    for (std::size_t at = texto.find(kPor); at != std::string_view::npos;
+         at = texto.find(kPor, at + kPor.size())) {
+        Producto p{numeroAlFinal(texto.substr(0, at)), "", ""};
+        std::string_view resto = texto.substr(at + kPor.size());
+        if (resto.starts_with(kSuma)) {
+            resto.remove_prefix(kSuma.size());
+        }
+        p.b = numeroAlPrincipio(resto);
+        resto.remove_prefix(p.b.size());
+        if (p.a.empty() || p.b.empty() || !resto.starts_with(kIgual)) {
+            continue;
+        }
+        p.c = numeroAlPrincipio(resto.substr(kIgual.size()));
+        if (!p.c.empty()) {
+            todos.push_back(p);
+        }
+    }
+    return todos;
+}
+
 inline std::vector<std::string> queNoCuadran(const std::string& texto, int* vistos = nullptr) {
-    static const std::regex producto(
-        "([0-9]+(?:[,.][0-9]+)?) × (?:Suma Fitness )?([0-9]+(?:[,.][0-9]+)?) = "
-        "([0-9]+(?:[,.][0-9]+)?)");
     std::vector<std::string> mal;
-    for (auto it = std::sregex_iterator(texto.begin(), texto.end(), producto);
-         it != std::sregex_iterator(); ++it) {
-        const std::smatch& m = *it;
+    for (const Producto& p : escritos(texto)) {
         if (vistos != nullptr) {
             ++*vistos;
         }
-        if (!cuadra(m[1], m[2], m[3])) {
-            mal.push_back(m[0]);
+        if (!cuadra(p.a, p.b, p.c)) {
+            mal.push_back(p.a + " × " + p.b + " = " + p.c);
         }
     }
     return mal;
