@@ -19,6 +19,8 @@ namespace {
 using win::ControlKind;
 
 constexpr int kYEsquemas = 568;
+// Before any press there is no chromosome to measure a schema by: the main window's length.
+constexpr int kLongitudAntesDePulsar = 6;
 constexpr int kYBotones = 922;
 
 // The blocks of the compact arrangement, in their order down a narrow screen.
@@ -155,7 +157,8 @@ void TVentanaGeneraciones::IrA(int generacion) {
 std::vector<TEsquema> TVentanaGeneraciones::LeerEsquemas() const {
     std::vector<TEsquema> leidos;
     for (const win::Edit* caja : {&Esq_1, &Esq_2, &Esq_3}) {
-        if (auto h = LeerEsquema(caja->text(), evolucion_.empezada() ? evolucion_.LongCad() : 6)) {
+        const int longitud = evolucion_.empezada() ? evolucion_.LongCad() : kLongitudAntesDePulsar;
+        if (auto h = LeerEsquema(caja->text(), longitud)) {
             leidos.push_back(std::move(*h));
         }
     }
