@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <chrono>
+#include <functional>
 
 #include "OnScreen.h"
 #include "engine/Motor.h"
@@ -38,6 +39,30 @@ class PaintWatch : public QObject {
         return false;
     }
 };
+
+// Each iteration's change, alternately one way (true) and back, timed to the content painted
+// again: the turn of the loop that paints returns once all is painted.
+void timeEachToPainted(benchmark::State& state, QWidget& content,
+                       const std::function<void(bool)>& change) {
+    PaintWatch watch;
+    content.installEventFilter(&watch);
+    bool oneWay = true;
+    for (auto _ : state) {
+        const int paints = watch.paints;
+        const Clock::time_point start = Clock::now();
+        change(oneWay);
+        oneWay = !oneWay;
+        while (watch.paints == paints && Clock::now() - start < std::chrono::seconds(2)) {
+            QApplication::processEvents();
+        }
+        if (watch.paints == paints) {
+            state.SkipWithError("the change painted nothing");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    content.removeEventFilter(&watch);
+}
 
 QWidget* windowNamed(const char* name) {
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -103,20 +128,8 @@ void BM_ScrollOneScreen(benchmark::State& state) {
         state.SkipWithError("the window does not scroll a screen");
         return;
     }
-    PaintWatch watch;
-    scroll->widget()->installEventFilter(&watch);
-    bool down = true;
-    for (auto _ : state) {
-        const int paints = watch.paints;
-        const Clock::time_point start = Clock::now();
-        bar->setValue(down ? scroll->viewport()->height() : 0);
-        down = !down;
-        while (watch.paints == paints) {
-            QApplication::processEvents();  // the turn that paints returns once all is painted
-        }
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-    }
-    scroll->widget()->removeEventFilter(&watch);
+    timeEachToPainted(state, *scroll->widget(),
+                      [&](bool down) { bar->setValue(down ? scroll->viewport()->height() : 0); });
 }
 BENCHMARK(BM_ScrollOneScreen)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -134,24 +147,9 @@ void BM_TurnOfThePhone(benchmark::State& state) {
         } else {
             (void)QTest::qWaitForWindowExposed(window);
             QApplication::processEvents();
-            PaintWatch watch;
-            scroll->widget()->installEventFilter(&watch);
-            bool sideways = true;
-            for (auto _ : state) {
-                const int paints = watch.paints;
-                const Clock::time_point start = Clock::now();
+            timeEachToPainted(state, *scroll->widget(), [](bool sideways) {
                 resizeScreen(sideways ? 844 : 390, sideways ? 390 : 844);
-                while (watch.paints == paints && Clock::now() - start < std::chrono::seconds(2)) {
-                    QApplication::processEvents();
-                }
-                if (watch.paints == paints) {
-                    state.SkipWithError("the turn painted nothing");
-                    break;
-                }
-                state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-                sideways = !sideways;
-            }
-            scroll->widget()->removeEventFilter(&watch);
+            });
             if (!QGuiApplication::primaryScreen()->availableGeometry().contains(
                     window->frameGeometry())) {
                 state.SkipWithError("the window was not arranged for the turned phone");
