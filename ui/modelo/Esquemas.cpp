@@ -20,16 +20,13 @@ std::optional<TEsquema> LeerEsquema(std::string_view texto, int longCad) {
         throw base::Error(
             unir({"Un esquema tiene ", conv::intToText(longCad), " símbolos, cada uno 0, 1 o *."}));
     }
-    for (int k = 1; k <= longCad; ++k) {
-        h.simbolos[static_cast<std::size_t>(k)] = texto[static_cast<std::size_t>(k - 1)];
-    }
     return h;
 }
 
 int Orden(const TEsquema& h) {
     int orden = 0;
     for (int k = 1; k <= h.longCad; ++k) {
-        orden += h.simbolos[static_cast<std::size_t>(k)] != '*' ? 1 : 0;
+        orden += h.texto[static_cast<std::size_t>(k - 1)] != '*' ? 1 : 0;
     }
     return orden;
 }
@@ -37,7 +34,7 @@ int Orden(const TEsquema& h) {
 int Longitud(const TEsquema& h) {
     int primero = 0, ultimo = 0;
     for (int k = 1; k <= h.longCad; ++k) {
-        if (h.simbolos[static_cast<std::size_t>(k)] != '*') {
+        if (h.texto[static_cast<std::size_t>(k - 1)] != '*') {
             primero = primero == 0 ? k : primero;
             ultimo = k;
         }
@@ -47,7 +44,7 @@ int Longitud(const TEsquema& h) {
 
 bool Cumple(const TEsquema& h, const TIndividuo& individuo) {
     for (int k = 1; k <= h.longCad; ++k) {
-        const char s = h.simbolos[static_cast<std::size_t>(k)];
+        const char s = h.texto[static_cast<std::size_t>(k - 1)];
         if (s != '*' && (s == '1') != (individuo.Cromosoma[k] != 0)) {
             return false;
         }

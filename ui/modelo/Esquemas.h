@@ -5,7 +5,6 @@
 // generation.
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,10 +13,9 @@
 #include "engine/Individuo.h"
 #include "ui/modelo/Evolucion.h"
 
-// A schema: each position 0, 1 or '*', from 1.
+// A schema as written, "1*****": its symbol k is texto[k - 1], each 0, 1 or '*'.
 struct TEsquema {
-    std::string texto;  // as written: "1*****"
-    std::array<char, kMaxCad + 1> simbolos{};
+    std::string texto;
     int longCad = 0;
 };
 

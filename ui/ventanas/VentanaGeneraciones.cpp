@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 
 #include "base/Error.h"
 #include "convert/NumberText.h"
 #include "ui/modelo/Lectura.h"
+#include "ui/modelo/Respuestas.h"
 #include "ui/modelo/Texto.h"
 #include "ui/ventanas/Filas.h"
 #include "ui/ventanas/IconoPrograma.h"
@@ -188,9 +188,11 @@ void TVentanaGeneraciones::EsquemasPress(const std::string& region) {
     if (!region.starts_with(kRegionEsquema)) {
         return;
     }
-    const int fila = std::atoi(region.c_str() + kRegionEsquema.size());
-    if (fila >= 1 && fila <= static_cast<int>(esquemas_.size())) {
-        esquemaElegido_ = esquemaElegido_ == fila ? 0 : fila;
+    const std::optional<int> fila =
+        NumeroEntre(std::string_view(region).substr(kRegionEsquema.size()), 1,
+                    static_cast<int>(esquemas_.size()));
+    if (fila) {
+        esquemaElegido_ = esquemaElegido_ == *fila ? 0 : *fila;
         IrA(generacion_);
     }
 }

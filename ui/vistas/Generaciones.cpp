@@ -103,6 +103,21 @@ double Redondo(double paso) {
     return 10 * potencia;
 }
 
+// Where generation gen stands across a plot of the generations 0 to ancho.
+double xGeneracion(int gen, int ancho) {
+    return kIzquierda + (kDerecha - kIzquierda) * gen / ancho;
+}
+
+// The generations' axis under a plot whose foot is at abajo: round ticks, and its title at
+// titulo.
+void ejeDeGeneraciones(Lienzo& l, int ancho, double abajo, double titulo) {
+    const int paso = std::max(1, static_cast<int>(Redondo(ancho / 5.0)));
+    for (int gen = 0; gen <= ancho; gen += paso) {
+        l.texto({xGeneracion(gen, ancho), abajo + 12}, intToText(gen), 12, kGris, Align::Center);
+    }
+    l.texto({(kIzquierda + kDerecha) / 2, titulo}, "generación", 12, kTinta, Align::Center);
+}
+
 double parte(const TGeneracion& gen, int i) {
     return gen.SumaFitness > 0.0f ? gen.Poblacion[i].Fitness / static_cast<double>(gen.SumaFitness)
                                   : 0.0;
@@ -144,7 +159,7 @@ TVista TablaGeneracion(const TEvolucion& e, int g, char32_t sep, const TEsquema*
             // The digits are all as wide: the fixed bits of the instance, each behind its digit.
             const double digito = kTamTexto * 0.556;
             for (int k = 1; k <= e.LongCad(); ++k) {
-                if (marcado->simbolos[static_cast<std::size_t>(k)] != '*') {
+                if (marcado->texto[static_cast<std::size_t>(k - 1)] != '*') {
                     const double x = kXCromosoma + 6 + (k - 1) * digito;
                     l.caja({x - 0.5, y - 8}, {x + digito + 0.5, y + 8}, kMarcaEsquema);
                 }
@@ -262,7 +277,7 @@ TVista GraficoGeneraciones(const TEvolucion& e, int g, int hasta, char32_t sep) 
     const int ancho = std::max({1, hasta, ultima});
     const double mejor = MejorFitness(e.LongCad());
     Lienzo l("La evolución", kTamGrafico);
-    const auto x = [&](int gen) { return kIzquierda + (kDerecha - kIzquierda) * gen / ancho; };
+    const auto x = [&](int gen) { return xGeneracion(gen, ancho); };
     const auto yFitness = [&](double f) {
         return kAbajo - (kAbajo - kArriba) * std::clamp(f / mejor, 0.0, 1.0);
     };
@@ -288,11 +303,7 @@ TVista GraficoGeneraciones(const TEvolucion& e, int g, int hasta, char32_t sep) 
     l.linea({kIzquierda, yFitness(mejor)}, {kDerecha, yFitness(mejor)}, kTinta, 1.5);
     l.texto({kIzquierda - 5, yFitness(mejor)}, real(mejor, sep), 12, kTinta, Align::Right, true);
     l.texto({kIzquierda + 6, yFitness(mejor) - 9}, "mejor posible", 11, kTinta);
-    const int pasoGen = static_cast<int>(Redondo(ancho / 5.0));
-    for (int gen = 0; gen <= ancho; gen += std::max(1, pasoGen)) {
-        l.texto({x(gen), kAbajo + 12}, intToText(gen), 12, kGris, Align::Center);
-    }
-    l.texto({(kIzquierda + kDerecha) / 2, kAbajo + 28}, "generación", 12, kTinta, Align::Center);
+    ejeDeGeneraciones(l, ancho, kAbajo, kAbajo + 28);
 
     // The probabilities the first generation's matings were drawn with, and a mark at each
     // generation whose matings were drawn with others, with the new values.
@@ -496,7 +507,7 @@ TVista GraficoDeEsquemas(const TEvolucion& e, int g, int hasta,
     const int ancho = std::max({1, hasta, ultima});
     const int n = e.NumInd();
     Lienzo l("Los esquemas", kTamGraficoEsquemas);
-    const auto x = [&](int gen) { return kIzquierda + (kDerecha - kIzquierda) * gen / ancho; };
+    const auto x = [&](int gen) { return xGeneracion(gen, ancho); };
     const auto y = [&](double m) {
         return kAbajoE - (kAbajoE - kArribaE) * std::clamp(m / std::max(1, n), 0.0, 1.0);
     };
@@ -507,11 +518,7 @@ TVista GraficoDeEsquemas(const TEvolucion& e, int g, int hasta,
         l.texto({kIzquierda - 5, y(m)}, intToText(m), 12, kGris, Align::Right);
         l.linea({kIzquierda, y(m)}, {kDerecha, y(m)}, kGrisClaro);
     }
-    const int pasoGen = static_cast<int>(Redondo(ancho / 5.0));
-    for (int gen = 0; gen <= ancho; gen += std::max(1, pasoGen)) {
-        l.texto({x(gen), kAbajoE + 12}, intToText(gen), 12, kGris, Align::Center);
-    }
-    l.texto({(kIzquierda + kDerecha) / 2, kAbajoE + 25}, "generación", 12, kTinta, Align::Center);
+    ejeDeGeneraciones(l, ancho, kAbajoE, kAbajoE + 25);
     if (g >= 0 && g <= ultima) {
         l.linea({x(g), kArribaE - 4}, {x(g), kAbajoE}, kTinta, 1.0);
     }
@@ -522,17 +529,17 @@ TVista GraficoDeEsquemas(const TEvolucion& e, int g, int hasta,
     double xLeyenda = 150;
     for (std::size_t k = 0; k < esquemas.size() && k < std::size(kColores); ++k) {
         const TEsquema& h = esquemas[k];
-        const std::vector<int> cuentas = InstanciasPorGeneracion(e, h);
+        // Each generation's row gives its instances and what the theorem expects of the next.
         std::vector<PointF> hay, esperado;
         std::string cifras, esperadas;
         for (int gen = 0; gen <= ultima; ++gen) {
-            const int m = cuentas[static_cast<std::size_t>(gen)];
+            const TFilaEsquema fila = FilaEsquema(e, gen, h);
+            const int m = static_cast<int>(fila.instancias.size());
             hay.push_back({x(gen), y(m)});
             cifras += unir({gen > 0 ? "; " : "", intToText(m)});
-            if (gen > 0) {
-                const double previsto = FilaEsquema(e, gen - 1, h).esperadoCruce;
-                esperado.push_back({x(gen), y(previsto)});
-                esperadas += unir({gen > 1 ? "; " : "", real(previsto, sep)});
+            if (gen < ultima) {
+                esperado.push_back({x(gen + 1), y(fila.esperadoCruce)});
+                esperadas += unir({gen > 0 ? "; " : "", real(fila.esperadoCruce, sep)});
             }
         }
         if (hay.size() == 1) {
