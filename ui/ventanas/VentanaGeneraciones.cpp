@@ -205,10 +205,13 @@ int TVentanaGeneraciones::Objetivo() {
     return objetivo_;
 }
 
-void TVentanaGeneraciones::Calcular() {
+TVentanaGeneraciones::Probabilidades TVentanaGeneraciones::LeerProbabilidades() const {
     const char32_t sep = application().decimalSeparator();
-    const float cruce = LeerProCruce(Gen_cruce.text(), sep);
-    const float mutacion = LeerProMut(Gen_mut.text(), sep);
+    return {LeerProCruce(Gen_cruce.text(), sep), LeerProMut(Gen_mut.text(), sep)};
+}
+
+void TVentanaGeneraciones::Calcular() {
+    const auto [cruce, mutacion] = LeerProbabilidades();
     evolucion_.Siguiente(cruce, mutacion);
 }
 
@@ -218,16 +221,13 @@ void TVentanaGeneraciones::ProbabilidadCambiada() {
     if (!evolucion_.empezada()) {
         return;
     }
-    const char32_t sep = application().decimalSeparator();
-    float cruce = 0.0f;
-    float mutacion = 0.0f;
+    Probabilidades leidas;
     try {
-        cruce = LeerProCruce(Gen_cruce.text(), sep);
-        mutacion = LeerProMut(Gen_mut.text(), sep);
+        leidas = LeerProbabilidades();
     } catch (const base::Error&) {
         return;
     }
-    evolucion_.Proponer(cruce, mutacion);
+    evolucion_.Proponer(leidas.cruce, leidas.mutacion);
     IrA(generacion_);
 }
 
@@ -310,9 +310,7 @@ void TVentanaGeneraciones::ReiniciarClick() {
     if (!evolucion_.empezada()) {
         return;
     }
-    const char32_t sep = application().decimalSeparator();
-    const float cruce = LeerProCruce(Gen_cruce.text(), sep);
-    const float mutacion = LeerProMut(Gen_mut.text(), sep);
+    const auto [cruce, mutacion] = LeerProbabilidades();
     LeerCajasDeEsquemas();
     reproductor_.Parar();
     evolucion_.Reiniciar(cruce, mutacion);

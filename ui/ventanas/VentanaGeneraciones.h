@@ -69,6 +69,13 @@ class TVentanaGeneraciones : public win::Form {
     void EsquemaCambiado();
     void EsquemasPress(const std::string& region);
     void Mover(int generacion);
+    // Pro Cruce and Pro Mut from their boxes; a text that does not read refused with its
+    // message.
+    struct Probabilidades {
+        float cruce = 0.0f;
+        float mutacion = 0.0f;
+    };
+    Probabilidades LeerProbabilidades() const;
     // The generation after the last one, read from the boxes as a press reads its own.
     void Calcular();
     // The number of generations to reach, from its box; refused outside 1 to 1000. A number
