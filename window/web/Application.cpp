@@ -12,32 +12,32 @@ namespace win {
 namespace {
 
 // clang-format off
-EM_JS(void, jsStart, (), { cruce.start(); });
+WEB_JS(void, jsStart, (), { cruce.start(); });
 // clang-format on
 
 // The event's fields into four ints after its kind; the kind, or 0 when the queue is empty.
 // clang-format off
-EM_JS(int, jsNext, (int inputOnly, int* fields), {
+WEB_JS(int, jsNext, (int inputOnly, int* fields), {
     var e = cruce.next(inputOnly !== 0);
     if (!e) return 0;
     for (var i = 0; i < 4; ++i) HEAP32[(fields >> 2) + i] = e[i + 1] | 0;
     return e[0];
 });
 
-EM_ASYNC_JS(void, jsWait, (int milliseconds), { await cruce.waitForEvent(milliseconds); });
-EM_JS(void, jsMayWait, (), { cruce.mayWait(); });
-EM_ASYNC_JS(void, jsWaitForPaint, (), { await cruce.painted(); });
+WEB_ASYNC_JS(void, jsWait, (int milliseconds), { await cruce.waitForEvent(milliseconds); });
+WEB_JS(void, jsMayWait, (), { cruce.mayWait(); });
+WEB_ASYNC_JS(void, jsWaitForPaint, (), { await cruce.painted(); });
 // clang-format on
 
 // The page's file name, as a program's path: "cruce.html" gives the title "cruce", as a
 // desktop build's program file gives its own.
 // clang-format off
-EM_JS(char*, jsPageName, (), {
+WEB_JS(char*, jsPageName, (), {
     var name = decodeURIComponent(location.pathname.split("/").pop() || "");
     return allocateUTF8(name || "cruce");
 });
 
-EM_JS(char*, jsLower, (const char* text), {
+WEB_JS(char*, jsLower, (const char* text), {
     return allocateUTF8(UTF8ToString(text).toLowerCase());
 });
 // clang-format on
@@ -47,7 +47,7 @@ EM_JS(char*, jsLower, (const char* text), {
 // the page has made it while the code compiled, and the first call takes that; a later one
 // looks again, the language perhaps changed.
 // clang-format off
-EM_JS(int, jsDecimalSymbol, (), {
+WEB_JS(int, jsDecimalSymbol, (), {
     var written = Module.oneAndAHalf;
     Module.oneAndAHalf = null;
     if (written === null || written === undefined) written = (1.5).toLocaleString(navigator.language || "en");
@@ -57,7 +57,7 @@ EM_JS(int, jsDecimalSymbol, (), {
 
 // The program has ended: the page says so, and a reload starts it again.
 // clang-format off
-EM_JS(void, jsEnded, (), {
+WEB_JS(void, jsEnded, (), {
     var note = document.createElement("p");
     note.id = "Ended";
     note.className = "cruce-ended";
@@ -65,13 +65,13 @@ EM_JS(void, jsEnded, (), {
     document.body.appendChild(note);
 });
 
-EM_JS(int, jsCopyText, (const char* text), { return cruce.copyText(UTF8ToString(text)); });
+WEB_JS(int, jsCopyText, (const char* text), { return cruce.copyText(UTF8ToString(text)); });
 
-EM_JS(int, jsStartTicker, (int handle, int start, int milliseconds), {
+WEB_JS(int, jsStartTicker, (int handle, int start, int milliseconds), {
     return setInterval(function () { cruce.push([cruce.EVENT.tick, handle, start]); }, milliseconds);
 });
 
-EM_JS(void, jsStopTicker, (int interval), { clearInterval(interval); });
+WEB_JS(void, jsStopTicker, (int interval), { clearInterval(interval); });
 // clang-format on
 
 // The next event the page's listeners queued, or one of kind None; with inputOnly the next

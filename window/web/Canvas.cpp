@@ -51,7 +51,7 @@ Flat flatten(const Drawing& drawing) {
 }
 
 // clang-format off
-EM_JS(void, jsDraw, (int handle, int width, int height, int background, const double* numbers,
+WEB_JS(void, jsDraw, (int handle, int width, int height, int background, const double* numbers,
                      int count, const char* texts),
       {
           var el = cruce.nodes[handle];
@@ -60,7 +60,7 @@ EM_JS(void, jsDraw, (int handle, int width, int height, int background, const do
                           cruce.texts(UTF8ToString(texts))]);
       });
 
-EM_JS(int, jsCopyImage, (int width, int height, int background, const double* numbers, int count,
+WEB_JS(int, jsCopyImage, (int width, int height, int background, const double* numbers, int count,
                          const char* texts),
       {
           return cruce.copyImage(width, height, background,

@@ -9,7 +9,7 @@ namespace win {
 namespace {
 
 // clang-format off
-EM_JS(int, jsCreateWidget,
+WEB_JS(int, jsCreateWidget,
       (int kind, const char* name, int parent, int readOnly, int border, int background,
        int wordWrap, int outer, int inner, int scrollBars, int stretch, const char* spoken,
        int color, const char* picture, int pictureLength),
@@ -20,11 +20,11 @@ EM_JS(int, jsCreateWidget,
       });
 
 // What the touch screen's keyboard offers for the box.
-EM_JS(void, jsSetKeypad, (int handle, int decimal), {
+WEB_JS(void, jsSetKeypad, (int handle, int decimal), {
     cruce.nodes[handle].inputMode = decimal ? "decimal" : "numeric";
 });
 
-EM_JS(void, jsSetText, (int handle, const char* text), {
+WEB_JS(void, jsSetText, (int handle, const char* text), {
     var el = cruce.nodes[handle];
     var value = UTF8ToString(text);
     if (el.tagName === "INPUT" || el.tagName === "TEXTAREA") {
@@ -35,17 +35,17 @@ EM_JS(void, jsSetText, (int handle, const char* text), {
     cruce.fit(el);
 });
 
-EM_JS(char*, jsText, (int handle), {
+WEB_JS(char*, jsText, (int handle), {
     var el = cruce.nodes[handle];
     var value = el.tagName === "INPUT" || el.tagName === "TEXTAREA" ? el.value : el.textContent;
     return allocateUTF8(value || "");
 });
 
-EM_JS(void, jsSetColor, (int handle, int color), {
+WEB_JS(void, jsSetColor, (int handle, int color), {
     cruce.setStyle(cruce.nodes[handle], "color", cruce.css(color));
 });
 
-EM_JS(void, jsSetDescription, (int handle, const char* description), {
+WEB_JS(void, jsSetDescription, (int handle, const char* description), {
     var text = UTF8ToString(description);
     var el = cruce.nodes[handle];
     if (text) {
@@ -55,7 +55,7 @@ EM_JS(void, jsSetDescription, (int handle, const char* description), {
     }
 });
 
-EM_JS(void, jsSetEnabled, (int handle, int enabled), {
+WEB_JS(void, jsSetEnabled, (int handle, int enabled), {
     var el = cruce.nodes[handle];
     if ("disabled" in el) el.disabled = !enabled;
     el.classList.toggle("cruce-disabled", !enabled);
@@ -63,23 +63,23 @@ EM_JS(void, jsSetEnabled, (int handle, int enabled), {
     else el.removeAttribute("aria-disabled");
 });
 
-EM_JS(void, jsMeasure, (int pixels, const char* text, int* size), {
+WEB_JS(void, jsMeasure, (int pixels, const char* text, int* size), {
     var m = cruce.measure(pixels, false, UTF8ToString(text));
     HEAP32[size >> 2] = m[0];
     HEAP32[(size >> 2) + 1] = m[1];
 });
 
-EM_JS(int, jsWrappedHeight, (int handle, int width), {
+WEB_JS(int, jsWrappedHeight, (int handle, int width), {
     return cruce.wrappedHeight(cruce.nodes[handle], width);
 });
 
-EM_JS(void, jsResize, (int handle, int width, int height), {
+WEB_JS(void, jsResize, (int handle, int width, int height), {
     var el = cruce.nodes[handle];
     cruce.setStyle(el, "width", width + "px");
     cruce.setStyle(el, "height", height + "px");
 });
 
-EM_JS(void, jsPlace, (int handle, int left, int top, int width, int height, int fontPixels,
+WEB_JS(void, jsPlace, (int handle, int left, int top, int width, int height, int fontPixels,
                       int lineHeight, int tabStop),
       {
           var el = cruce.nodes[handle];
@@ -94,9 +94,9 @@ EM_JS(void, jsPlace, (int handle, int left, int top, int width, int height, int 
           cruce.fit(el);
       });
 
-EM_JS(int, jsHasFocus, (int handle), { return document.activeElement === cruce.nodes[handle]; });
+WEB_JS(int, jsHasFocus, (int handle), { return document.activeElement === cruce.nodes[handle]; });
 
-EM_JS(int, jsIsFocusOfItsWindow, (int handle), {
+WEB_JS(int, jsIsFocusOfItsWindow, (int handle), {
     var el = cruce.nodes[handle];
     var form = el.closest(".cruce-form");
     return form !== null && form.cruceFocus === el;
@@ -105,7 +105,7 @@ EM_JS(int, jsIsFocusOfItsWindow, (int handle), {
 
 // Into a hidden window the focus cannot go yet: the window keeps it for when it shows.
 // clang-format off
-EM_JS(void, jsFocus, (int handle), {
+WEB_JS(void, jsFocus, (int handle), {
     var el = cruce.nodes[handle];
     var form = el.closest(".cruce-form");
     if (form) form.cruceFocus = el;

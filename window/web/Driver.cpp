@@ -26,15 +26,15 @@ int handleOf(const Form& form) {
 }
 
 // clang-format off
-EM_ASYNC_JS(void, jsYield, (), { await new Promise(function (r) { setTimeout(r, 0); }); });
+WEB_ASYNC_JS(void, jsYield, (), { await new Promise(function (r) { setTimeout(r, 0); }); });
 
-EM_JS(void, jsPost, (int number), { cruce.push([cruce.EVENT.posted, number]); });
+WEB_JS(void, jsPost, (int number), { cruce.push([cruce.EVENT.posted, number]); });
 // clang-format on
 
 // A key pressed and released on the element that has the focus in the form's window, or on
 // the window.
 // clang-format off
-EM_JS(void, jsKey, (int form, const char* key, int ctrl, int shift), {
+WEB_JS(void, jsKey, (int form, const char* key, int ctrl, int shift), {
     var el = cruce.nodes[form];
     var target = el.contains(document.activeElement) ? document.activeElement : el.cruceClient;
     var name = UTF8ToString(key);
@@ -51,7 +51,7 @@ EM_JS(void, jsKey, (int form, const char* key, int ctrl, int shift), {
 // blocked window, or one under the error box or a menu, gets nothing: the press goes to what lies
 // on top, as a person's would.
 // clang-format off
-EM_JS(void, jsMouse, (int form, int control, int button, int atPoint, double px, double py), {
+WEB_JS(void, jsMouse, (int form, int control, int button, int atPoint, double px, double py), {
     var el = control ? cruce.nodes[control] : cruce.nodes[form].cruceClient;
     var r = el.getBoundingClientRect();
     var x = control ? r.left + r.width / 2 : r.left + 3, y = control ? r.top + r.height / 2 : r.top + 3;
@@ -70,7 +70,7 @@ EM_JS(void, jsMouse, (int form, int control, int button, int atPoint, double px,
 });
 
 // The box's text replaced as typing over all of it replaces it, with the event that follows.
-EM_JS(void, jsType, (int control, const char* text), {
+WEB_JS(void, jsType, (int control, const char* text), {
     var el = cruce.nodes[control];
     if (el.disabled || el.closest("[inert]")) return;
     el.focus();
@@ -79,22 +79,22 @@ EM_JS(void, jsType, (int control, const char* text), {
     el.dispatchEvent(new InputEvent("input", {bubbles: true, inputType: "insertText"}));
 });
 
-EM_JS(char*, jsErrorText, (), {
+WEB_JS(char*, jsErrorText, (), {
     var message = document.getElementById("ErrorBoxMessage");
     return message ? allocateUTF8(message.textContent) : 0;
 });
 
-EM_JS(void, jsDismissErrorBox, (), {
+WEB_JS(void, jsDismissErrorBox, (), {
     var button = document.getElementById("ErrorBoxButton");
     if (button) button.dispatchEvent(new MouseEvent("click", {bubbles: true, cancelable: true}));
 });
 
-EM_JS(int, jsFocused, (), {
+WEB_JS(int, jsFocused, (), {
     var el = document.activeElement;
     return el && el.cruceHandle ? el.cruceHandle : 0;
 });
 
-EM_JS(char*, jsMenu, (), {
+WEB_JS(char*, jsMenu, (), {
     var menu = document.getElementById("ContextMenu");
     if (!menu) return 0;
     return allocateUTF8(Array.prototype.map.call(menu.querySelectorAll(".cruce-menu-item"), function (item) {
@@ -102,7 +102,7 @@ EM_JS(char*, jsMenu, (), {
     }).join("\n"));
 });
 
-EM_JS(void, jsChoose, (int index), {
+WEB_JS(void, jsChoose, (int index), {
     var menu = document.getElementById("ContextMenu");
     if (!menu) return;
     var items = menu.querySelectorAll(".cruce-menu-item");
@@ -117,14 +117,14 @@ EM_JS(void, jsChoose, (int index), {
 // What the accessibility tree takes for the element: its label, or the text it shows, and its
 // description.
 // clang-format off
-EM_JS(char*, jsSpoken, (int handle), {
+WEB_JS(char*, jsSpoken, (int handle), {
     var el = cruce.nodes[handle];
     var name = el.getAttribute("aria-label");
     if (name === null) name = el.tagName === "INPUT" || el.tagName === "TEXTAREA" ? "" : el.textContent;
     return allocateUTF8(name + "\n" + (el.getAttribute("aria-description") || ""));
 });
 
-EM_ASYNC_JS(char*, jsClipboardText, (), {
+WEB_ASYNC_JS(char*, jsClipboardText, (), {
     try {
         return allocateUTF8(await navigator.clipboard.readText());
     } catch (e) {
@@ -132,7 +132,7 @@ EM_ASYNC_JS(char*, jsClipboardText, (), {
     }
 });
 
-EM_ASYNC_JS(int, jsClipboardImage, (int* size), {
+WEB_ASYNC_JS(int, jsClipboardImage, (int* size), {
     try {
         var items = await navigator.clipboard.read();
         for (var i = 0; i < items.length; ++i) {
@@ -151,7 +151,7 @@ EM_ASYNC_JS(int, jsClipboardImage, (int* size), {
 
 // The pixel's colour as the canvas's backing store holds it, at the screen's density.
 // clang-format off
-EM_JS(int, jsPixel, (int handle, double x, double y), {
+WEB_JS(int, jsPixel, (int handle, double x, double y), {
     var el = cruce.nodes[handle];
     cruce.paintPending(el);
     var density = window.devicePixelRatio || 1;
@@ -162,13 +162,13 @@ EM_JS(int, jsPixel, (int handle, double x, double y), {
 });
 
 // The canvas's pixels into the buffer, as 0xRRGGBB; its width and height first, or -1.
-EM_JS(int, jsCanvasSize, (int handle), {
+WEB_JS(int, jsCanvasSize, (int handle), {
     var el = cruce.nodes[handle];
     cruce.paintPending(el);
     return el.width * 65536 + el.height;
 });
 
-EM_JS(void, jsPixels, (int handle, int* out), {
+WEB_JS(void, jsPixels, (int handle, int* out), {
     var el = cruce.nodes[handle];
     var d = el.getContext("2d").getImageData(0, 0, el.width, el.height).data;
     for (var i = 0, n = el.width * el.height; i < n; ++i) {
@@ -176,11 +176,11 @@ EM_JS(void, jsPixels, (int handle, int* out), {
     }
 });
 
-EM_JS(int, jsFontPixels, (int handle), {
+WEB_JS(int, jsFontPixels, (int handle), {
     return Math.round(parseFloat(getComputedStyle(cruce.nodes[handle]).fontSize));
 });
 
-EM_JS(void, jsWindowRect, (int handle, int* rect), {
+WEB_JS(void, jsWindowRect, (int handle, int* rect), {
     var el = cruce.nodes[handle];
     HEAP32[rect >> 2] = parseInt(el.style.left, 10) || 0;
     HEAP32[(rect >> 2) + 1] = parseInt(el.style.top, 10) || 0;
@@ -188,29 +188,29 @@ EM_JS(void, jsWindowRect, (int handle, int* rect), {
     HEAP32[(rect >> 2) + 3] = el.offsetHeight;
 });
 
-EM_JS(int, jsIsActive, (int handle), {
+WEB_JS(int, jsIsActive, (int handle), {
     return document.hasFocus() && cruce.nodes[handle].contains(document.activeElement);
 });
 
-EM_JS(void, jsRollUp, (int handle), {
+WEB_JS(void, jsRollUp, (int handle), {
     var button = cruce.nodes[handle].querySelector(".cruce-rollup");
     if (button) button.click();
 });
 
-EM_JS(int, jsIsRolledUp, (int handle), {
+WEB_JS(int, jsIsRolledUp, (int handle), {
     return cruce.nodes[handle].classList.contains("cruce-rolled");
 });
 
-EM_JS(int, jsHasRollUp, (int handle), {
+WEB_JS(int, jsHasRollUp, (int handle), {
     return cruce.nodes[handle].querySelector(".cruce-rollup") !== null;
 });
 
-EM_JS(void, jsPressCloseBox, (int handle), {
+WEB_JS(void, jsPressCloseBox, (int handle), {
     cruce.nodes[handle].querySelector(".cruce-close").dispatchEvent(
         new MouseEvent("click", {bubbles: true, cancelable: true}));
 });
 
-EM_JS(void, jsCloseWhenShown, (int handle), { cruce.nodes[handle].cruceCloseWhenShown = true; });
+WEB_JS(void, jsCloseWhenShown, (int handle), { cruce.nodes[handle].cruceCloseWhenShown = true; });
 // clang-format on
 
 // The copies on their way to the clipboard have arrived or been refused.

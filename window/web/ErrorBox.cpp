@@ -9,12 +9,12 @@ namespace win {
 namespace {
 
 // clang-format off
-EM_JS(int, jsTextWidth, (const char* text), {
+WEB_JS(int, jsTextWidth, (const char* text), {
     return cruce.measure(12, false, UTF8ToString(text))[0];  // the box"s font
 });
 
 
-EM_JS(void, jsShowErrorBox, (const char* caption, const char* text, int fits, int depth), {
+WEB_JS(void, jsShowErrorBox, (const char* caption, const char* text, int fits, int depth), {
     cruce.showErrorBox(UTF8ToString(caption), UTF8ToString(text), fits !== 0, depth);
 });
 // clang-format on

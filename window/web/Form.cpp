@@ -16,7 +16,7 @@ namespace {
 constexpr Margins kFrame{1, 25, 1, 1};
 
 // clang-format off
-EM_JS(int, jsCreateForm,
+WEB_JS(int, jsCreateForm,
       (Form * form, const char* name, const char* caption, int background, int fontPixels,
        int rollsUp, const char* icon, int iconLength),
       {
@@ -24,7 +24,7 @@ EM_JS(int, jsCreateForm,
                                   fontPixels, rollsUp !== 0, HEAPU8.subarray(icon, icon + iconLength));
       });
 
-EM_JS(void, jsRemove, (int handle), {
+WEB_JS(void, jsRemove, (int handle), {
     var el = cruce.nodes[handle];
     if (el) el.remove();
     cruce.nodes[handle] = null;
@@ -36,7 +36,7 @@ EM_JS(void, jsRemove, (int handle), {
 // window's size is its client area's and its frame's, known without asking the page to lay
 // itself out.
 // clang-format off
-EM_JS(int, jsShow, (int handle, int frameWidth, int frameHeight, int placed, int left, int top), {
+WEB_JS(int, jsShow, (int handle, int frameWidth, int frameHeight, int placed, int left, int top), {
     var el = cruce.nodes[handle];
     el.style.display = "";
     el.querySelector(".cruce-menu-button").hidden = !Module._cruce_hasContextMenu(el.cruceForm);
@@ -60,9 +60,9 @@ EM_JS(int, jsShow, (int handle, int frameWidth, int frameHeight, int placed, int
     return closeNow;
 });
 
-EM_JS(void, jsActivate, (int handle), { cruce.activate(cruce.nodes[handle]); });
+WEB_JS(void, jsActivate, (int handle), { cruce.activate(cruce.nodes[handle]); });
 
-EM_JS(void, jsHide, (int handle), {
+WEB_JS(void, jsHide, (int handle), {
     var el = cruce.nodes[handle];
     var hadFocus = el.contains(document.activeElement);
     el.style.display = "none";
@@ -80,7 +80,7 @@ EM_JS(void, jsHide, (int handle), {
 });
 
 // clang-format off
-EM_JS(void, jsModal, (int handle, int modal, int owner), {
+WEB_JS(void, jsModal, (int handle, int modal, int owner), {
     var el = cruce.nodes[handle];
     if (modal) {
         cruce.beginModal(handle);
@@ -94,7 +94,7 @@ EM_JS(void, jsModal, (int handle, int modal, int owner), {
 });
 
 // The client area lies inside the window's element by the frame the page draws.
-EM_JS(void, jsClientRect, (int handle, int frameLeft, int frameTop, int* rect), {
+WEB_JS(void, jsClientRect, (int handle, int frameLeft, int frameTop, int* rect), {
     var el = cruce.nodes[handle];
     var client = el.cruceClient;
     HEAP32[rect >> 2] = (parseInt(el.style.left, 10) || 0) + frameLeft;
@@ -103,7 +103,7 @@ EM_JS(void, jsClientRect, (int handle, int frameLeft, int frameTop, int* rect), 
     HEAP32[(rect >> 2) + 3] = parseInt(client.style.height, 10) || 0;
 });
 
-EM_JS(void, jsSetClientRect, (int handle, int left, int top, int width, int height, int frameLeft,
+WEB_JS(void, jsSetClientRect, (int handle, int left, int top, int width, int height, int frameLeft,
                               int frameTop),
       {
           var el = cruce.nodes[handle];
@@ -114,25 +114,25 @@ EM_JS(void, jsSetClientRect, (int handle, int left, int top, int width, int heig
           cruce.updateScrolling(el);
       });
 
-EM_JS(void, jsSetContentSize, (int handle, int width, int height), {
+WEB_JS(void, jsSetContentSize, (int handle, int width, int height), {
     cruce.setContentSize(cruce.nodes[handle], width, height);
 });
 
-EM_JS(int, jsScrollBarWidth, (), { return cruce.scrollBarWidth(); });
+WEB_JS(int, jsScrollBarWidth, (), { return cruce.scrollBarWidth(); });
 
-EM_JS(void, jsSetTitle, (int handle, const char* title), {
+WEB_JS(void, jsSetTitle, (int handle, const char* title), {
     var el = cruce.nodes[handle];
     el.querySelector(".cruce-caption").textContent = UTF8ToString(title);
     el.setAttribute("aria-label", UTF8ToString(title));
 });
 
-EM_JS(int, jsViewportWidth, (), { return document.documentElement.clientWidth; });
-EM_JS(void, jsViewArea, (int* area), {
+WEB_JS(int, jsViewportWidth, (), { return document.documentElement.clientWidth; });
+WEB_JS(void, jsViewArea, (int* area), {
     var a = cruce.viewArea();
     for (var i = 0; i < 4; ++i) HEAP32[(area >> 2) + i] = a[i];
 });
 
-EM_JS(void, jsSetTabOrder, (int handle, const int* stops, int count), {
+WEB_JS(void, jsSetTabOrder, (int handle, const int* stops, int count), {
     var el = cruce.nodes[handle];
     el.cruceStops = [];
     for (var i = 0; i < count; ++i) {
@@ -145,7 +145,7 @@ EM_JS(void, jsSetTabOrder, (int handle, const int* stops, int count), {
 
 // At a point of the page, or by the focused control (or the window) when the point is none.
 // clang-format off
-EM_JS(void, jsShowMenu, (int handle, const char* entries, int byPoint, int x, int y), {
+WEB_JS(void, jsShowMenu, (int handle, const char* entries, int byPoint, int x, int y), {
     var el = cruce.nodes[handle];
     if (!byPoint) {
         var by = el.contains(document.activeElement) ? document.activeElement : el.cruceClient;
@@ -159,26 +159,27 @@ EM_JS(void, jsShowMenu, (int handle, const char* entries, int byPoint, int x, in
 
 }  // namespace
 
-// The questions a listener asks before it lets the browser go on or stops it.
 int viewportWidth() {
     return jsViewportWidth();
 }
 
+// The questions a listener asks before it lets the browser go on or stops it. They throw
+// nothing: one is asked inside a script function that the code calls as throwing nothing.
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE int cruce_takesEnter(Form* form) {
+EMSCRIPTEN_KEEPALIVE int cruce_takesEnter(Form* form) noexcept {
     return report::takesEnter(*form) ? 1 : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE int cruce_takesEscape(Form* form) {
+EMSCRIPTEN_KEEPALIVE int cruce_takesEscape(Form* form) noexcept {
     return report::takesEscape(*form) ? 1 : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE int cruce_takesKey(Form* form, int key, int ctrl, int shift) {
+EMSCRIPTEN_KEEPALIVE int cruce_takesKey(Form* form, int key, int ctrl, int shift) noexcept {
     return report::takesKey(*form, {static_cast<Key>(key), ctrl != 0, shift != 0}) ? 1 : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE int cruce_hasContextMenu(Form* form) {
+EMSCRIPTEN_KEEPALIVE int cruce_hasContextMenu(Form* form) noexcept {
     return report::hasContextMenu(*form) ? 1 : 0;
 }
 

@@ -10,9 +10,28 @@
 #include <string>
 #include <vector>
 
+#include <emscripten.h>
+
 #include "window/Window.h"
 #include "window/core/Native.h"
 #include "window/web/Protocol.h"
+
+// A function of the page's script, declared as Emscripten's EM_JS and EM_ASYNC_JS declare one
+// (the import and its text in the "em_js" section, which the linker turns into the script's
+// function), but throwing no C++ exception. The compiler then calls it straight, where it
+// calls an EM_JS function from every frame with something to clean up through a trampoline in
+// the page's script and back: one in eight of the start-up's crossings. A script error is no
+// C++ exception either way, and still reaches the page's handlers.
+#define CRUCE_JS_FUNCTION(ret, c_name, js_name, params, code)                                      \
+    extern "C" {                                                                                   \
+    ret c_name params noexcept EM_IMPORT(js_name);                                                 \
+    EMSCRIPTEN_KEEPALIVE                                                                           \
+    __attribute__((section("em_js"), aligned(1))) char __em_js__##js_name[] = #params "<::>" code; \
+    }
+#define WEB_JS(ret, name, params, ...) CRUCE_JS_FUNCTION(ret, name, name, params, #__VA_ARGS__)
+#define WEB_ASYNC_JS(ret, name, params, ...)                \
+    CRUCE_JS_FUNCTION(ret, name, __asyncjs__##name, params, \
+                      "{ return Asyncify.handleAsync(async () => " #__VA_ARGS__ "); }")
 
 namespace win {
 
@@ -36,8 +55,8 @@ struct App {
     std::map<int, std::function<void()>> posted;
     int nextPosted = 1;
     bool quit = false;
-    int menuChoice = -2;  // -2 while a menu shows, then the entry chosen or -1
-    int errorBoxes = 0;   // on the page, nested as modal forms are
+    int menuChoice = -2;       // -2 while a menu shows, then the entry chosen or -1
+    int errorBoxes = 0;        // on the page, nested as modal forms are
     int copiesPending = 0;     // whose outcome the clipboard has still to give
     Copy later(Copy outcome);  // counts a copy whose outcome comes later
 };
