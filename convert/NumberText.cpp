@@ -1,8 +1,5 @@
 #include "NumberText.h"
 
-#include <fast_float/fast_float.h>
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -10,6 +7,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "Digits.h"
 #include "Errors.h"
 
 namespace conv {
@@ -23,7 +21,7 @@ struct Decimal {
     int exponent = 0;
 };
 
-// The digits and decimal exponent of a number written by fmt, in scientific form
+// The digits and decimal exponent of a number as the digits are written, in scientific form
 // ("-1.25e+02") or plain ("0.001", "125").
 Decimal fromWritten(std::string_view text) {
     Decimal d;
@@ -55,13 +53,13 @@ Decimal fromWritten(std::string_view text) {
     return d;
 }
 
-// Reals are written through fmt and read through fast_float, correctly rounded on every
-// platform, also where the C++ library has no floating-point to_chars or from_chars.
+// Reals are written and read correctly rounded on every platform (Digits.h), also where the
+// C++ library has no floating-point to_chars or from_chars.
 Decimal toDecimal(double value, int significantDigits) {
     if (value == 0.0) {
         return {};
     }
-    return fromWritten(fmt::format("{:.{}e}", value, significantDigits - 1));
+    return fromWritten(digits::scientific(value, significantDigits));
 }
 
 // Plain digits, at least one before the point: the decimal's value written out in full.
@@ -166,7 +164,7 @@ std::string realToFixedText(double value, char32_t separator) {
         return realToText(value, separator);
     }
     const int decimals = sevenDigits.exponent >= 0 ? std::min(4, 6 - sevenDigits.exponent) : 4;
-    std::string digits = fmt::format("{:.{}f}", value, decimals);
+    std::string digits = conv::digits::fixed(value, decimals);
     if (decimals == 0) {
         digits += '.';
     }
@@ -234,7 +232,7 @@ float textToReal(std::string_view text, char32_t separator) {
         throw EConvertError(invalidReal(text));
     }
 
-    // Normalise to sign 0.DIGITS e ORDER, which from_chars rounds to the nearest single.
+    // Normalise to sign 0.DIGITS e ORDER, whose nearest single is taken in one rounding.
     std::string significant = std::string(whole) + std::string(fraction);
     const std::size_t leadingZeros =
         std::min(significant.find_first_not_of('0'), significant.size());
@@ -248,8 +246,7 @@ float textToReal(std::string_view text, char32_t separator) {
                                static_cast<std::int64_t>(leadingZeros) + exponent;
     const std::string normalised =
         (negative ? "-0." : "0.") + significant + "e" + std::to_string(order);
-    float value = 0.0f;
-    fast_float::from_chars(normalised.data(), normalised.data() + normalised.size(), value);
+    const float value = digits::nearestSingle(normalised);
     if (std::isinf(value)) {
         throw EOverflow();
     }
@@ -283,13 +280,13 @@ std::string withSeparator(std::string_view digits, char32_t separator) {
     return text;
 }
 
-// fmt's shortest form, the fewest digits that read back as this value, written out plainly.
+// The shortest form, the fewest digits that read back as this value, written out plainly.
 template <typename Real>
 std::string exactText(Real value, char32_t separator) {
     if (!std::isfinite(value)) {
-        return fmt::format("{}", value);  // "inf", "-inf", "nan", as the C++ library writes them
+        return digits::shortest(value);  // "inf", "-inf", "nan", as the C++ library writes them
     }
-    Decimal d = fromWritten(fmt::format("{}", value));
+    Decimal d = fromWritten(digits::shortest(value));
     d.negative = std::signbit(value);
     return withSeparator(plainDigits(d), separator);
 }
@@ -297,7 +294,7 @@ std::string exactText(Real value, char32_t separator) {
 }  // namespace
 
 std::string realToRoundedText(double value, int decimals, char32_t separator) {
-    std::string digits = fmt::format("{:.{}f}", value, decimals);
+    std::string digits = conv::digits::fixed(value, decimals);
     if (digits.find('.') != std::string::npos) {
         digits.erase(digits.find_last_not_of('0') + 1);
         if (digits.back() == '.') {

@@ -87,6 +87,40 @@ TEST(RealToRoundedText, FourDecimalsForReading) {
     }
 }
 
+TEST(ExactText, FewestDigitsThatReadBack) {
+    const RealCase doubles[] = {
+        {0.1, U'.', "0.1"},
+        {0.6000000238418579, U',', "0,6000000238418579"},
+        {-2.5, U',', "-2,5"},
+        {1e21, U'.', "1000000000000000000000"},
+        {0.0, U'.', "0"},
+        {-0.0, U'.', "0"},
+        // 2^-140: rounded to 16 digits it does not read back (the next double down lies twice
+        // as close as the next one up), but the decimal above it does.
+        {std::ldexp(1.0, -140), U'.',
+         "0.0000000000000000000000000000000000000000007174648137343064"},
+    };
+    for (const auto& c : doubles) {
+        EXPECT_EQ(conv::realToExactText(c.value, c.separator), c.text) << c.value;
+    }
+    struct SingleCase {
+        float value;
+        const char* text;
+    };
+    const SingleCase singles[] = {
+        {0.6f, "0.6"},
+        {0.05f, "0.05"},
+        {16777216.0f, "16777216"},
+        {std::ldexp(1.0f, 87), "154742510000000000000000000"},
+        {std::ldexp(1.0f, -96), "0.000000000000000000000000000012621775"},
+    };
+    for (const auto& c : singles) {
+        EXPECT_EQ(conv::singleToExactText(c.value, U'.'), c.text) << c.value;
+    }
+    EXPECT_EQ(conv::realToExactText(std::numeric_limits<double>::infinity(), U'.'), "inf");
+    EXPECT_EQ(conv::singleToExactText(-std::numeric_limits<float>::infinity(), U'.'), "-inf");
+}
+
 struct ParseCase {
     const char* text;
     char32_t separator;
