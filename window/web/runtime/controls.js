@@ -34,16 +34,16 @@
         canvas: ['canvas', 'cruce-canvas']
     };
 
-    function kindName(kind) {
-        return Object.keys(cruce.KIND).filter(function (k) { return cruce.KIND[k] === kind; })[0];
-    }
+    // The kinds' names by their numbers.
+    var kindNames = [];
+    Object.keys(cruce.KIND).forEach(function (k) { kindNames[cruce.KIND[k]] = k; });
 
     function createWidget(kind, name, parent, readOnly, border, background, wordWrap, outer, inner,
                           scrollBars, stretch, spoken, color, picture) {
         var parentNode = cruce.nodes[parent];
         if (parentNode.cruceClient) parentNode = parentNode.cruceClient;
         var K = cruce.KIND;
-        var element = ELEMENTS[kindName(kind)];
+        var element = ELEMENTS[kindNames[kind]];
         var el = document.createElement(element[0]);
         el.className = 'cruce-control ' + element[1];
         // Ids are unique in the page: the main window's controls go by their names, any other
@@ -97,7 +97,9 @@
         return cruce.add(el);
     }
 
+    // Bytes as base64, in one call where the browser has one.
     function base64(bytes) {
+        if (typeof bytes.toBase64 === 'function') return bytes.toBase64();
         var text = '';
         for (var i = 0; i < bytes.length; i += 4096) {
             text += String.fromCharCode.apply(null, bytes.subarray(i, i + 4096));

@@ -136,7 +136,8 @@
         if (!scrolls) client.scrollTop = client.scrollLeft = 0;
     }
 
-    // The width of the browser's scroll bar: none where it draws them over the content.
+    // The width of the browser's scroll bar: none where it draws them over the content. Measured
+    // while the page is still empty, where the layout it forces costs nothing.
     var barWidth = -1;
     function scrollBarWidth() {
         if (barWidth < 0) {
@@ -148,6 +149,7 @@
         }
         return barWidth;
     }
+    if (document.body) scrollBarWidth();
 
     // A control that takes the focus, scrolled into what shows of its window, and no further.
     function showInClient(client, target) {
