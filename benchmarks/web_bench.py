@@ -164,11 +164,14 @@ def shown_after_blank(browser, url):
 
 def startup(browser, urls, loads):
     """The pages' loads taken in turn, so that a slower spell of the machine falls on each of
-    them alike; the median of each."""
+    them alike, and in an order that turns by one each round: a page loaded just after another
+    one starts faster or slower by a few milliseconds than one loaded after the same page, so
+    each page takes each place in the turn alike. The median of each."""
     times = [[] for _ in urls]
-    for _ in range(loads):
-        for url, page_times in zip(urls, times):
-            page_times.append(shown_after_blank(browser, url))
+    for round_ in range(loads):
+        for i in range(len(urls)):
+            page = (i + round_) % len(urls)
+            times[page].append(shown_after_blank(browser, urls[page]))
     return [statistics.median(page_times) for page_times in times]
 
 
