@@ -3,8 +3,8 @@
 // own; each build takes one of two implementations. The desktop's (Digits.cpp) takes fmt and
 // fast_float, which know no locale: the C library's printf and strtof follow the one a toolkit
 // sets. The page's (DigitsLibc.cpp) takes its C library, musl, exact in both directions and with
-// no locale but C's, which the page carries anyway: its code is a sixth smaller without the
-// other two.
+// no locale but C's, which the page carries anyway: the code it carries is a sixth smaller
+// without the other two.
 #pragma once
 
 #include <string>

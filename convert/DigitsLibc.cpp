@@ -90,10 +90,9 @@ std::string neighbour(Written w, int p, bool awayFromZero) {
 }
 
 // For each count of digits from one up, the value rounded to that many: where it reads back,
-// it is the answer. Where it does not, the one decimal of as many digits that can, the next
-// towards the value, is tried too: at a power of two the values below lie twice as close as
-// those above, and a decimal as far above as the rounded one is below may read back when
-// that one does not.
+// it is the answer. Where it does not, the next decimal of as many digits on the value's other
+// side is tried too: at a power of two the reals below lie twice as close as those above, so a
+// decimal farther from the value than the rounded one may read back where that one does not.
 template <typename Real>
 std::string shortestOf(Real value, int mostDigits) {
     if (!std::isfinite(value)) {

@@ -21,7 +21,7 @@ struct Decimal {
     int exponent = 0;
 };
 
-// The digits and decimal exponent of a number as the digits are written, in scientific form
+// The digits and decimal exponent of a number written in digits, in scientific form
 // ("-1.25e+02") or plain ("0.001", "125").
 Decimal fromWritten(std::string_view text) {
     Decimal d;
