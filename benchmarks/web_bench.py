@@ -162,17 +162,19 @@ def shown_after_blank(browser, url):
         "return m.length > 0 && document.getElementById('Todo_boton') !== null && m[0].startTime;")
 
 
-def startup(browser, urls, loads):
+def startup(browser, page_urls, floor_url, loads):
     """The pages' loads taken in turn, so that a slower spell of the machine falls on each of
-    them alike, and in an order that turns by one each round: a page loaded just after another
-    one starts faster or slower by a few milliseconds than one loaded after the same page, so
-    each page takes each place in the turn alike. The median of each."""
-    times = [[] for _ in urls]
-    for round_ in range(loads):
-        for i in range(len(urls)):
-            page = (i + round_) % len(urls)
-            times[page].append(shown_after_blank(browser, urls[page]))
-    return [statistics.median(page_times) for page_times in times]
+    them alike, with the floor loaded after each: a page loaded just after another page with
+    the same code starts several milliseconds sooner than after a page without it, its scripts
+    already compiled, which no first visit has. The median of each page's loads, and the
+    floor's."""
+    times = [[] for _ in page_urls]
+    floor_times = []
+    for _ in range(loads):
+        for url, page_times in zip(page_urls, times):
+            page_times.append(shown_after_blank(browser, url))
+            floor_times.append(shown_after_blank(browser, floor_url))
+    return [statistics.median(page_times) for page_times in times], statistics.median(floor_times)
 
 
 def main():
@@ -196,9 +198,9 @@ def main():
         elements = browser.run("return document.querySelectorAll('#Ventana_ppal .cruce-control').length;")
         with tempfile.NamedTemporaryFile("w", suffix=".html", delete=False) as f:
             f.write(static)
-        urls = [file_url(page), file_url(f.name)] + ([file_url(previous)] if previous else [])
+        pages = [file_url(page)] + ([file_url(previous)] if previous else [])
         try:
-            program, floor, *earlier = startup(browser, urls, loads)
+            (program, *earlier), floor = startup(browser, pages, file_url(f.name), loads)
         finally:
             os.unlink(f.name)
 
