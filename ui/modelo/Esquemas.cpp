@@ -52,6 +52,19 @@ bool Cumple(const TEsquema& h, const TIndividuo& individuo) {
     return true;
 }
 
+namespace {
+
+// How many of a generation's n individuals are instances of h.
+int Instancias(const TEsquema& h, const TGeneracion& gen, int n) {
+    int m = 0;
+    for (int i = 1; i <= n; ++i) {
+        m += Cumple(h, gen.Poblacion[i]) ? 1 : 0;
+    }
+    return m;
+}
+
+}  // namespace
+
 TFilaEsquema FilaEsquema(const TEvolucion& e, int g, const TEsquema& h) {
     TFilaEsquema fila;
     fila.esquema = h;
@@ -81,10 +94,7 @@ TFilaEsquema FilaEsquema(const TEvolucion& e, int g, const TEsquema& h) {
     const double sobrevive = 1.0 - static_cast<double>(gen.ProbCruce) * fila.longitud / cortes -
                              fila.orden * static_cast<double>(gen.ProbMut);
     fila.esperadoCruce = std::max(0.0, fila.esperadoSeleccion * sobrevive);
-    const TGeneracion& hijos = e.hechaPor(g);
-    for (int i = 1; i <= n; ++i) {
-        fila.siguiente += Cumple(h, hijos.Poblacion[i]) ? 1 : 0;
-    }
+    fila.siguiente = Instancias(h, e.hechaPor(g), n);
     return fila;
 }
 
@@ -92,11 +102,7 @@ std::vector<int> InstanciasPorGeneracion(const TEvolucion& e, const TEsquema& h)
     std::vector<int> cuentas;
     cuentas.reserve(e.generaciones().size());
     for (const TGeneracion& gen : e.generaciones()) {
-        int m = 0;
-        for (int i = 1; i <= e.NumInd(); ++i) {
-            m += Cumple(h, gen.Poblacion[i]) ? 1 : 0;
-        }
-        cuentas.push_back(m);
+        cuentas.push_back(Instancias(h, gen, e.NumInd()));
     }
     return cuentas;
 }

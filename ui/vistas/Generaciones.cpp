@@ -447,9 +447,8 @@ TVista EsquemasGeneracion(const TEvolucion& e, int g, const std::vector<TEsquema
         }
         l.region(unir({kRegionEsquema, intToText(numero)}),
                  win::Shape::rectangle({4, y - 11}, {kTamEsquemas.width - 4.0, y + 11}, {}));
-        std::vector<int> instancias = f.instancias;
-        const std::string m = intToText(static_cast<std::int32_t>(instancias.size()));
-        const std::string cuales = instancias.empty() ? m : unir({m, ": ", lista(instancias)});
+        const std::string m = intToText(static_cast<std::int32_t>(f.instancias.size()));
+        const std::string cuales = f.instancias.empty() ? m : unir({m, ": ", lista(f.instancias)});
         const std::string medio = f.fitnessMedio ? real(*f.fitnessMedio, sep) : "";
         const std::string celdas[] = {f.esquema.texto,
                                       intToText(f.orden),
