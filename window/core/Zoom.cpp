@@ -24,16 +24,13 @@ Rect Form::Impl::placed(const Control::Impl& c) const {
 }
 
 void Form::Impl::place(Control::Impl& c) const {
-    const Rect r = placed(c);
-    const int fontPixels = rules::scaledFont(pixelHeight(c.font.points), scale());
-    native::place(*c.native, r, fontPixels);
+    Rect r = placed(c);
     // A single-line label holds its caption at the scaled face too: at 300 % its caption may
     // run a pixel or two wider than its width at 100 % scaled.
     if (c.oneLine) {
-        if (const int width = c.lineWidthAt(scale()); width > r.width) {
-            native::resize(*c.native, {width, r.height});
-        }
+        r.width = std::max(r.width, c.lineWidthAt(scale()));
     }
+    native::place(*c.native, r, rules::scaledFont(pixelHeight(c.font.points), scale()));
     if (c.row.kind == ControlKind::Canvas) {
         c.staleEverywhere = true;  // sharp at the new scale
         c.giveDrawing();
