@@ -6,6 +6,7 @@
 
 #include "convert/NumberText.h"
 #include "ui/modelo/Frases.h"
+#include "ui/modelo/Respuestas.h"
 #include "ui/modelo/Texto.h"
 #include "ui/vistas/Lienzo.h"
 #include "ui/vistas/Resultados.h"
@@ -124,11 +125,6 @@ double parte(const TGeneracion& gen, int i) {
 }
 
 }  // namespace
-
-int MejorFitness(int longCad) {
-    const int todos = (1 << std::clamp(longCad, 0, 15)) - 1;
-    return todos * todos;
-}
 
 TVista TablaGeneracion(const TEvolucion& e, int g, char32_t sep, const TEsquema* marcado) {
     if (!hay(e, g)) {
@@ -275,7 +271,7 @@ TVista GraficoGeneraciones(const TEvolucion& e, int g, int hasta, char32_t sep) 
     const auto& gens = e.generaciones();
     const int ultima = static_cast<int>(gens.size()) - 1;
     const int ancho = std::max({1, hasta, ultima});
-    const double mejor = MejorFitness(e.LongCad());
+    const double mejor = MayorFitness(e.LongCad());
     Lienzo l("La evolución", kTamGrafico);
     const auto x = [&](int gen) { return xGeneracion(gen, ancho); };
     const auto yFitness = [&](double f) {

@@ -53,6 +53,3 @@ TVista GraficoDeEsquemas(const TEvolucion& e, int g, int hasta,
 // one's instances in every generation made.
 std::string TextoGeneraciones(const TEvolucion& e, int g, int hasta, char32_t sep,
                               const std::vector<TEsquema>& esquemas = {});
-
-// The best fitness a chromosome of that length can have: all its bits 1, squared.
-int MejorFitness(int longCad);
