@@ -1,5 +1,7 @@
 #include "Frases.h"
 
+#include <optional>
+
 #include "convert/NumberText.h"
 #include "ui/modelo/Texto.h"
 
@@ -72,16 +74,16 @@ bool productoExacto(std::string_view a, std::string_view b, std::string_view c, 
     return producto == z->digitos;
 }
 
-std::optional<std::string> factor(double a, double b, double c, int decimalesC, char32_t sep) {
+TFactor factor(double a, double b, double c, int decimalesC, char32_t sep) {
     const std::string escritoB = real(b, sep);
     const std::string escritoC = real(c, sep, decimalesC);
     for (int d = kDecimales; d <= 17; ++d) {
         std::string escritoA = real(a, sep, d);
         if (productoExacto(escritoA, escritoB, escritoC, sep)) {
-            return escritoA;
+            return {std::move(escritoA), " = "};
         }
     }
-    return std::nullopt;
+    return {real(a, sep), " ≈ "};
 }
 
 std::string real(double valor, char32_t sep, int decimales) {

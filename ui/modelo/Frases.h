@@ -2,7 +2,6 @@
 // reals rounded for reading yet never so far that a comparison reads as a tie.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,9 +19,14 @@ int decimalesParaDistinguir(double a, double b);
 // Whether "a × b = c", each written as real() writes it with the separator, adds up: the
 // product of a and b as written, rounded half up to c's decimals, reads as c.
 bool productoExacto(std::string_view a, std::string_view b, std::string_view c, char32_t sep);
-// The factor a with the fewest decimals, kDecimales or more, at which "a × b = c" adds up, b
-// written by real() and c to decimalesC; none where no digits of a make it add up.
-std::optional<std::string> factor(double a, double b, double c, int decimalesC, char32_t sep);
+// The factor a of "a × b = c", b written by real() and c to decimalesC: with the fewest
+// decimals, kDecimales or more, at which the product adds up, and " = "; where no digits of a
+// make it add up, a as real() writes it, and " ≈ ".
+struct TFactor {
+    std::string texto;
+    std::string_view igual;
+};
+TFactor factor(double a, double b, double c, int decimalesC, char32_t sep);
 
 // "el bit 5", "los bits 5 y 6", "los bits 1 a 4".
 std::string bits(int desde, int hasta);

@@ -54,11 +54,10 @@ TPregunta tiro(const TPulsacion& p, int cual, char32_t sep) {
     const int d = DecimalesDelObjetivo(sel.objetivo, tramo);
     const std::string objetivo = real(sel.objetivo, sep, d);
     // The draw with the digits its product needs to add up as written, or the product marked.
-    const std::optional<std::string> exacto = factor(sel.azar, p.SumaFitness, sel.objetivo, d, sep);
-    const std::string azar = exacto ? *exacto : real(sel.azar, sep);
+    const TFactor azar = factor(sel.azar, p.SumaFitness, sel.objetivo, d, sep);
     q.enunciado =
-        unir({titulo, ": azar = ", azar, ", y azar × Suma Fitness = ", azar, " × ",
-              real(p.SumaFitness, sep), exacto ? " = " : " ≈ ", objetivo,
+        unir({titulo, ": azar = ", azar.texto, ", y azar × Suma Fitness = ", azar.texto, " × ",
+              real(p.SumaFitness, sep), azar.igual, objetivo,
               ". ¿Qué individuo elige? Escriba su número, o pulse su tramo en la ruleta o su "
               "fila en la tabla."});
     const std::string extremos = Extremos(tramo, sep, d);

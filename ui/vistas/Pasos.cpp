@@ -176,17 +176,15 @@ TEtapa tiro(const TPulsacion& p, int cual, char32_t sep) {
     const int d = DecimalesDelObjetivo(sel.objetivo, tramo);
     const std::string objetivo = real(sel.objetivo, sep, d);
     // The draw with the digits its product needs to add up as written, or the product marked.
-    const std::optional<std::string> exacto = factor(sel.azar, p.SumaFitness, sel.objetivo, d, sep);
-    const std::string azar = exacto ? *exacto : real(sel.azar, sep);
-    const std::string_view igual = exacto ? " = " : " ≈ ";
+    const TFactor azar = factor(sel.azar, p.SumaFitness, sel.objetivo, d, sep);
     l.texto({kXColumna, 60}, unir({"Tiro ", intToText(cual)}), 18, kTinta, Align::Left, true);
-    l.texto({kXColumna, 95}, unir({"azar = ", azar}), 16, kTinta);
-    l.texto({kXColumna, 125}, unir({"× ", suma, igual, objetivo}), 16, kTinta);
+    l.texto({kXColumna, 95}, unir({"azar = ", azar.texto}), 16, kTinta);
+    l.texto({kXColumna, 125}, unir({"× ", suma, azar.igual, objetivo}), 16, kTinta);
     l.muestra({kXColumna + 8, 165}, sel.individuo);
     l.texto({kXColumna + 22, 165}, unir({"individuo ", individuo}), 18, kTinta, Align::Left, true);
     const std::string extremos = Extremos(tramo, sep, d);
     return {std::string(titulo),
-            unir({titulo, ": azar ", azar, " × Suma Fitness ", suma, igual, objetivo,
+            unir({titulo, ": azar ", azar.texto, " × Suma Fitness ", suma, azar.igual, objetivo,
                   ", que cae en el tramo del individuo ", individuo, " (", extremos, "): ", padre,
                   "."}),
             std::move(l).dibujo()};
