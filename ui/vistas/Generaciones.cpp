@@ -303,9 +303,12 @@ TVista GraficoGeneraciones(const TEvolucion& e, int g, int hasta, char32_t sep) 
 
     // The probabilities the first generation's matings were drawn with, and a mark at each
     // generation whose matings were drawn with others, with the new values.
+    const auto probabilidad = [&](std::string_view nombre, float valor) {
+        return unir({nombre, " ", conv::singleToExactText(valor, sep)});
+    };
     const auto probabilidades = [&](const TGeneracion& gen) {
-        return unir({"Pro Cruce ", conv::singleToExactText(gen.ProbCruce, sep), " · Pro Mut ",
-                     conv::singleToExactText(gen.ProbMut, sep)});
+        return unir({probabilidad("Pro Cruce", gen.ProbCruce), " · ",
+                     probabilidad("Pro Mut", gen.ProbMut)});
     };
     l.texto({150, 31}, unir({"Desde la generación 0: ", probabilidades(gens.front())}), 12, kTinta);
     std::vector<std::string> cambios;
@@ -315,15 +318,10 @@ TVista GraficoGeneraciones(const TEvolucion& e, int g, int hasta, char32_t sep) 
         if (antes.ProbCruce == ahora.ProbCruce && antes.ProbMut == ahora.ProbMut) {
             continue;
         }
-        std::vector<std::string> nuevos;
-        if (antes.ProbCruce != ahora.ProbCruce) {
-            nuevos.push_back(unir({"Pro Cruce ", conv::singleToExactText(ahora.ProbCruce, sep)}));
-        }
-        if (antes.ProbMut != ahora.ProbMut) {
-            nuevos.push_back(unir({"Pro Mut ", conv::singleToExactText(ahora.ProbMut, sep)}));
-        }
         const std::string nuevo =
-            nuevos.size() == 1 ? nuevos[0] : unir({nuevos[0], " · ", nuevos[1]});
+            antes.ProbCruce == ahora.ProbCruce ? probabilidad("Pro Mut", ahora.ProbMut)
+            : antes.ProbMut == ahora.ProbMut   ? probabilidad("Pro Cruce", ahora.ProbCruce)
+                                               : probabilidades(ahora);
         const double fila = static_cast<double>(cambios.size() % 3);
         l.linea({x(gen), kArriba}, {x(gen), kAbajo}, kDiversidad, 1.0);
         l.texto({x(gen) + 3, kAbajo - 8 - 13 * fila}, nuevo, 11, kTinta);
