@@ -57,9 +57,9 @@ TEST(EveryText, InsideEveryPictureOfGenerationsStepsAndPractice) {
         for (int k = 0; k < 60; ++k) {
             e.Siguiente(k < 30 ? 0.6f : 0.95f, k < 20 ? 0.0f : 0.125f);
         }
+        const std::vector<TEsquema> schemata = {
+            *LeerEsquema("1*****", 6), *LeerEsquema("*10***", 6), *LeerEsquema("1****0", 6)};
         for (int gen = 0; gen <= 60; gen += 5) {
-            const std::vector<TEsquema> schemata = {
-                *LeerEsquema("1*****", 6), *LeerEsquema("*10***", 6), *LeerEsquema("1****0", 6)};
             for (const TVista& v : {TablaGeneracion(e, gen, U','), CrucesGeneracion(e, gen, U','),
                                     GraficoGeneraciones(e, gen, 1000, U','),
                                     TablaGeneracion(e, gen, U',', &schemata[2]),
