@@ -20,7 +20,7 @@
 class MainWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        // As at start-up: the main window, then the About box, hidden.
+        // As at start-up, the main window; and the About box, hidden, made at once.
         aula = std::make_unique<TAula>(*testApp, motor);
         ventana = &aula->ventana();
         aboutBox = &aula->acercaDe();

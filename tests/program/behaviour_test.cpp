@@ -248,4 +248,30 @@ TEST(MainWindowLifetime, TheEngineGoesOnWithoutAWindowThatHasGone) {
     EXPECT_EQ(motor.Azar.Semilla, reference.motor.Azar.Semilla);
 }
 
+// The About box is made when first asked for: "Acerca De" opens it at once after start-up,
+// before the windows beside the main one are made, and the same box every time.
+TEST(MainWindowLifetime, AcercaDeOpensTheAboutBoxBeforeTheOtherWindowsAreMade) {
+    TMotor motor;
+    TAula aula(*app, motor);
+    TVentana_ppal& ventana = aula.ventana();
+    ventana.show();
+    driver::processMessages(*app);
+    ASSERT_EQ(aula.detalle(), nullptr);
+    std::vector<win::Form*> shown;
+    for (int opening = 0; opening < 2; ++opening) {
+        driver::post(*app, [&] {
+            win::Form* box = app->focusedForm();
+            shown.push_back(box != nullptr && box->isVisible() ? box : nullptr);
+            aula.acercaDe().OKButton.click();
+        });
+        ventana.Acerca_De.click();
+        driver::processMessages(*app);
+    }
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0], &aula.acercaDe());
+    EXPECT_EQ(shown[1], &aula.acercaDe());
+    EXPECT_FALSE(aula.acercaDe().isVisible());
+    EXPECT_EQ(app->focusedForm(), &ventana);
+}
+
 }  // namespace

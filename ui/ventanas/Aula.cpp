@@ -2,13 +2,20 @@
 
 TAula::TAula(win::Application& app, TMotor& motor) : app_(app), motor_(motor) {
     ventana_ = std::make_unique<TVentana_ppal>(app_, motor_, *this);
-    acercaDe_ = std::make_unique<TAboutBox>(app_);
+}
+
+TAboutBox& TAula::acercaDe() {
+    if (acercaDe_ == nullptr) {
+        acercaDe_ = std::make_unique<TAboutBox>(app_);
+    }
+    return *acercaDe_;
 }
 
 void TAula::CrearVentanasDeClase() {
     if (detalle_ != nullptr) {
         return;
     }
+    acercaDe();
     detalle_ = std::make_unique<TVentanaDetalle>(app_, *this);
     pasos_ = std::make_unique<TVentanaPasos>(app_, *this);
     generaciones_ = std::make_unique<TVentanaGeneraciones>(app_, *this);
@@ -90,5 +97,5 @@ void TAula::MostrarPrincipal() {
 }
 
 void TAula::MostrarAcercaDe() {
-    acercaDe_->showModal();
+    acercaDe().showModal();
 }

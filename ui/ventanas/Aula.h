@@ -19,17 +19,20 @@
 
 class TAula : public IOrdenes {
   public:
-    // The main window, then the About box, hidden, on the program's one engine.
+    // The main window, hidden, on the program's one engine.
     TAula(win::Application& app, TMotor& motor);
     TAula(const TAula&) = delete;
     TAula& operator=(const TAula&) = delete;
 
-    // The windows beside the main one, hidden: the detail, the steps, the generations, the
-    // practice and the help. Until they are made, their commands do nothing.
+    // The windows beside the main one, hidden: the About box, the detail, the steps, the
+    // generations, the practice and the help. Until they are made, their commands do nothing,
+    // but for the About box's.
     void CrearVentanasDeClase();
 
     TVentana_ppal& ventana() const { return *ventana_; }
-    TAboutBox& acercaDe() const { return *acercaDe_; }
+    // Made the first time it is asked for, if not with the windows beside the main one: the
+    // main window's first paint waits for no window that does not show.
+    TAboutBox& acercaDe();
     // None until CrearVentanasDeClase.
     TVentanaDetalle* detalle() const { return detalle_.get(); }
     TVentanaPasos* pasos() const { return pasos_.get(); }
