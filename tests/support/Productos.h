@@ -45,17 +45,10 @@ inline std::string numeroAlPrincipio(std::string_view t) {
     return std::string(t.substr(0, n));
 }
 
-// A number at the end of the text, read backwards in the same way.
+// A number at the end of the text: the same rule reads the same backwards.
 inline std::string numeroAlFinal(std::string_view t) {
-    std::size_t n = t.size();
-    bool separador = false;
-    while (n > 0 && (cifra(t[n - 1]) ||
-                     (!separador && n < t.size() && (t[n - 1] == ',' || t[n - 1] == '.') &&
-                      n >= 2 && cifra(t[n - 2])))) {
-        separador = separador || !cifra(t[n - 1]);
-        --n;
-    }
-    return std::string(t.substr(n));
+    const std::string alReves = numeroAlPrincipio(std::string(t.rbegin(), t.rend()));
+    return std::string(alReves.rbegin(), alReves.rend());
 }
 
 // Every "a × b = c" the text writes out, "Suma Fitness" allowed before b.
