@@ -173,7 +173,7 @@ std::string realToFixedText(double value, char32_t separator) {
     return digits.substr(0, point) + utf8(separator) + digits.substr(point + 1);
 }
 
-float textToReal(std::string_view text, char32_t separator) {
+WrittenReal textToWrittenReal(std::string_view text, char32_t separator) {
     const std::string sep = utf8(separator);
     std::size_t i = 0;
     const auto skipSpaces = [&] {
@@ -190,9 +190,9 @@ float textToReal(std::string_view text, char32_t separator) {
     };
 
     skipSpaces();
-    bool negative = false;
+    WrittenReal written;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
+        written.negative = text[i] == '-';
         ++i;
     }
     const std::string_view whole = takeDigits();
@@ -232,20 +232,27 @@ float textToReal(std::string_view text, char32_t separator) {
         throw EConvertError(invalidReal(text));
     }
 
-    // Normalise to sign 0.DIGITS e ORDER, whose nearest single is taken in one rounding.
-    std::string significant = std::string(whole) + std::string(fraction);
+    // Normalised to sign 0.DIGITS e ORDER.
+    written.digits = std::string(whole) + std::string(fraction);
     const std::size_t leadingZeros =
-        std::min(significant.find_first_not_of('0'), significant.size());
-    significant.erase(0, leadingZeros);
-    significant.erase(significant.find_last_not_of('0') + 1);
-    const float zero = negative ? -0.0f : 0.0f;
-    if (significant.empty()) {
+        std::min(written.digits.find_first_not_of('0'), written.digits.size());
+    written.digits.erase(0, leadingZeros);
+    written.digits.erase(written.digits.find_last_not_of('0') + 1);
+    written.order = written.digits.empty() ? 0
+                                           : static_cast<std::int64_t>(whole.size()) -
+                                                 static_cast<std::int64_t>(leadingZeros) + exponent;
+    return written;
+}
+
+float textToReal(std::string_view text, char32_t separator) {
+    const WrittenReal written = textToWrittenReal(text, separator);
+    const float zero = written.negative ? -0.0f : 0.0f;
+    if (written.digits.empty()) {
         return zero;
     }
-    const std::int64_t order = static_cast<std::int64_t>(whole.size()) -
-                               static_cast<std::int64_t>(leadingZeros) + exponent;
-    const std::string normalised =
-        (negative ? "-0." : "0.") + significant + "e" + std::to_string(order);
+    // The nearest single taken in one rounding.
+    const std::string normalised = (written.negative ? "-0." : "0.") + written.digits + "e" +
+                                   std::to_string(written.order);
     const float value = digits::nearestSingle(normalised);
     if (std::isinf(value)) {
         throw EOverflow();

@@ -32,6 +32,16 @@ std::string realToRoundedText(double value, int decimals, char32_t separator);
 // general format.
 std::string realToFixedText(double value, char32_t separator);
 
+// A text of textToReal's grammar as it is written, exactly: sign 0.DIGITS × 10^order, the
+// digits without leading or trailing zeros, none (and order 0) for zero. Raises EConvertError
+// for a text off that grammar; an exponent beyond 2^50 is read as 2^50.
+struct WrittenReal {
+    bool negative = false;
+    std::string digits;
+    std::int64_t order = 0;
+};
+WrittenReal textToWrittenReal(std::string_view text, char32_t separator);
+
 // Spaces, an optional sign, digits with at most one separator, an optional exponent, spaces.
 // Yields the single nearest to the text's decimal value. Raises EConvertError for a text off
 // that grammar and EOverflow for a value beyond single range; an underflow yields zero.

@@ -9,6 +9,12 @@
 #include "Individuo.h"
 #include "VistaCruce.h"
 
+// The last bit a cut may fall after: Cruce's site runs from 1 to LongCad - 2, never after the
+// last-but-one bit.
+constexpr int UltimoSitio(int longCad) {
+    return longCad - 2;
+}
+
 class TMotor {
   public:
     TPoblacion Poblacion;

@@ -175,6 +175,9 @@ struct ControlLayout {
     Bevel bevelOuter = Bevel::None;
     bool stretch = false;
     bool isDefault = false;  // a button pressed by Enter anywhere on the form
+    // An edit box's: the button that Enter presses while the box has the focus, before the
+    // form's default button.
+    std::string_view enterPresses = {};
     bool isCancel = false;   // a button pressed by Escape anywhere on the form
     int modalResult = 0;     // a button that closes a modal form with this result
     std::span<const std::uint8_t> picture = {};  // a picture's image, as an icon file

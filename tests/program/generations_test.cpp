@@ -126,8 +126,8 @@ TEST(Generations, TheMutatedBitsAreThoseThatDifferFromTheCrossedParents) {
     EXPECT_GT(mutated, 0);
 }
 
-// The mean is the integer fitnesses' sum over ten in double: one decimal at most, never a
-// single's noise, in every generation of a long run.
+// The mean is the integer fitnesses' sum over ten, exact: one decimal at most, never a single's
+// noise, in every generation of a long run.
 TEST(Generations, MeansAreExactDecimals) {
     TEvolucion e;
     carriedOn(e, 60, 0.6f, 0.03f);
@@ -142,11 +142,11 @@ TEST(Generations, MeansAreExactDecimals) {
                 (cell.size() == point + 2 && cell[point + 1] >= '0' && cell[point + 1] <= '9'));
     };
     for (const TGeneracion& gen : e.generaciones()) {
-        double sum = 0;
+        std::int64_t sum = 0;
         for (int i = 1; i <= 10; ++i) {
-            sum += gen.Poblacion[i].Fitness;
+            sum += static_cast<std::int64_t>(gen.Poblacion[i].Fitness);
         }
-        EXPECT_EQ(PromedioExacto(gen, 10), sum / 10);
+        EXPECT_EQ(PromedioExacto(gen, 10), TRacional(sum, 10));
     }
     const std::vector<std::string> copied = lines(TextoGeneraciones(e, 0, 60, U'.'));
     std::size_t history = 0;
@@ -195,9 +195,9 @@ TEST(Generations, DiversityIsTheMeanHammingDistanceOverTheLength) {
             alternating[i].Cromosoma[k] = i % 2;  // 111111, 000000, 111111, ...
         }
     }
-    EXPECT_EQ(Diversidad(copies, 10, 6), 0.0);
+    EXPECT_EQ(Diversidad(copies, 10, 6), TRacional(0));
     // 25 of the 45 pairs differ in all 6 bits: 25 × 6 / 45 / 6 = 5 / 9.
-    EXPECT_NEAR(Diversidad(alternating, 10, 6), 5.0 / 9.0, 1e-15);
+    EXPECT_EQ(Diversidad(alternating, 10, 6), TRacional(5, 9));
 }
 
 TEST(Generations, StartingAgainGivesTheSameGenerations) {
@@ -349,15 +349,15 @@ TEST(Schemata, TheTheoremsFiguresForTheFirstPopulation) {
     TEvolucion e;
     carriedOn(e, 1, 0.6f, 0.0f);
     const TGeneracion& gen = e.generaciones()[0];
-    double mean = 0;
+    std::int64_t total = 0;
     for (int i = 1; i <= 10; ++i) {
-        mean += gen.Poblacion[i].Fitness / 10.0;
+        total += static_cast<std::int64_t>(gen.Poblacion[i].Fitness);
     }
     for (const char* text : {"1*****", "*10***", "1****0"}) {
         SCOPED_TRACE(text);
         const TEsquema h = *LeerEsquema(text, 6);
         std::vector<int> instances;
-        double sum = 0;
+        std::int64_t sum = 0;
         int pool = 0, next = 0;
         for (int i = 1; i <= 10; ++i) {
             const std::string b = bits(gen.Poblacion[i], 6);
@@ -367,7 +367,7 @@ TEST(Schemata, TheTheoremsFiguresForTheFirstPopulation) {
             }
             if (match) {
                 instances.push_back(i);
-                sum += gen.Poblacion[i].Fitness;
+                sum += static_cast<std::int64_t>(gen.Poblacion[i].Fitness);
                 pool += gen.elegido[i];
             }
             const std::string child = bits(e.generaciones()[1].Poblacion[i], 6);
@@ -381,11 +381,12 @@ TEST(Schemata, TheTheoremsFiguresForTheFirstPopulation) {
         const TFilaEsquema row = FilaEsquema(e, 0, h);
         EXPECT_EQ(row.instancias, instances);
         ASSERT_TRUE(row.fitnessMedio);
-        EXPECT_DOUBLE_EQ(*row.fitnessMedio, sum / static_cast<double>(instances.size()));
-        EXPECT_DOUBLE_EQ(row.esperadoSeleccion, sum / mean);
+        EXPECT_EQ(*row.fitnessMedio, TRacional(sum, static_cast<std::int64_t>(instances.size())));
+        EXPECT_EQ(row.esperadoSeleccion, TRacional(sum * 10, total));
         EXPECT_EQ(row.enGrupo, pool);
-        const double survives = 1 - 0.6 * Longitud(h) / 5.0 - Orden(h) * 0.0;
-        EXPECT_NEAR(row.esperadoCruce, std::max(0.0, sum / mean * survives), 1e-6);
+        // Cut at c(H) of the 4 sites, with Pro Cruce 0.6 exactly, as typed.
+        const TRacional survives = TRacional(1) - TRacional(3, 5) * TRacional(row.cortes, 4);
+        EXPECT_EQ(row.esperadoCruce, max(TRacional(0), TRacional(sum * 10, total) * survives));
         EXPECT_EQ(row.siguiente, next);
     }
     EXPECT_EQ(FilaEsquema(e, 0, *LeerEsquema("1*****", 6)).instancias,
@@ -393,7 +394,7 @@ TEST(Schemata, TheTheoremsFiguresForTheFirstPopulation) {
     const TFilaEsquema none = FilaEsquema(e, 0, *LeerEsquema("000000", 6));
     EXPECT_TRUE(none.instancias.empty());
     EXPECT_FALSE(none.fitnessMedio);
-    EXPECT_EQ(none.esperadoSeleccion, 0.0);
+    EXPECT_EQ(none.esperadoSeleccion, TRacional(0));
 }
 
 // The copy's blocks 4 and 5: the theorem's figures for the generation on screen, and each
@@ -405,13 +406,13 @@ TEST(Schemata, TheCopiedBlocks) {
                                             *LeerEsquema("1****0", 6)};
     const std::vector<std::string> copied = lines(TextoGeneraciones(e, 0, 50, U',', schemata));
     const auto header = std::find(copied.begin(), copied.end(),
-                                  "Esquema\tOrden\tLongitud\tInstancias\tFitness medio\tEsperado "
-                                  "tras selección\tEn el grupo de cruce\tEsperado tras cruce y "
-                                  "mutación\tEn la generación siguiente");
+                                  "Esquema\tOrden\tLongitud\tCortes\tInstancias\tFitness medio\t"
+                                  "Esperado tras selección\tEn el grupo de cruce\tEsperado tras "
+                                  "cruce y mutación\tEn la generación siguiente");
     ASSERT_NE(header, copied.end());
-    EXPECT_EQ(header[1].rfind("1*****\t1\t0\t6\t", 0), 0u) << header[1];
-    EXPECT_EQ(header[2].rfind("*10***\t2\t1\t", 0), 0u) << header[2];
-    EXPECT_EQ(header[3].rfind("1****0\t2\t5\t", 0), 0u) << header[3];
+    EXPECT_EQ(header[1].rfind("1*****\t1\t0\t0\t6\t", 0), 0u) << header[1];
+    EXPECT_EQ(header[2].rfind("*10***\t2\t1\t1\t", 0), 0u) << header[2];
+    EXPECT_EQ(header[3].rfind("1****0\t2\t5\t4\t", 0), 0u) << header[3];
     EXPECT_EQ(header[4], "");
     EXPECT_EQ(header[5], "Generación\t1*****\t*10***\t1****0");
     EXPECT_EQ(header[6].rfind("0\t6\t", 0), 0u) << header[6];

@@ -183,8 +183,9 @@ TEST(PracticeAnswers, AreReadInTheirQuestionsForm) {
         {Forma::SiNo, "Sí.", "sí"},
         {Forma::SiNo, "No", "no"},
         {Forma::SiNo, "quizá", std::nullopt},
-        {Forma::Sitio, "5", "5"},
-        {Forma::Sitio, "6", std::nullopt},  // no gap after the last bit
+        {Forma::Sitio, "4", "4"},
+        {Forma::Sitio, "5", std::nullopt},  // the crossover never cuts after the last-but-one bit
+        {Forma::Sitio, "6", std::nullopt},
         {Forma::Hijos, "110100 110110", "110100 110110"},
         {Forma::Hijos, "110100110110", "110100 110110"},
         {Forma::Hijos, "110100, 110110", "110100 110110"},
@@ -240,16 +241,18 @@ TEST(PracticeRegions, EachSliceHoldsItsOwnAngleAndEveryIndividualHasARow) {
     EXPECT_EQ(win::regionAt(wheel, EnRueda(10, kRadioRuleta + 5)), std::nullopt);
 }
 
-// The gap after each bit of the parents is the cut there; the middle of a bit is no gap.
+// The gap after each bit that a cut may fall after (1 to 4 of 6) is the cut there; the middle
+// of a bit is no gap, nor the gap after bit 5.
 TEST(PracticeRegions, TheGapsBetweenBitsAreTheCuts) {
     Grabacion g;
     const TPulsacion p = g.press(0.6f, 0.0f);
     const win::Drawing site = DibujoSinRespuesta(p, 6, kComa, 0, {});
     const FilaDeBits fila(6, 48);
-    for (int s = 1; s <= 5; ++s) {
+    for (int s = 1; s <= 4; ++s) {
         EXPECT_EQ(win::regionAt(site, {fila.xCorte(s), 140}), "corte " + std::to_string(s));
         EXPECT_EQ(win::regionAt(site, {fila.x(s), 140}), std::nullopt);
     }
+    EXPECT_EQ(win::regionAt(site, {fila.xCorte(5), 140}), std::nullopt);
     EXPECT_EQ(win::regionAt(site, {fila.xCorte(6), 140}), std::nullopt);
 }
 

@@ -42,6 +42,20 @@ int Longitud(const TEsquema& h) {
     return ultimo - primero;
 }
 
+int Sitios(int longCad) {
+    return std::max(1, UltimoSitio(longCad));
+}
+
+int Cortes(const TEsquema& h) {
+    if (Orden(h) < 2) {
+        return 0;
+    }
+    const std::size_t primero = h.texto.find_first_not_of('*') + 1;
+    const std::size_t ultimo = h.texto.find_last_not_of('*') + 1;
+    const int hasta = std::min(static_cast<int>(ultimo) - 1, UltimoSitio(h.longCad));
+    return std::max(0, hasta - static_cast<int>(primero) + 1);
+}
+
 bool Cumple(const TEsquema& h, const TIndividuo& individuo) {
     for (int k = 1; k <= h.longCad; ++k) {
         const char s = h.texto[static_cast<std::size_t>(k - 1)];
@@ -70,30 +84,34 @@ TFilaEsquema FilaEsquema(const TEvolucion& e, int g, const TEsquema& h) {
     fila.esquema = h;
     fila.orden = Orden(h);
     fila.longitud = Longitud(h);
+    fila.cortes = Cortes(h);
+    fila.sitios = Sitios(h.longCad);
     const TGeneracion& gen = e.generaciones()[static_cast<std::size_t>(g)];
     const int n = e.NumInd();
-    double suma = 0.0;
+    // Fitnesses are whole numbers, their sums exact in 64 bits.
+    std::int64_t suma = 0, total = 0;
     for (int i = 1; i <= n; ++i) {
+        const auto f = static_cast<std::int64_t>(gen.Poblacion[i].Fitness);
+        total += f;
         if (Cumple(h, gen.Poblacion[i])) {
             fila.instancias.push_back(i);
-            suma += static_cast<double>(gen.Poblacion[i].Fitness);
+            suma += f;
             fila.enGrupo += gen.elegido[i];
         }
     }
-    const double m = static_cast<double>(fila.instancias.size());
-    const double media = PromedioExacto(gen, n);
+    const auto m = static_cast<std::int64_t>(fila.instancias.size());
     if (m > 0) {
-        fila.fitnessMedio = suma / m;
+        fila.fitnessMedio = TRacional(suma, m);
         // m · f(H) / f̄: the instances' expected copies added up.
-        fila.esperadoSeleccion = media > 0 ? suma / media : 0.0;
+        fila.esperadoSeleccion = total > 0 ? TRacional(suma * n, total) : TRacional(0);
     }
-    // The theorem's bound for one-point crossover at one of longCad - 1 sites and a mutation
-    // of each fixed bit: a schema survives crossover unless cut inside it, and mutation unless
-    // one of its fixed bits changes.
-    const double cortes = std::max(1, h.longCad - 1);
-    const double sobrevive = 1.0 - static_cast<double>(gen.ProbCruce) * fila.longitud / cortes -
-                             fila.orden * static_cast<double>(gen.ProbMut);
-    fila.esperadoCruce = std::max(0.0, fila.esperadoSeleccion * sobrevive);
+    // A schema survives crossover unless cut inside it, at c(H) of the l - 2 sites, and
+    // mutation unless one of its fixed bits changes.
+    fila.proCruce = gen.ProbCruce.exacta;
+    fila.proMut = gen.ProbMut.exacta;
+    fila.sobrevive = TRacional(1) - fila.proCruce * TRacional(fila.cortes, fila.sitios) -
+                     TRacional(fila.orden) * fila.proMut;
+    fila.esperadoCruce = max(TRacional(0), fila.esperadoSeleccion * fila.sobrevive);
     fila.siguiente = Instancias(h, e.hechaPor(g), n);
     return fila;
 }

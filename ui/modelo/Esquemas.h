@@ -12,6 +12,7 @@
 
 #include "engine/Individuo.h"
 #include "ui/modelo/Evolucion.h"
+#include "ui/modelo/Exacto.h"
 
 // A schema as written, "1*****": its symbol k is texto[k - 1], each 0, 1 or '*'.
 struct TEsquema {
@@ -24,22 +25,39 @@ struct TEsquema {
 std::optional<TEsquema> LeerEsquema(std::string_view texto, int longCad);
 
 // o(H): how many of its symbols are fixed. δ(H): the last fixed position minus the first, 0
-// for an order of 0 or 1.
+// for an order of 0 or 1. c(H): how many of the crossover's sites, a cut after bit 1 to bit
+// l - 2, fall inside it and so separate its fixed symbols: a cut after bit k does when its
+// first fixed position ≤ k < its last.
 int Orden(const TEsquema& h);
 int Longitud(const TEsquema& h);
+int Cortes(const TEsquema& h);
+// The crossover's sites for chromosomes of that length: l - 2, at least 1.
+int Sitios(int longCad);
 bool Cumple(const TEsquema& h, const TIndividuo& individuo);
 
-// One schema in generation g.
+// One schema in generation g, every figure exact.
 struct TFilaEsquema {
     TEsquema esquema;
     int orden = 0;
     int longitud = 0;
-    std::vector<int> instancias;         // the individuals that match it, by number
-    std::optional<double> fitnessMedio;  // none without instances
-    double esperadoSeleccion = 0.0;      // m · f(H) / f̄
-    int enGrupo = 0;                     // the parent places its instances fill
-    double esperadoCruce = 0.0;          // the theorem's bound after crossover and mutation
-    int siguiente = 0;                   // its instances among the children
+    int cortes = 0;
+    int sitios = 1;                         // l - 2
+    std::vector<int> instancias;            // the individuals that match it, by number
+    std::optional<TRacional> fitnessMedio;  // none without instances
+    TRacional esperadoSeleccion;            // m · f(H) / f̄
+    int enGrupo = 0;                        // the parent places its instances fill
+    // The probabilities its matings are drawn with, as the engine takes them, clamped to
+    // [0, 1]; the share of its instances that survive crossover and mutation at least,
+    // 1 - Pro Cruce · c(H) / (l - 2) - o(H) · Pro Mut, which may fall below 0; and the
+    // theorem's bound, max(0, esperado tras selección × that share).
+    TRacional proCruce;
+    TRacional proMut;
+    TRacional sobrevive;
+    TRacional esperadoCruce;
+    int siguiente = 0;  // its instances among the children
+
+    // Whether the next generation has fewer instances than the bound.
+    bool porDebajo() const { return siguiente < esperadoCruce; }
 };
 
 // The row of schema h in generation g, with the probabilities its matings are drawn with.

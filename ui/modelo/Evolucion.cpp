@@ -1,10 +1,10 @@
 #include "Evolucion.h"
 
-double Diversidad(const TPoblacion& poblacion, int numInd, int longCad) {
+TRacional Diversidad(const TPoblacion& poblacion, int numInd, int longCad) {
     if (numInd < 2 || longCad < 1) {
-        return 0.0;
+        return 0;
     }
-    long distancia = 0;
+    std::int64_t distancia = 0;
     for (int i = 1; i <= numInd; ++i) {
         for (int j = i + 1; j <= numInd; ++j) {
             for (int k = 1; k <= longCad; ++k) {
@@ -12,54 +12,74 @@ double Diversidad(const TPoblacion& poblacion, int numInd, int longCad) {
             }
         }
     }
-    const double pares = numInd * (numInd - 1) / 2.0;
-    return static_cast<double>(distancia) / pares / longCad;
-}
-
-double PromedioExacto(const TGeneracion& generacion, int numInd) {
-    if (numInd < 1) {
-        return 0.0;
-    }
-    double suma = 0.0;
-    for (int i = 1; i <= numInd; ++i) {
-        suma += static_cast<double>(generacion.Poblacion[i].Fitness);
-    }
-    return suma / numInd;
+    const std::int64_t pares = numInd * (numInd - 1) / 2;
+    return {distancia, pares * longCad};
 }
 
 namespace {
 
-// The engine's population and statistics as a press or a generation left them, its source at
-// that state.
-template <typename Estado>
-void cargar(TMotor& motor, const Estado& estado, std::uint32_t semilla) {
-    motor.Poblacion = estado.Poblacion;
-    motor.Maximo = estado.Maximo;
-    motor.Promedio = estado.Promedio;
-    motor.Minimo = estado.Minimo;
-    motor.SumaFitness = estado.SumaFitness;
-    motor.Azar.Semilla = semilla;
+// Fitnesses are whole numbers, their sums exact in 64 bits.
+std::int64_t entero(float fitness) {
+    return static_cast<std::int64_t>(fitness);
 }
 
 }  // namespace
+
+TRacional PromedioExacto(const TGeneracion& generacion, int numInd) {
+    if (numInd < 1) {
+        return 0;
+    }
+    std::int64_t suma = 0;
+    for (int i = 1; i <= numInd; ++i) {
+        suma += entero(generacion.Poblacion[i].Fitness);
+    }
+    return {suma, numInd};
+}
+
+TRacional Parte(const TGeneracion& generacion, int i) {
+    const std::int64_t suma = entero(generacion.SumaFitness);
+    return suma > 0 ? TRacional(entero(generacion.Poblacion[i].Fitness), suma) : TRacional(0);
+}
 
 TEvolucion::TEvolucion() {
     motor_.MostrarEn(this);
 }
 
 void TEvolucion::Empezar(const TPulsacion& pulsacion) {
-    pulsacion_ = pulsacion;
-    Reiniciar(pulsacion.ProbCruce, pulsacion.ProbMut);
+    inicio_ = {.pulsacion = pulsacion.numero,
+               .NumInd = pulsacion.NumInd,
+               .LongCad = pulsacion.LongCad,
+               .Poblacion = pulsacion.Poblacion,
+               .semilla = pulsacion.semillaTrasPoblacion};
+    Reiniciar({pulsacion.ProbCruce, pulsacion.exactaCruce},
+              {pulsacion.ProbMut, pulsacion.exactaMut});
 }
 
-void TEvolucion::Reiniciar(float cruce, float mutacion) {
+void TEvolucion::Empezar(const TPoblacionPropia& poblacion, TProbabilidad cruce,
+                         TProbabilidad mutacion) {
+    inicio_ = {.propia = true,
+               .NumInd = poblacion.NumInd,
+               .LongCad = poblacion.LongCad,
+               .Poblacion = poblacion.Poblacion,
+               .semilla = TAzar{}.Semilla};
+    Reiniciar(cruce, mutacion);
+}
+
+void TEvolucion::Reiniciar(TProbabilidad cruce, TProbabilidad mutacion) {
     generaciones_.clear();
-    if (pulsacion_.numero == 0) {
+    if (inicio_.pulsacion == 0 && !inicio_.propia) {
         return;
     }
-    motor_.NumInd = pulsacion_.NumInd;
-    motor_.LongCad = pulsacion_.LongCad;
-    cargar(motor_, pulsacion_, pulsacion_.semillaTrasPoblacion);
+    // Decoded, scored and summarised as a press does it: a press's own figures again.
+    motor_.NumInd = inicio_.NumInd;
+    motor_.LongCad = inicio_.LongCad;
+    motor_.Poblacion = inicio_.Poblacion;
+    for (int i = 1; i <= motor_.NumInd; ++i) {
+        motor_.Poblacion[i].X = motor_.decod(motor_.Poblacion[i].Cromosoma);
+    }
+    motor_.Score();
+    motor_.Estadistica();
+    motor_.Azar.Semilla = inicio_.semilla;
     generaciones_.push_back(actual());
     Cruzar(cruce, mutacion);
 }
@@ -76,11 +96,17 @@ TGeneracion TEvolucion::actual() const {
     return g;
 }
 
-void TEvolucion::Cruzar(float cruce, float mutacion) {
+void TEvolucion::Cruzar(TProbabilidad cruce, TProbabilidad mutacion) {
     TGeneracion& ultima = generaciones_.back();
-    cargar(motor_, ultima, ultima.semilla);
-    motor_.ProbCruce = cruce;
-    motor_.ProbMut = mutacion;
+    // The engine as the last generation left it, its source where its matings start.
+    motor_.Poblacion = ultima.Poblacion;
+    motor_.Maximo = ultima.Maximo;
+    motor_.Promedio = ultima.Promedio;
+    motor_.Minimo = ultima.Minimo;
+    motor_.SumaFitness = ultima.SumaFitness;
+    motor_.Azar.Semilla = ultima.semilla;
+    motor_.ProbCruce = cruce.motor;
+    motor_.ProbMut = mutacion.motor;
     cruces_.clear();
     motor_.NuevaGeneracion();
     ultima.ProbCruce = cruce;
@@ -98,13 +124,13 @@ void TEvolucion::Cruzar(float cruce, float mutacion) {
     siguiente_ = actual();
 }
 
-void TEvolucion::Proponer(float cruce, float mutacion) {
+void TEvolucion::Proponer(TProbabilidad cruce, TProbabilidad mutacion) {
     if (empezada()) {
         Cruzar(cruce, mutacion);
     }
 }
 
-void TEvolucion::Siguiente(float cruce, float mutacion) {
+void TEvolucion::Siguiente(TProbabilidad cruce, TProbabilidad mutacion) {
     if (!empezada()) {
         return;
     }

@@ -16,8 +16,8 @@ TGrabadora::~TGrabadora() {
 }
 
 const TPulsacion& TGrabadora::Pulsar(Entrada entrada, const Pasos& pasos) {
-    motor_.ProbCruce = entrada.cruce;
-    motor_.ProbMut = entrada.mutacion;
+    motor_.ProbCruce = entrada.cruce.motor;
+    motor_.ProbMut = entrada.mutacion.motor;
     motor_.InitPob(entrada.textoNoInd, entrada.textoTamCad);
     if (pasos.cambiarPoblacion) {
         pasos.cambiarPoblacion(motor_);
@@ -34,6 +34,8 @@ const TPulsacion& TGrabadora::Pulsar(Entrada entrada, const Pasos& pasos) {
     nueva_.azarSitio.reset();
     nueva_.textoCruce = std::move(entrada.textoCruce);
     nueva_.textoMut = std::move(entrada.textoMut);
+    nueva_.exactaCruce = entrada.cruce.exacta;
+    nueva_.exactaMut = entrada.mutacion.exacta;
     nueva_.semillaTrasPoblacion = semillaTrasPoblacion;
     motor_.Generacion();
 

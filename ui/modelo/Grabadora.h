@@ -24,8 +24,8 @@ class TGrabadora : private IVistaCruce {
     // What one press takes: the probabilities and their texts as typed, and the size boxes'
     // texts.
     struct Entrada {
-        float cruce = 0.0f;
-        float mutacion = 0.0f;
+        TProbabilidad cruce = {};
+        TProbabilidad mutacion = {};
         std::string textoCruce = {};
         std::string textoMut = {};
         std::string_view textoNoInd = "10";

@@ -28,21 +28,22 @@ std::string enLocal(std::string_view ejemplo, char32_t sep) {
 
 }  // namespace
 
-float LeerProbabilidad(std::string_view texto, std::string_view nombre, std::string_view ejemplo,
-                       char32_t sep) {
+TProbabilidad LeerProbabilidad(std::string_view texto, std::string_view nombre,
+                               std::string_view ejemplo, char32_t sep) {
     try {
-        return conv::textToReal(sinEspacios(texto), sep);
+        const std::string_view escrito = sinEspacios(texto);
+        return {conv::textToReal(escrito, sep), ProbabilidadTecleada(escrito, sep)};
     } catch (const conv::EConvertError&) {
     } catch (const conv::EOverflow&) {
     }
     throw base::Error(unir({nombre, " debe ser un número, como ", enLocal(ejemplo, sep), "."}));
 }
 
-float LeerProCruce(std::string_view texto, char32_t sep) {
+TProbabilidad LeerProCruce(std::string_view texto, char32_t sep) {
     return LeerProbabilidad(texto, "Pro Cruce", "0.6", sep);
 }
 
-float LeerProMut(std::string_view texto, char32_t sep) {
+TProbabilidad LeerProMut(std::string_view texto, char32_t sep) {
     return LeerProbabilidad(texto, "Pro Mut", "0.05", sep);
 }
 

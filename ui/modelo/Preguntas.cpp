@@ -106,7 +106,7 @@ TPregunta sitio(const TPulsacion& p) {
             .nombre = "el sitio",
             .forma = Forma::Sitio,
             .enunciado = unir({"¿Después de qué bit cae el corte? El azar entero es ", azar,
-                               " (de 0 a ", intToText(std::max(0, p.LongCad - 3)),
+                               " (de 0 a ", intToText(std::max(0, UltimoSitio(p.LongCad) - 1)),
                                "), y el sitio es ese azar + 1. Escriba el número del bit o pulse "
                                "el hueco entre dos bits."}),
             .respuesta = s,

@@ -10,6 +10,7 @@
 #include "engine/Individuo.h"
 #include "engine/Motor.h"
 #include "engine/VistaCruce.h"
+#include "ui/modelo/Exacto.h"
 
 struct TSeleccion {
     double azar = 0.0;
@@ -29,6 +30,8 @@ struct TPulsacion {
     // drawn, before the first selection: where "Generaciones" starts.
     std::string textoCruce;
     std::string textoMut;
+    TRacional exactaCruce;  // their values as typed, exact, clamped to [0, 1]
+    TRacional exactaMut;
     std::uint32_t semillaTrasPoblacion = 0;
     std::int32_t NumInd = 0;
     std::int32_t LongCad = 0;

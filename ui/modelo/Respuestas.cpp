@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "convert/NumberText.h"
+#include "engine/Motor.h"
 #include "ui/modelo/Texto.h"
 
 using conv::intToText;
@@ -123,7 +124,7 @@ std::optional<std::string> Interpretar(Forma forma, std::string_view texto, int 
             }
             return std::nullopt;
         case Forma::Sitio:
-            if (const auto n = NumeroEntre(s, 1, longCad - 1)) {
+            if (const auto n = NumeroEntre(s, 1, UltimoSitio(longCad))) {
                 return intToText(*n);
             }
             return std::nullopt;
@@ -184,7 +185,7 @@ std::string ComoSeResponde(Forma forma, int numInd, int longCad) {
                 {"la respuesta es el número de un individuo, de 1 a ", intToText(numInd), "."});
         case Forma::Sitio:
             return unir({"la respuesta es el número del bit tras el que cae el corte, de 1 a ",
-                         intToText(longCad - 1), "."});
+                         intToText(UltimoSitio(longCad)), "."});
         case Forma::SiNo:
             return "la respuesta es «sí» o «no».";
         case Forma::Hijos:

@@ -56,6 +56,12 @@ constexpr win::ControlLayout en(int bloque, win::ControlLayout control) {
     return control;
 }
 
+// An edit box in which Enter presses this button.
+constexpr win::ControlLayout intro(std::string_view boton, win::ControlLayout box) {
+    box.enterPresses = boton;
+    return box;
+}
+
 // A memo: an edit box's row, of several lines.
 constexpr win::ControlLayout lineas(win::ControlLayout box) {
     box.kind = win::ControlKind::Memo;

@@ -6,6 +6,7 @@
 #include "base/Error.h"
 #include "convert/NumberText.h"
 #include "ui/modelo/Lectura.h"
+#include "ui/modelo/Poblacion.h"
 #include "ui/modelo/Respuestas.h"
 #include "ui/modelo/Texto.h"
 #include "ui/ventanas/Filas.h"
@@ -18,16 +19,22 @@ namespace {
 
 using win::ControlKind;
 
-constexpr int kYEsquemas = 568;
+constexpr int kYPoblacion = 36;
+constexpr int kYTabla = 64;
+constexpr int kYGrafico = kYTabla + kTamTabla.height + 8;
+constexpr int kYEsquemas = kYGrafico + kTamGrafico.height + 8;
+constexpr int kYTablaEsquemas = kYEsquemas + 26;
+constexpr int kYGraficoEsquemas = kYTablaEsquemas + kTamEsquemas.height + 8;
+constexpr int kYBotones = kYGraficoEsquemas + kTamGraficoEsquemas.height + 8;
 // Before any press there is no chromosome to measure a schema by: the main window's length.
 constexpr int kLongitudAntesDePulsar = 6;
-constexpr int kYBotones = 922;
 
 // The blocks of the compact arrangement, in their order down a narrow screen.
 enum Bloque : int {
     kProbabilidades = 1,
     kNumero,
     kGeneracion,
+    kPoblacion,
     kTabla,
     kCruces,
     kGrafico,
@@ -46,27 +53,32 @@ constexpr std::array kControls{
     en(kProbabilidades, decimal(caja("Gen_mut", 174, 8, 56, 21, "", 1, "Pro Mut"))),
     en(kNumero, etiqueta("Label3", 242, 12, 69, 13, "Generaciones")),
     en(kNumero, entero(caja("Gen_num", 314, 8, 48, 21, "50", 2, "Generaciones"))),
-    en(kGeneracion, etiqueta("Generacion", 384, 9, 200, 20, "", win::Font{.points = 12})),
-    en(kTabla, lienzo("Tabla", 8, 36, kTamTabla, "Tabla de la generación")),
-    en(kCruces, lienzo("Cruces", 416, 36, kTamCruces, "Cruces de la generación")),
-    en(kGrafico, lienzo("Grafico", 8, 324, kTamGrafico, "Gráfico de la evolución")),
+    en(kGeneracion, etiqueta("Generacion", 384, 9, 400, 20, "", win::Font{.points = 12})),
+    en(kPoblacion, etiqueta("Label7", 8, kYPoblacion + 4, 56, 13, "Población")),
+    en(kPoblacion,
+       intro("Reiniciar", caja("Gen_pob", 66, kYPoblacion, 560, 21, "", 3, "Población"))),
+    en(kPoblacion, boton("Libro", 634, kYPoblacion - 2, 150, "Ejemplo del libro", 4)),
+    en(kTabla, lienzo("Tabla", 8, kYTabla, kTamTabla, "Tabla de la generación")),
+    en(kCruces, lienzo("Cruces", 416, kYTabla, kTamCruces, "Cruces de la generación")),
+    en(kGrafico, lienzo("Grafico", 8, kYGrafico, kTamGrafico, "Gráfico de la evolución")),
     en(kCajasEsquemas, etiqueta("Label4", 8, kYEsquemas + 4, 62, 13, "Esquema 1")),
-    en(kCajasEsquemas, caja("Esq_1", 74, kYEsquemas, 64, 21, "1*****", 3, "Esquema 1")),
+    en(kCajasEsquemas, caja("Esq_1", 74, kYEsquemas, 64, 21, "1*****", 5, "Esquema 1")),
     en(kCajasEsquemas, etiqueta("Label5", 152, kYEsquemas + 4, 62, 13, "Esquema 2")),
-    en(kCajasEsquemas, caja("Esq_2", 218, kYEsquemas, 64, 21, "*10***", 4, "Esquema 2")),
+    en(kCajasEsquemas, caja("Esq_2", 218, kYEsquemas, 64, 21, "*10***", 6, "Esquema 2")),
     en(kCajasEsquemas, etiqueta("Label6", 296, kYEsquemas + 4, 62, 13, "Esquema 3")),
-    en(kCajasEsquemas, caja("Esq_3", 362, kYEsquemas, 64, 21, "1****0", 5, "Esquema 3")),
-    en(kTablaEsquemas, lienzo("Esquemas", 8, 594, kTamEsquemas, "Esquemas de la generación")),
-    en(kGraficoEsquemas,
-       lienzo("GraficoEsquemas", 8, 744, kTamGraficoEsquemas, "Gráfico de los esquemas")),
-    en(kMovimiento, boton("Anterior", 8, kYBotones, 84, "« Anterior", 6)),
-    en(kMovimiento, boton("Siguiente", 98, kYBotones, 84, "Siguiente »", 7)),
-    en(kMovimiento, boton("Final", 188, kYBotones, 70, "Final »|", 8)),
-    en(kMovimiento, boton("Reproducir", 264, kYBotones, 84, "Reproducir", 9)),
-    en(kMovimiento, boton("Reiniciar", 354, kYBotones, 84, "Reiniciar", 10)),
-    en(kCopias, boton("Copiar", 444, kYBotones, 84, "Copiar", 11)),
-    en(kCopias, boton("Copiar_grafico", 534, kYBotones, 100, "Copiar gráfico", 12)),
-    en(kCerrar, boton("Cerrar", 704, kYBotones, 80, "Cerrar", 13, true)),
+    en(kCajasEsquemas, caja("Esq_3", 362, kYEsquemas, 64, 21, "1****0", 7, "Esquema 3")),
+    en(kTablaEsquemas,
+       lienzo("Esquemas", 8, kYTablaEsquemas, kTamEsquemas, "Esquemas de la generación")),
+    en(kGraficoEsquemas, lienzo("GraficoEsquemas", 8, kYGraficoEsquemas, kTamGraficoEsquemas,
+                                "Gráfico de los esquemas")),
+    en(kMovimiento, boton("Anterior", 8, kYBotones, 84, "« Anterior", 8)),
+    en(kMovimiento, boton("Siguiente", 98, kYBotones, 84, "Siguiente »", 9)),
+    en(kMovimiento, boton("Final", 188, kYBotones, 70, "Final »|", 10)),
+    en(kMovimiento, boton("Reproducir", 264, kYBotones, 84, "Reproducir", 11)),
+    en(kMovimiento, boton("Reiniciar", 354, kYBotones, 84, "Reiniciar", 12)),
+    en(kCopias, boton("Copiar", 444, kYBotones, 84, "Copiar", 13)),
+    en(kCopias, boton("Copiar_grafico", 534, kYBotones, 100, "Copiar gráfico", 14)),
+    en(kCerrar, boton("Cerrar", 704, kYBotones, 80, "Cerrar", 15, true)),
 };
 
 }  // namespace
@@ -74,7 +86,7 @@ constexpr std::array kControls{
 constinit const win::FormLayout kVentanaGeneracionesLayout{.name = "VentanaGeneraciones",
                                                            .caption = "Generaciones",
                                                            .border = win::BorderStyle::Sizeable,
-                                                           .clientSize = {792, 955},
+                                                           .clientSize = {792, kYBotones + 33},
                                                            .controls = kControls,
                                                            .icon = kIconoPrograma,
                                                            .outsideRecord = true};
@@ -89,18 +101,20 @@ TVentanaGeneraciones::TVentanaGeneraciones(win::Application& app, IOrdenes& orde
         caja->setOnChange([this] { EsquemaCambiado(); });
     }
     Esquemas.setOnPress([this](win::PointF, const std::string& region) { EsquemasPress(region); });
-    esquemas_ = LeerEsquemas();
+    esquemas_ = LeerEsquemas(kLongitudAntesDePulsar);
     Gen_cruce.setOnChange([this] { ProbabilidadCambiada(); });
     Gen_mut.setOnChange([this] { ProbabilidadCambiada(); });
     Reproducir.setOnClick([this] { ReproducirClick(); });
     Reiniciar.setOnClick([this] { ReiniciarClick(); });
+    Libro.setOnClick([this] { LibroClick(); });
     Copiar.setOnClick([this] { CopiarClick(); });
     Copiar_grafico.setOnClick([this] { Copiar_graficoClick(); });
     Cerrar.setOnClick([this] { CerrarClick(); });
     setShortcuts(TeclasDePaso(*this));
     setContextMenu(MenuDeVentana(*this,
                                  {{"Copiar", {win::Key::C, true}, [this] { CopiarClick(); }},
-                                  {"Copiar gráfico", {}, [this] { Copiar_graficoClick(); }}},
+                                  {"Copiar gráfico", {}, [this] { Copiar_graficoClick(); }},
+                                  {"Ejemplo del libro", {}, [this] { LibroClick(); }}},
                                  ordenes, &IOrdenes::AbrirGeneraciones));
     setOnClose([this] { reproductor_.Parar(); });
     Mostrar(TPulsacion{});
@@ -108,34 +122,38 @@ TVentanaGeneraciones::TVentanaGeneraciones(win::Application& app, IOrdenes& orde
 
 void TVentanaGeneraciones::Mostrar(const TPulsacion& pulsacion) {
     reproductor_.Parar();
-    numeroPulsacion_ = pulsacion.numero;
+    pulsacion_ = pulsacion;
     evolucion_.Empezar(pulsacion);
-    const bool hay = pulsacion.numero != 0;
-    if (hay) {
+    if (pulsacion.numero != 0) {
         Gen_cruce.setText(pulsacion.textoCruce);
         Gen_mut.setText(pulsacion.textoMut);
+        Gen_pob.setText("");
     }
-    for (win::Button* boton :
-         {&Anterior, &Siguiente, &Final, &Reproducir, &Reiniciar, &Copiar, &Copiar_grafico}) {
-        boton->setEnabled(hay);
-    }
+    HabilitarBotones();
     IrA(0);
 }
 
+void TVentanaGeneraciones::HabilitarBotones() {
+    const bool hay = evolucion_.empezada();
+    for (win::Button* boton :
+         {&Anterior, &Siguiente, &Final, &Reproducir, &Copiar, &Copiar_grafico}) {
+        boton->setEnabled(hay);
+    }
+}
+
 void TVentanaGeneraciones::Abrir(const TPulsacion& pulsacion) {
-    if (pulsacion.numero != numeroPulsacion_) {
+    if (pulsacion.numero != pulsacion_.numero) {
         Mostrar(pulsacion);
     }
     show();
-    (pulsacion.numero != 0 ? Siguiente : Cerrar).setFocus();
+    (evolucion_.empezada() ? Siguiente : Cerrar).setFocus();
 }
 
 void TVentanaGeneraciones::IrA(int generacion) {
     const char32_t sep = application().decimalSeparator();
     const int ultima = std::max(0, static_cast<int>(evolucion_.generaciones().size()) - 1);
     generacion_ = std::clamp(generacion, 0, ultima);
-    Generacion.setCaption(evolucion_.empezada() ? unir({"Generación ", conv::intToText(generacion_),
-                                                        " de ", conv::intToText(objetivo_)})
+    Generacion.setCaption(evolucion_.empezada() ? Encabezado(evolucion_, generacion_, objetivo_)
                                                 : "");
     const TEsquema* marcado =
         esquemaElegido_ >= 1 && esquemaElegido_ <= static_cast<int>(esquemas_.size())
@@ -154,23 +172,29 @@ void TVentanaGeneraciones::IrA(int generacion) {
     }
 }
 
-std::vector<TEsquema> TVentanaGeneraciones::LeerEsquemas() const {
+std::vector<TEsquema> TVentanaGeneraciones::LeerEsquemas(int longCad) const {
     std::vector<TEsquema> leidos;
     for (const win::Edit* caja : {&Esq_1, &Esq_2, &Esq_3}) {
-        const int longitud = evolucion_.empezada() ? evolucion_.LongCad() : kLongitudAntesDePulsar;
-        if (auto h = LeerEsquema(caja->text(), longitud)) {
+        if (auto h = LeerEsquema(caja->text(), longCad)) {
             leidos.push_back(std::move(*h));
         }
     }
     return leidos;
 }
 
-void TVentanaGeneraciones::LeerCajasDeEsquemas() {
-    std::vector<TEsquema> leidos = LeerEsquemas();
+int TVentanaGeneraciones::LongitudDeEsquemas() const {
+    return evolucion_.empezada() ? evolucion_.LongCad() : kLongitudAntesDePulsar;
+}
+
+void TVentanaGeneraciones::TomarEsquemas(std::vector<TEsquema> leidos) {
     if (leidos.size() != esquemas_.size()) {
         esquemaElegido_ = 0;
     }
     esquemas_ = std::move(leidos);
+}
+
+void TVentanaGeneraciones::LeerCajasDeEsquemas() {
+    TomarEsquemas(LeerEsquemas(LongitudDeEsquemas()));
 }
 
 // While the person types, a schema that does not read yet leaves the table as it is.
@@ -306,15 +330,45 @@ void TVentanaGeneraciones::ReproducirClick() {
     reproductor_.Empezar();
 }
 
+// Every box is read before anything changes: the population, the probabilities, then the
+// schemata against the length of the chromosomes to start from.
 void TVentanaGeneraciones::ReiniciarClick() {
-    if (!evolucion_.empezada()) {
+    const std::optional<TPoblacionPropia> propia = LeerPoblacion(Gen_pob.text());
+    if (!propia && pulsacion_.numero == 0) {
         return;
     }
     const auto [cruce, mutacion] = LeerProbabilidades();
-    LeerCajasDeEsquemas();
+    std::vector<TEsquema> esquemas = LeerEsquemas(propia ? propia->LongCad : pulsacion_.LongCad);
     reproductor_.Parar();
-    evolucion_.Reiniciar(cruce, mutacion);
+    if (propia) {
+        evolucion_.Empezar(*propia, cruce, mutacion);
+    } else {
+        if (evolucion_.propia()) {
+            evolucion_.Empezar(pulsacion_);
+        }
+        evolucion_.Reiniciar(cruce, mutacion);
+    }
+    TomarEsquemas(std::move(esquemas));
+    HabilitarBotones();
     IrA(0);
+}
+
+void TVentanaGeneraciones::LibroClick() {
+    const std::string sep = conv::utf8(application().decimalSeparator());
+    const auto enLocal = [&](std::string_view numero) {
+        std::string t(numero);
+        if (const auto punto = t.find('.'); punto != std::string::npos) {
+            t.replace(punto, 1, sep);
+        }
+        return t;
+    };
+    Gen_pob.setText(kEjemploDelLibro.poblacion);
+    Gen_cruce.setText(enLocal(kEjemploDelLibro.cruce));
+    Gen_mut.setText(enLocal(kEjemploDelLibro.mutacion));
+    Esq_1.setText(kEjemploDelLibro.esquemas[0]);
+    Esq_2.setText(kEjemploDelLibro.esquemas[1]);
+    Esq_3.setText(kEjemploDelLibro.esquemas[2]);
+    ReiniciarClick();
 }
 
 void TVentanaGeneraciones::CopiarClick() {

@@ -1,6 +1,7 @@
 // "Generaciones": a window beside the main one that carries the latest press's population on,
-// generation after generation, with its own probabilities and its own random source: the
-// generation's table, its matings, and the plot of every generation made.
+// or one typed in, generation after generation, with its own probabilities and its own random
+// source: the generation's table, its matings, the plot of every generation made, and the
+// schema theorem worked by hand.
 #pragma once
 
 #include "ui/modelo/Esquemas.h"
@@ -18,6 +19,8 @@ class TVentanaGeneraciones : public win::Form {
     win::Edit& Gen_mut = field<win::Edit>("Gen_mut");
     win::Edit& Gen_num = field<win::Edit>("Gen_num");
     win::Label& Generacion = field<win::Label>("Generacion");
+    win::Edit& Gen_pob = field<win::Edit>("Gen_pob");
+    win::Button& Libro = field<win::Button>("Libro");
     win::Canvas& Tabla = field<win::Canvas>("Tabla");
     win::Canvas& Cruces = field<win::Canvas>("Cruces");
     win::Canvas& Grafico = field<win::Canvas>("Grafico");
@@ -38,7 +41,10 @@ class TVentanaGeneraciones : public win::Form {
     void AnteriorClick();
     void SiguienteClick();
     void ReproducirClick();
+    // Generation 0 again: of the population typed in, or of the press while none is.
     void ReiniciarClick();
+    // The textbook's example in the boxes, and the window started from it.
+    void LibroClick();
     void CopiarClick();
     void Copiar_graficoClick();
     void CerrarClick();
@@ -46,7 +52,8 @@ class TVentanaGeneraciones : public win::Form {
     void PrimeroClick();
     void UltimoClick();
 
-    // Takes the press: generation 0 of its population, its probabilities in the boxes.
+    // Takes the press: generation 0 of its population, its probabilities in the boxes, the
+    // population typed in forgotten.
     void Mostrar(const TPulsacion& pulsacion);
     // Shows the window, "Siguiente" focused; at generation 0 of the press if it is a new one.
     void Abrir(const TPulsacion& pulsacion);
@@ -61,9 +68,13 @@ class TVentanaGeneraciones : public win::Form {
     // again with them, where both read.
     void ProbabilidadCambiada();
     void IrA(int generacion);
-    // The schemata in the boxes, the empty ones left out; a box of another form refused with
-    // its message, and nothing changed.
-    std::vector<TEsquema> LeerEsquemas() const;
+    // The schemata in the boxes for chromosomes of that length, the empty ones left out; a box
+    // of another form refused with its message, and nothing changed.
+    std::vector<TEsquema> LeerEsquemas(int longCad) const;
+    int LongitudDeEsquemas() const;
+    void TomarEsquemas(std::vector<TEsquema> leidos);
+    // The buttons that move, play and copy, enabled while there is a run.
+    void HabilitarBotones();
     // The boxes read before a move or a copy: refused, the move or the copy does not happen.
     void LeerCajasDeEsquemas();
     void EsquemaCambiado();
@@ -72,8 +83,8 @@ class TVentanaGeneraciones : public win::Form {
     // Pro Cruce and Pro Mut from their boxes; a text that does not read refused with its
     // message.
     struct Probabilidades {
-        float cruce = 0.0f;
-        float mutacion = 0.0f;
+        TProbabilidad cruce;
+        TProbabilidad mutacion;
     };
     Probabilidades LeerProbabilidades() const;
     // The generation after the last one, read from the boxes as a press reads its own.
@@ -87,7 +98,7 @@ class TVentanaGeneraciones : public win::Form {
     TEvolucion evolucion_;
     std::vector<TEsquema> esquemas_;  // as last read
     int esquemaElegido_ = 0;          // the row whose instances the table marks, from 1
-    int numeroPulsacion_ = 0;
+    TPulsacion pulsacion_;  // the latest press taken
     int generacion_ = 0;
     int objetivo_ = 50;
     TReproductor reproductor_;

@@ -109,9 +109,9 @@ void TVentanaPractica::Abrir() {
 // exercise and the practice's source as they were.
 void TVentanaPractica::OtroClick() {
     const char32_t sep = application().decimalSeparator();
-    const float cruce = LeerProCruce(Prac_cruce.text(), sep);
-    const float mutacion = LeerProMut(Prac_mut.text(), sep);
-    practica_.Nuevo(cruce, mutacion, sep);
+    const TProbabilidad cruce = LeerProCruce(Prac_cruce.text(), sep);
+    const TProbabilidad mutacion = LeerProMut(Prac_mut.text(), sep);
+    practica_.Nuevo(cruce.motor, mutacion.motor, sep);
     Respuesta.setText("");
     Mostrar();
     Respuesta.setFocus();

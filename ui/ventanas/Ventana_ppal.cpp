@@ -31,8 +31,10 @@ void TVentana_ppal::Todo_botonClick() {
     motor_.ProbCruce = conv::textToReal(textoCruce, separador);
     motor_.ProbMut = conv::textToReal(textoMut, separador);
     const std::string textoNoInd = No_ind.text(), textoTamCad = Tam_cad.text();
-    const TPulsacion& pulsacion = grabadora_.Pulsar({.cruce = motor_.ProbCruce,
-                                                     .mutacion = motor_.ProbMut,
+    // The same texts read exactly too, for the windows that work the theorem out by hand.
+    const TPulsacion& pulsacion = grabadora_.Pulsar(
+        {.cruce = {motor_.ProbCruce, ProbabilidadTecleada(textoCruce, separador)},
+         .mutacion = {motor_.ProbMut, ProbabilidadTecleada(textoMut, separador)},
                                                      .textoCruce = std::move(textoCruce),
                                                      .textoMut = std::move(textoMut),
                                                      .textoNoInd = textoNoInd,

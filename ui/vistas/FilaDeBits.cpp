@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "convert/NumberText.h"
+#include "engine/Motor.h"
 #include "ui/modelo/Texto.h"
 
 using conv::intToText;
@@ -70,7 +71,7 @@ void DibujarBorrador(Lienzo& l, int hijo, const TIndividuo& bits, int longCad, d
 void RegionesDeCorte(Lienzo& l, int longCad, const FilaDeBits& fila, double arriba, double abajo) {
     // A quarter of the spacing each side of the gap: the bits' middles stay no one's.
     const double cuarto = fila.separacion() / 4;
-    for (int s = 1; s < longCad; ++s) {
+    for (int s = 1; s <= UltimoSitio(longCad); ++s) {
         const double x = fila.xCorte(s);
         l.region(NombreDeCorte(s),
                  win::Shape::rectangle({x - cuarto, arriba}, {x + cuarto, abajo}, {}));

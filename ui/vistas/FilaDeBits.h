@@ -36,7 +36,8 @@ void DibujarHijo(Lienzo& l, const TPulsacion& p, int hijo, double y, const FilaD
 // h bit k" that a press on it toggles.
 void DibujarBorrador(Lienzo& l, int hijo, const TIndividuo& bits, int longCad, double y,
                      const FilaDeBits& fila);
-// Each gap between two bits of rows from arriba to abajo, a region "corte s" after bit s.
+// Each gap after a bit that a cut may fall after, of rows from arriba to abajo, a region
+// "corte s" after bit s.
 void RegionesDeCorte(Lienzo& l, int longCad, const FilaDeBits& fila, double arriba, double abajo);
 // Each bit of a row at height y, a region "bit k".
 void RegionesDeBits(Lienzo& l, int longCad, double y, const FilaDeBits& fila);

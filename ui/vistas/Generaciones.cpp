@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "convert/NumberText.h"
+#include "ui/modelo/Exacto.h"
 #include "ui/modelo/Frases.h"
 #include "ui/modelo/Respuestas.h"
 #include "ui/modelo/Texto.h"
@@ -119,12 +120,18 @@ void ejeDeGeneraciones(Lienzo& l, int ancho, double abajo, double titulo) {
     l.texto({(kIzquierda + kDerecha) / 2, titulo}, "generación", 12, kTinta, Align::Center);
 }
 
-double parte(const TGeneracion& gen, int i) {
-    return gen.SumaFitness > 0.0f ? gen.Poblacion[i].Fitness / static_cast<double>(gen.SumaFitness)
-                                  : 0.0;
+// The figures as the window reads them: rounded half away from zero, the trailing zeros dropped.
+std::string real(const TRacional& v, char32_t sep, int decimales = kDecimales) {
+    return realExacto(v, sep, decimales);
 }
+using ::real;
 
 }  // namespace
+
+std::string Encabezado(const TEvolucion& e, int g, int hasta) {
+    return unir({e.propia() ? "Población propia" : unir({"Pulsación ", intToText(e.pulsacion())}),
+                 ", generación ", intToText(g), " de ", intToText(hasta)});
+}
 
 TVista TablaGeneracion(const TEvolucion& e, int g, char32_t sep, const TEsquema* marcado) {
     if (!hay(e, g)) {
@@ -144,12 +151,12 @@ TVista TablaGeneracion(const TEvolucion& e, int g, char32_t sep, const TEsquema*
     cabecera(kXEsperado, "Esperado", Align::Right);
     cabecera(kXElegido, "Elegido", Align::Right);
     std::string texto = unir({"Generación ", intToText(g), ". "});
-    double maxParte = 0.0;
+    TRacional maxParte;
     for (int i = 1; i <= n; ++i) {
         const TIndividuo& ind = gen.Poblacion[i];
         const double y = kYPrimera + (i - 1) * kAltoFila;
-        const double p = parte(gen, i);
-        maxParte = std::max(maxParte, p);
+        const TRacional p = Parte(gen, i);
+        maxParte = max(maxParte, p);
         const std::string elegido = hecha ? intToText(gen.elegido[i]) : "—";
         if (marcado != nullptr && Cumple(*marcado, ind)) {
             // The digits are all as wide: the fixed bits of the instance, each behind its digit.
@@ -176,14 +183,14 @@ TVista TablaGeneracion(const TEvolucion& e, int g, char32_t sep, const TEsquema*
     }
     const double yLinea = kYPrimera + n * kAltoFila - 9;
     l.linea({8, yLinea}, {kTamTabla.width - 8.0, yLinea}, kGris);
+    const bool suma = gen.SumaFitness > 0.0f;
     const struct {
         const char* nombre;
         std::string fitness, parte, esperado, elegido;
     } totales[] = {
-        {"Suma", real(gen.SumaFitness, sep), real(gen.SumaFitness > 0 ? 1.0 : 0.0, sep, 3),
-         real(gen.SumaFitness > 0 ? n : 0, sep, 2), hecha ? intToText(n) : "—"},
-        {"Promedio", real(PromedioExacto(gen, n), sep), real(1.0 / n, sep, 3), real(1.0, sep, 2),
-         ""},
+        {"Suma", real(gen.SumaFitness, sep), suma ? "1" : "0", intToText(suma ? n : 0),
+         hecha ? intToText(n) : "—"},
+        {"Promedio", real(PromedioExacto(gen, n), sep), real(TRacional(1, n), sep, 3), "1", ""},
         {"Máximo", real(gen.Maximo, sep), real(maxParte, sep, 3), real(n * maxParte, sep, 2), ""},
     };
     for (std::size_t t = 0; t < std::size(totales); ++t) {
@@ -208,8 +215,8 @@ TVista CrucesGeneracion(const TEvolucion& e, int g, char32_t sep) {
     const int largo = e.LongCad();
     Lienzo l(unir({"Cruces de la generación ", intToText(g)}), kTamCruces);
     const std::string probabilidades =
-        unir({"Pro Cruce ", conv::singleToExactText(gen.ProbCruce, sep), " · Pro Mut ",
-              conv::singleToExactText(gen.ProbMut, sep)});
+        unir({"Pro Cruce ", conv::singleToExactText(gen.ProbCruce.motor, sep), " · Pro Mut ",
+              conv::singleToExactText(gen.ProbMut.motor, sep)});
     l.texto({kTamCruces.width - 8.0, 14}, probabilidades, 12, kGris, Align::Right);
     std::string texto =
         unir({"Cruces de la generación ", intToText(g), ", con ", probabilidades, ". "});
@@ -303,8 +310,8 @@ TVista GraficoGeneraciones(const TEvolucion& e, int g, int hasta, char32_t sep) 
 
     // The probabilities the first generation's matings were drawn with, and a mark at each
     // generation whose matings were drawn with others, with the new values.
-    const auto probabilidad = [&](std::string_view nombre, float valor) {
-        return unir({nombre, " ", conv::singleToExactText(valor, sep)});
+    const auto probabilidad = [&](std::string_view nombre, const TProbabilidad& valor) {
+        return unir({nombre, " ", conv::singleToExactText(valor.motor, sep)});
     };
     const auto probabilidades = [&](const TGeneracion& gen) {
         return unir({probabilidad("Pro Cruce", gen.ProbCruce), " · ",
@@ -339,11 +346,11 @@ TVista GraficoGeneraciones(const TEvolucion& e, int g, int hasta, char32_t sep) 
             case 0:
                 return yFitness(gen.Maximo);
             case 1:
-                return yFitness(gen.Promedio);
+                return yFitness(PromedioExacto(gen, e.NumInd()).aproximado());
             case 2:
                 return yFitness(gen.Minimo);
             default:
-                return yParte(gen.diversidad);
+                return yParte(gen.diversidad.aproximado());
         }
     };
     const int cada = std::max(1, ancho / 10);
@@ -372,9 +379,10 @@ TVista GraficoGeneraciones(const TEvolucion& e, int g, int hasta, char32_t sep) 
 
     const TGeneracion& primera = gens.front();
     const TGeneracion& fin = gens.back();
-    const auto deA = [&](float a, float b) {
+    const auto deA = [&](const TRacional& a, const TRacional& b) {
         return unir({"de ", real(a, sep), " a ", real(b, sep)});
     };
+    const auto entero = [](float fitness) { return TRacional(static_cast<std::int64_t>(fitness)); };
     std::string texto =
         unir({"Evolución de ",
               intToText(ultima + 1),
@@ -382,11 +390,11 @@ TVista GraficoGeneraciones(const TEvolucion& e, int g, int hasta, char32_t sep) 
               ", de la 0 a la ",
               intToText(ultima),
               ": el máximo va ",
-              deA(primera.Maximo, fin.Maximo),
+              deA(entero(primera.Maximo), entero(fin.Maximo)),
               ", el promedio ",
-              deA(primera.Promedio, fin.Promedio),
+              deA(PromedioExacto(primera, e.NumInd()), PromedioExacto(fin, e.NumInd())),
               ", el mínimo ",
-              deA(primera.Minimo, fin.Minimo),
+              deA(entero(primera.Minimo), entero(fin.Minimo)),
               " y la diversidad del ",
               real(100 * primera.diversidad, sep, 1),
               " % al ",
@@ -400,6 +408,26 @@ TVista GraficoGeneraciones(const TEvolucion& e, int g, int hasta, char32_t sep) 
               intToText(g),
               "."});
     return {std::move(l).dibujo(), texto};
+}
+
+std::string Sustitucion(const TFilaEsquema& f, char32_t sep) {
+    const std::string seleccion = real(f.esperadoSeleccion, sep);
+    const TRacional producto = f.esperadoSeleccion * f.sobrevive;
+    // Every figure but the schema's selection and the product is written whole: the
+    // probabilities have at most 24 decimals, the sites are a fraction.
+    const bool exacto = f.esperadoSeleccion.exactoCon(kDecimales) && producto.exactoCon(kDecimales);
+    const auto conMenos = [](std::string t) {
+        return t.starts_with('-') ? unir({"−", std::string_view(t).substr(1)}) : t;
+    };
+    std::string frase =
+        unir({f.esquema.texto, ": ", seleccion, " × (1 − ", realExacto(f.proCruce, sep, 24), " × ",
+              intToText(f.cortes), "/", intToText(f.sitios), " − ", intToText(f.orden), " × ",
+              realExacto(f.proMut, sep, 24), ")", exacto ? " = " : " ≈ ",
+              conMenos(real(producto, sep))});
+    if (producto.signo() < 0) {
+        frase += ", por debajo de 0: se espera 0";
+    }
+    return frase;
 }
 
 TVista EsquemasGeneracion(const TEvolucion& e, int g, const std::vector<TEsquema>& esquemas,
@@ -417,13 +445,14 @@ TVista EsquemasGeneracion(const TEvolucion& e, int g, const std::vector<TEsquema
     };
     constexpr Columna kColumnas[] = {
         {14, Align::Left, "Esquema", "H"},
-        {95, Align::Right, "Orden", "o(H)"},
-        {160, Align::Right, "Longitud", "δ(H)"},
-        {172, Align::Left, "Instancias", "m: los individuos"},
-        {425, Align::Right, "Fitness", "medio"},
-        {515, Align::Right, "Esperado tras", "selección"},
-        {595, Align::Right, "En el grupo", "de cruce"},
-        {690, Align::Right, "Esperado tras", "cruce y mutación"},
+        {88, Align::Right, "Orden", "o(H)"},
+        {148, Align::Right, "Longitud", "δ(H)"},
+        {198, Align::Right, "Cortes", "c(H)"},
+        {210, Align::Left, "Instancias", "m: los individuos"},
+        {450, Align::Right, "Fitness", "medio"},
+        {530, Align::Right, "Esperado tras", "selección"},
+        {605, Align::Right, "En el grupo", "de cruce"},
+        {700, Align::Right, "Esperado tras", "cruce y mutación"},
         {770, Align::Right, "En la siguiente", "generación"},
     };
     for (const Columna& c : kColumnas) {
@@ -432,6 +461,7 @@ TVista EsquemasGeneracion(const TEvolucion& e, int g, const std::vector<TEsquema
     }
     std::string texto = unir({"Esquemas de la generación ", intToText(g), ". "});
     std::vector<std::string> pares, noCumplen;
+    std::string sustitucion;
     for (std::size_t k = 0; k < esquemas.size(); ++k) {
         const TFilaEsquema f = FilaEsquema(e, g, esquemas[k]);
         const double y = 66 + static_cast<double>(k) * 22;
@@ -447,6 +477,7 @@ TVista EsquemasGeneracion(const TEvolucion& e, int g, const std::vector<TEsquema
         const std::string celdas[] = {f.esquema.texto,
                                       intToText(f.orden),
                                       intToText(f.longitud),
+                                      intToText(f.cortes),
                                       cuales,
                                       medio,
                                       real(f.esperadoSeleccion, sep),
@@ -457,14 +488,18 @@ TVista EsquemasGeneracion(const TEvolucion& e, int g, const std::vector<TEsquema
             l.texto({kColumnas[c].x, y}, celdas[c], 13, kTinta, kColumnas[c].al, c == 0);
         }
         texto += unir({"Esquema ", f.esquema.texto, ": orden ", celdas[1], ", longitud ", celdas[2],
-                       ", instancias ", cuales,
-                       f.fitnessMedio ? unir({", fitness medio ", medio}) : std::string(),
-                       ", esperado tras selección ", celdas[5], ", en el grupo de cruce ",
-                       celdas[6], ", esperado tras cruce y mutación ", celdas[7],
-                       ", en la generación siguiente ", celdas[8], ". "});
-        pares.push_back(unir({f.esquema.texto, " ", celdas[7], " → ", celdas[8]}));
-        if (f.siguiente < f.esperadoCruce) {
+                       ", cortes ", celdas[3], " de ", intToText(f.sitios), ", instancias ",
+                       cuales, f.fitnessMedio ? unir({", fitness medio ", medio}) : std::string(),
+                       ", esperado tras selección ", celdas[6], ", en el grupo de cruce ",
+                       celdas[7], ", esperado tras cruce y mutación ", celdas[8],
+                       ", en la generación siguiente ", celdas[9], ". "});
+        pares.push_back(unir({f.esquema.texto, " ", celdas[8], " → ", celdas[9]}));
+        if (f.porDebajo()) {
             noCumplen.push_back(f.esquema.texto);
+        }
+        // The chosen row's, or the first's while none is chosen.
+        if (numero == std::max(1, elegido)) {
+            sustitucion = Sustitucion(f, sep);
         }
     }
     if (!esquemas.empty()) {
@@ -477,11 +512,14 @@ TVista EsquemasGeneracion(const TEvolucion& e, int g, const std::vector<TEsquema
             noCumplen.empty()
                 ? ". Se cumple en esta generación."
                 : unir({". Por debajo en ", lista(noCumplen), ": es lo esperado, no lo seguro."});
-        l.texto({14, kTamEsquemas.height - 12.0}, frase, 12, kTinta);
-        texto += frase;
+        l.texto({14, kTamEsquemas.height - 30.0}, frase, 12, kTinta);
+        l.texto({14, kTamEsquemas.height - 12.0}, sustitucion, 12, kTinta);
+        texto += unir({frase, " Cuenta: ", sustitucion, "."});
     } else {
-        l.texto({kTamEsquemas.width / 2.0, 80}, "Escriba un esquema, como 1*****, en una casilla.",
-                13, kGris, Align::Center);
+        const std::string ejemplo(static_cast<std::size_t>(std::max(0, e.LongCad() - 1)), '*');
+        l.texto({kTamEsquemas.width / 2.0, 80},
+                unir({"Escriba un esquema, como 1", ejemplo, ", en una casilla."}), 13, kGris,
+                Align::Center);
     }
     return {std::move(l).dibujo(), texto};
 }
@@ -531,7 +569,7 @@ TVista GraficoDeEsquemas(const TEvolucion& e, int g, int hasta,
             hay.push_back({x(gen), y(m)});
             cifras += unir({gen > 0 ? "; " : "", intToText(m)});
             if (gen < ultima) {
-                esperado.push_back({x(gen + 1), y(fila.esperadoCruce)});
+                esperado.push_back({x(gen + 1), y(fila.esperadoCruce.aproximado())});
                 esperadas += unir({gen > 0 ? "; " : "", real(fila.esperadoCruce, sep)});
             }
         }
@@ -569,8 +607,8 @@ std::string TextoGeneraciones(const TEvolucion& e, int g, int hasta, char32_t se
         return unir({kSinPulsacion, "\n"});
     }
     const TGeneracion& gen = e.generaciones()[static_cast<std::size_t>(g)];
-    // Reals with every digit they have: the engine's singles by their own digits.
-    const auto exacto = [sep](double v) { return conv::realToText(v, sep); };
+    // Exact figures to 15 significant digits; the engine's singles by their own digits.
+    const auto exacto = [sep](const TRacional& v) { return realCompleto(v, sep); };
     const auto sencillo = [sep](float v) { return conv::singleToExactText(v, sep); };
     const int n = e.NumInd();
     // Bits apart, so that a spreadsheet keeps a chromosome's leading zeros.
@@ -584,22 +622,22 @@ std::string TextoGeneraciones(const TEvolucion& e, int g, int hasta, char32_t se
         }
         return t;
     };
-    std::string t = unir({"Pulsación ", intToText(e.pulsacion()), ", generación ", intToText(g),
-                          " de ", intToText(hasta), "\n\n"});
+    std::string t = unir({Encabezado(e, g, hasta), "\n\n"});
     t += "Individuo\tCromosoma\tx\tFitness\tParte\tEsperado\tElegido\n";
-    double maxParte = 0.0;
+    TRacional maxParte;
     for (int i = 1; i <= n; ++i) {
         const TIndividuo& ind = gen.Poblacion[i];
-        maxParte = std::max(maxParte, parte(gen, i));
+        const TRacional parte = Parte(gen, i);
+        maxParte = max(maxParte, parte);
         t += unir({intToText(i), "\t", bitsDe(ind), "\t", intToText(ind.X), "\t",
-                   sencillo(ind.Fitness), "\t", exacto(parte(gen, i)), "\t",
-                   exacto(n * parte(gen, i)), "\t", intToText(gen.elegido[i]), "\n"});
+                   sencillo(ind.Fitness), "\t", exacto(parte), "\t", exacto(n * parte), "\t",
+                   intToText(gen.elegido[i]), "\n"});
     }
     const bool suma = gen.SumaFitness > 0.0f;
-    t += unir({"Suma\t\t\t", sencillo(gen.SumaFitness), "\t", exacto(suma ? 1.0 : 0.0), "\t",
+    t += unir({"Suma\t\t\t", sencillo(gen.SumaFitness), "\t", suma ? "1" : "0", "\t",
                intToText(suma ? n : 0), "\t", intToText(n), "\n"});
-    t += unir({"Promedio\t\t\t", exacto(PromedioExacto(gen, n)), "\t", exacto(1.0 / n), "\t",
-               exacto(1.0), "\t\n"});
+    t += unir({"Promedio\t\t\t", exacto(PromedioExacto(gen, n)), "\t", exacto(TRacional(1, n)),
+               "\t1\t\n"});
     t += unir({"Máximo\t\t\t", sencillo(gen.Maximo), "\t", exacto(maxParte), "\t",
                exacto(n * maxParte), "\t\n"});
     t += "\nCruce\tPadre 1\tPadre 2\tSe cruzan\tSitio\tHijo 1\tHijo 2\tMutados 1\tMutados 2\n";
@@ -615,17 +653,19 @@ std::string TextoGeneraciones(const TEvolucion& e, int g, int hasta, char32_t se
         const TGeneracion& h = e.generaciones()[k];
         t += unir({intToText(static_cast<std::int32_t>(k)), "\t", sencillo(h.Maximo), "\t",
                    exacto(PromedioExacto(h, n)), "\t", sencillo(h.Minimo), "\t",
-                   sencillo(h.SumaFitness), "\t", exacto(h.diversidad), "\t", sencillo(h.ProbCruce),
-                   "\t", sencillo(h.ProbMut), "\n"});
+                   sencillo(h.SumaFitness), "\t", exacto(h.diversidad), "\t",
+                   sencillo(h.ProbCruce.motor), "\t", sencillo(h.ProbMut.motor), "\n"});
     }
     if (esquemas.empty()) {
         return t;
     }
-    t += "\nEsquema\tOrden\tLongitud\tInstancias\tFitness medio\tEsperado tras selección\t"
-         "En el grupo de cruce\tEsperado tras cruce y mutación\tEn la generación siguiente\n";
+    t += "\nEsquema\tOrden\tLongitud\tCortes\tInstancias\tFitness medio\t"
+         "Esperado tras selección\tEn el grupo de cruce\tEsperado tras cruce y mutación\t"
+         "En la generación siguiente\n";
     for (const TEsquema& h : esquemas) {
         const TFilaEsquema f = FilaEsquema(e, g, h);
         t += unir({h.texto, "\t", intToText(f.orden), "\t", intToText(f.longitud), "\t",
+                   intToText(f.cortes), "\t",
                    intToText(static_cast<std::int32_t>(f.instancias.size())), "\t",
                    f.fitnessMedio ? exacto(*f.fitnessMedio) : "", "\t", exacto(f.esperadoSeleccion),
                    "\t", intToText(f.enGrupo), "\t", exacto(f.esperadoCruce), "\t",

@@ -14,7 +14,7 @@
 inline constexpr win::Size kTamTabla{400, 280};
 inline constexpr win::Size kTamCruces{368, 280};
 inline constexpr win::Size kTamGrafico{776, 236};
-inline constexpr win::Size kTamEsquemas{776, 142};
+inline constexpr win::Size kTamEsquemas{776, 164};
 inline constexpr win::Size kTamGraficoEsquemas{776, 170};
 
 // A picture and what it says in words.
@@ -22,6 +22,10 @@ struct TVista {
     win::Drawing dibujo;
     std::string texto;
 };
+
+// Which run and generation it is, of how many to reach: "Pulsación 1, generación 8 de 30", or
+// "Población propia, generación 0 de 50" for a population typed in.
+std::string Encabezado(const TEvolucion& e, int g, int hasta);
 
 // Generation g: each individual with its chromosome, x, fitness, share of the fitness sum,
 // expected copies and how often it was chosen as a parent; then the sum, mean and largest.
@@ -36,18 +40,22 @@ TVista CrucesGeneracion(const TEvolucion& e, int g, char32_t sep);
 TVista GraficoGeneraciones(const TEvolucion& e, int g, int hasta, char32_t sep);
 
 // What the schema theorem says of each schema in generation g, a row each, the one chosen
-// (from 1, 0 for none) marked, and a sentence on whether the generation bore it out. A press on
-// a row answers its region, "esquema 1" to "esquema 3".
+// (from 1, 0 for none) marked, a sentence on whether the generation bore it out, and the
+// chosen row's bound worked out (the first row's while none is chosen). A press on a row
+// answers its region, "esquema 1" to "esquema 3".
 TVista EsquemasGeneracion(const TEvolucion& e, int g, const std::vector<TEsquema>& esquemas,
                           int elegido, char32_t sep);
 inline constexpr std::string_view kRegionEsquema = "esquema ";
+// A row's bound with its own figures, for a student to work again:
+// "1****0: 2,4 × (1 − 0,6 × 4/4 − 2 × 0,01) = 0,912", "≈" where a figure is rounded.
+std::string Sustitucion(const TFilaEsquema& fila, char32_t sep);
 // Each schema's instances in every generation made, a series each with a mark of its own, and
 // the theorem's expectation for each generation beside it in hollow marks; the generation on
 // screen marked; across the generations up to hasta.
 TVista GraficoDeEsquemas(const TEvolucion& e, int g, int hasta,
                          const std::vector<TEsquema>& esquemas, char32_t sep);
 
-// The copied text: which press and generation it is, of how many to reach; then the
+// The copied text: which run and generation it is, of how many to reach; then the
 // generation with its sum, mean and largest, its matings and the history, each block under its
 // header; with schemata, what the schema theorem says of each in the generation, and each
 // one's instances in every generation made.

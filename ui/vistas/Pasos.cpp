@@ -244,7 +244,7 @@ TEtapa elSitio(const TPulsacion& p, bool respondida = true, int elegido = 0) {
     DibujarPadre(l, p, 1, kYPadre1, fila);
     DibujarPadre(l, p, 2, kYPadre2, fila);
     if (!respondida) {
-        if (elegido >= 1 && elegido < p.LongCad) {  // the gap chosen, not yet checked
+        if (elegido >= 1 && elegido <= UltimoSitio(p.LongCad)) {  // chosen, not yet checked
             const double x = fila.xCorte(elegido);
             l.linea({x, kYPadre1 - 38}, {x, kYPadre2 + 35}, kTinta, 3.0);
             l.texto({x, kYPadre1 - 47}, unir({"¿tras el bit ", intToText(elegido), "?"}), 13,

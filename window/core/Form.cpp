@@ -249,11 +249,25 @@ bool pressIfAny(Button* button) {
     return true;
 }
 
+// The button that Enter presses in the focused box, where the box names one.
+Button* enterButtonOf(const Form& form) {
+    const Control* focused = form.impl().focusedControl();
+    if (focused == nullptr || focused->impl().row.enterPresses.empty()) {
+        return nullptr;
+    }
+    Control* button = form.findComponent(focused->impl().row.enterPresses);
+    return button != nullptr && button->kind() == ControlKind::Button ? static_cast<Button*>(button)
+                                                                       : nullptr;
+}
+
 }  // namespace
 
-// Enter presses the form's default button; on a form without one, the button that has the
-// focus, as the desktops' dialogs do.
+// Enter presses the focused box's own button, or the form's default button; on a form without
+// one, the button that has the focus, as the desktops' dialogs do.
 bool enterPressed(Form& form) {
+    if (Button* own = enterButtonOf(form)) {
+        return pressIfAny(own);
+    }
     if (form.impl().defaultButton != nullptr) {
         return pressIfAny(form.impl().defaultButton);
     }
@@ -262,13 +276,14 @@ bool enterPressed(Form& form) {
            pressIfAny(static_cast<Button*>(focused));
 }
 
+
 bool escapePressed(Form& form) {
     return pressIfAny(form.impl().cancelButton);
 }
 
 bool takesEnter(const Form& form) {
     const Control* focused = form.impl().focusedControl();
-    return form.impl().defaultButton != nullptr ||
+    return enterButtonOf(form) != nullptr || form.impl().defaultButton != nullptr ||
            (focused != nullptr && focused->kind() == ControlKind::Button);
 }
 
