@@ -384,7 +384,8 @@ TEST_F(Classroom, EveryOtherWindowHasAMenuOfItsOwn) {
         std::vector<std::string> entries;
     } windows[] = {
         {pasos, with({"Copiar dibujo\tCtrl+C"}, "Paso a paso\tF3")},
-        {generaciones, with({"Copiar\tCtrl+C", "Copiar gráfico"}, "Generaciones\tF4")},
+        {generaciones,
+         with({"Copiar\tCtrl+C", "Copiar gráfico", "Ejemplo del libro"}, "Generaciones\tF4")},
         {practica, with({"Otro ejercicio\t" + otro, "Ver la solución"}, "Práctica\tF5")},
         {detalle, with({}, "Detalle de la pulsación\tF2")},
         {ayuda, with({}, "Ayuda\tF1")},

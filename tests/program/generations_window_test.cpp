@@ -64,7 +64,7 @@ TEST_F(Generations, ItStartsAtThePressWithItsProbabilitiesAndMovesWithTheKeys) {
     EXPECT_EQ(driver::focusedControl(*app), &generaciones->Siguiente);
     EXPECT_EQ(generaciones->Gen_cruce.text(), ventana->Pro_cruce.text());
     EXPECT_EQ(generaciones->Gen_mut.text(), ventana->Pro_mut.text());
-    EXPECT_EQ(generaciones->Generacion.caption(), "Generación 0 de 50");
+    EXPECT_EQ(generaciones->Generacion.caption(), "Pulsación 1, generación 0 de 50");
     if (const auto spoken = driver::spokenOf(generaciones->Tabla)) {
         EXPECT_NE(spoken->description.find("Individuo 1: 110110, x 54, fitness 2916"),
                   std::string::npos)
@@ -90,7 +90,7 @@ TEST_F(Generations, ItStartsAtThePressWithItsProbabilitiesAndMovesWithTheKeys) {
         EXPECT_EQ(generaciones->generacion(), m.generation) << m.what;
         EXPECT_EQ(made(), m.made) << m.what;
     }
-    EXPECT_EQ(generaciones->Generacion.caption(), "Generación 0 de 4");
+    EXPECT_EQ(generaciones->Generacion.caption(), "Pulsación 1, generación 0 de 4");
     driver::clickWithMouse(*generaciones, generaciones->Siguiente);
     EXPECT_EQ(generaciones->generacion(), 1);
     driver::clickWithMouse(*generaciones, generaciones->Reiniciar);
@@ -186,15 +186,15 @@ TEST_F(Generations, FinalGoesToTheNumberToReachAndASmallerNumberTakesTheWindowBa
     driver::clickWithMouse(*generaciones, generaciones->Final);
     EXPECT_EQ(generaciones->generacion(), 6);
     EXPECT_EQ(made(), 7);
-    EXPECT_EQ(generaciones->Generacion.caption(), "Generación 6 de 6");
+    EXPECT_EQ(generaciones->Generacion.caption(), "Pulsación 1, generación 6 de 6");
     generaciones->Gen_num.setText(" 3");
     key({Key::Right});
     EXPECT_EQ(generaciones->generacion(), 3);
-    EXPECT_EQ(generaciones->Generacion.caption(), "Generación 3 de 3");
+    EXPECT_EQ(generaciones->Generacion.caption(), "Pulsación 1, generación 3 de 3");
     generaciones->Gen_num.setText("8 ");
     key({Key::Right});
     EXPECT_EQ(generaciones->generacion(), 4);
-    EXPECT_EQ(generaciones->Generacion.caption(), "Generación 4 de 8");
+    EXPECT_EQ(generaciones->Generacion.caption(), "Pulsación 1, generación 4 de 8");
 }
 
 TEST_F(Generations, ABoxThatDoesNotConvertShowsItsMessageAndChangesNothing) {
@@ -345,6 +345,88 @@ TEST_F(Generations, PlaybackStopsAtTheNumberToReach) {
     driver::pressCloseBox(*generaciones);
     driver::processMessages(*app);
     EXPECT_FALSE(generaciones->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// "Ejemplo del libro" fills the boxes with the textbook's example and starts the window from
+// it, with or without a press before; its copy gives the book's figures.
+TEST_F(Generations, TheTextbooksExampleFillsTheBoxesAndStartsFromThem) {
+    open();
+    ASSERT_TRUE(generaciones->Libro.isEnabled());
+    driver::clickWithMouse(*generaciones, generaciones->Libro);
+    driver::processMessages(*app);
+    EXPECT_EQ(generaciones->Gen_pob.text(), "01101 11000 01000 10011");
+    EXPECT_EQ(generaciones->Gen_cruce.text(), "1");
+    EXPECT_EQ(generaciones->Gen_mut.text(), local("0.001"));
+    EXPECT_EQ(generaciones->Esq_1.text(), "1****");
+    EXPECT_EQ(generaciones->Esq_2.text(), "*10**");
+    EXPECT_EQ(generaciones->Esq_3.text(), "1***0");
+    EXPECT_EQ(generaciones->Generacion.caption(), "Población propia, generación 0 de 50");
+    EXPECT_TRUE(generaciones->Siguiente.isEnabled());
+    EXPECT_EQ(made(), 1);
+    EXPECT_EQ(generaciones->evolucion().NumInd(), 4);
+    key({Key::C, true});
+    const std::string copied = driver::clipboardText(*app);
+    EXPECT_EQ(copied.substr(0, copied.find('\n')), "Población propia, generación 0 de 50");
+    EXPECT_NE(copied.find(local("Suma\t\t\t1170\t1\t4\t")), std::string::npos) << copied;
+    EXPECT_NE(copied.find(local("Promedio\t\t\t292.5\t")), std::string::npos) << copied;
+    EXPECT_NE(copied.find(local("1****\t1\t0\t0\t2\t468.5\t3.2034188034188")), std::string::npos)
+        << copied;
+    EXPECT_NE(copied.find(local("1***0\t2\t4\t3\t1\t576\t1.96923076923077\t")), std::string::npos)
+        << copied;
+    // The same again from the menu, after a press: the press is left behind.
+    press();
+    EXPECT_EQ(generaciones->Generacion.caption(), "Pulsación 1, generación 0 de 50");
+    EXPECT_EQ(generaciones->Gen_pob.text(), "");
+    driver::clickWithMouse(*generaciones, generaciones->Libro);
+    driver::processMessages(*app);
+    EXPECT_EQ(generaciones->Generacion.caption(), "Población propia, generación 0 de 50");
+}
+
+// A population typed in starts the window by Reiniciar or Enter in its box; one of another
+// form is refused with its message and nothing changes; a schema must then have its length.
+// The main window's sequence is untouched: the next press is the one it would have been.
+TEST_F(Generations, APopulationTypedInStartsByReiniciarOrEnter) {
+    Reference reference;
+    open();
+    driver::typeInto(*generaciones, generaciones->Esq_1, "1***");
+    driver::typeInto(*generaciones, generaciones->Esq_2, "");
+    driver::typeInto(*generaciones, generaciones->Esq_3, "*10*");
+    driver::typeInto(*generaciones, generaciones->Gen_pob, "0110 1001 1111 0000");
+    driver::pressKey(*generaciones, driver::Key::Enter);
+    driver::processMessages(*app);
+    EXPECT_EQ(generaciones->Generacion.caption(), "Población propia, generación 0 de 50");
+    EXPECT_EQ(generaciones->evolucion().LongCad(), 4);
+    driver::clickWithMouse(*generaciones, generaciones->Final);
+    driver::processMessages(*app);
+    EXPECT_EQ(made(), 51);
+
+    const std::string before = generaciones->Generacion.caption();
+    for (const char* bad :
+         {"0110", "011 101 110", "0110 011", "01 10", "0120 0110", "10101010101 01010101010"}) {
+        generaciones->Gen_pob.setText(bad);
+        const std::optional<std::string> shownText =
+            catchErrorBox([&] { driver::clickWithMouse(*generaciones, generaciones->Reiniciar); });
+        EXPECT_EQ(shownText,
+                  "La población son de 2 a 10 cadenas de 0 y 1, en número par, todas de la misma "
+                  "longitud, de 3 a 10 bits.")
+            << bad;
+        EXPECT_EQ(made(), 51) << bad;
+        EXPECT_EQ(generaciones->Generacion.caption(), before) << bad;
+    }
+    generaciones->Gen_pob.setText("01101 11000");
+    const std::optional<std::string> shownText =
+        catchErrorBox([&] { driver::clickWithMouse(*generaciones, generaciones->Reiniciar); });
+    EXPECT_EQ(shownText, "Un esquema tiene 5 símbolos, cada uno 0, 1 o *.");
+    EXPECT_EQ(made(), 51);
+    EXPECT_EQ(generaciones->evolucion().LongCad(), 4);
+
+    press();
+    EXPECT_EQ(shown(), reference.press(0.6f, 0.0f, separator()));
+    EXPECT_EQ(generaciones->Generacion.caption(), "Pulsación 1, generación 0 de 50");
 }
 
 }  // namespace

@@ -117,6 +117,10 @@ TVentanaGeneraciones::TVentanaGeneraciones(win::Application& app, IOrdenes& orde
                                   {"Ejemplo del libro", {}, [this] { LibroClick(); }}},
                                  ordenes, &IOrdenes::AbrirGeneraciones));
     setOnClose([this] { reproductor_.Parar(); });
+    // Before any press, the main window's own probabilities, for a population typed in.
+    const char32_t sep = application().decimalSeparator();
+    Gen_cruce.setText(conv::realToText(0.6, sep));
+    Gen_mut.setText(conv::realToText(0.0, sep));
     Mostrar(TPulsacion{});
 }
 
