@@ -445,14 +445,14 @@ TVista EsquemasGeneracion(const TEvolucion& e, int g, const std::vector<TEsquema
     };
     constexpr Columna kColumnas[] = {
         {14, Align::Left, "Esquema", "H"},
-        {88, Align::Right, "Orden", "o(H)"},
-        {148, Align::Right, "Longitud", "δ(H)"},
-        {198, Align::Right, "Cortes", "c(H)"},
-        {210, Align::Left, "Instancias", "m: los individuos"},
-        {450, Align::Right, "Fitness", "medio"},
-        {530, Align::Right, "Esperado tras", "selección"},
-        {605, Align::Right, "En el grupo", "de cruce"},
-        {700, Align::Right, "Esperado tras", "cruce y mutación"},
+        {108, Align::Right, "Orden", "o(H)"},
+        {160, Align::Right, "Longitud", "δ(H)"},
+        {202, Align::Right, "Cortes", "c(H)"},
+        {212, Align::Left, "Instancias", "m: los individuos"},
+        {452, Align::Right, "Fitness", "medio"},
+        {528, Align::Right, "Esperado tras", "selección"},
+        {592, Align::Right, "En el grupo", "de cruce"},
+        {682, Align::Right, "Esperado tras", "cruce y mutación"},
         {770, Align::Right, "En la siguiente", "generación"},
     };
     for (const Columna& c : kColumnas) {
@@ -487,12 +487,28 @@ TVista EsquemasGeneracion(const TEvolucion& e, int g, const std::vector<TEsquema
         for (std::size_t c = 0; c < std::size(kColumnas); ++c) {
             l.texto({kColumnas[c].x, y}, celdas[c], 13, kTinta, kColumnas[c].al, c == 0);
         }
-        texto += unir({"Esquema ", f.esquema.texto, ": orden ", celdas[1], ", longitud ", celdas[2],
-                       ", cortes ", celdas[3], " de ", intToText(f.sitios), ", instancias ",
-                       cuales, f.fitnessMedio ? unir({", fitness medio ", medio}) : std::string(),
-                       ", esperado tras selección ", celdas[6], ", en el grupo de cruce ",
-                       celdas[7], ", esperado tras cruce y mutación ", celdas[8],
-                       ", en la generación siguiente ", celdas[9], ". "});
+        texto += unir({"Esquema ",
+                       f.esquema.texto,
+                       ": orden ",
+                       celdas[1],
+                       ", longitud ",
+                       celdas[2],
+                       ", cortes ",
+                       celdas[3],
+                       " de ",
+                       intToText(f.sitios),
+                       ", instancias ",
+                       cuales,
+                       f.fitnessMedio ? unir({", fitness medio ", medio}) : std::string(),
+                       ", esperado tras selección ",
+                       celdas[6],
+                       ", en el grupo de cruce ",
+                       celdas[7],
+                       ", esperado tras cruce y mutación ",
+                       celdas[8],
+                       ", en la generación siguiente ",
+                       celdas[9],
+                       ". "});
         pares.push_back(unir({f.esquema.texto, " ", celdas[8], " → ", celdas[9]}));
         if (f.porDebajo()) {
             noCumplen.push_back(f.esquema.texto);
@@ -664,12 +680,26 @@ std::string TextoGeneraciones(const TEvolucion& e, int g, int hasta, char32_t se
          "En la generación siguiente\n";
     for (const TEsquema& h : esquemas) {
         const TFilaEsquema f = FilaEsquema(e, g, h);
-        t += unir({h.texto, "\t", intToText(f.orden), "\t", intToText(f.longitud), "\t",
-                   intToText(f.cortes), "\t",
-                   intToText(static_cast<std::int32_t>(f.instancias.size())), "\t",
-                   f.fitnessMedio ? exacto(*f.fitnessMedio) : "", "\t", exacto(f.esperadoSeleccion),
-                   "\t", intToText(f.enGrupo), "\t", exacto(f.esperadoCruce), "\t",
-                   intToText(f.siguiente), "\n"});
+        t += unir({h.texto,
+                   "\t",
+                   intToText(f.orden),
+                   "\t",
+                   intToText(f.longitud),
+                   "\t",
+                   intToText(f.cortes),
+                   "\t",
+                   intToText(static_cast<std::int32_t>(f.instancias.size())),
+                   "\t",
+                   f.fitnessMedio ? exacto(*f.fitnessMedio) : "",
+                   "\t",
+                   exacto(f.esperadoSeleccion),
+                   "\t",
+                   intToText(f.enGrupo),
+                   "\t",
+                   exacto(f.esperadoCruce),
+                   "\t",
+                   intToText(f.siguiente),
+                   "\n"});
     }
     t += "\nGeneración";
     std::vector<std::vector<int>> cuentas;
