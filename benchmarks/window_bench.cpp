@@ -381,12 +381,22 @@ void BM_StepFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_StepFloor)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
 
-// "Generaciones" after the first press, at a zoom, "Siguiente" focused.
+// "Generaciones" after the first press, at a zoom, "Siguiente" focused; or started from a
+// population typed in, the largest it takes: 10 chromosomes of 10 bits, with schemata of 10.
 struct GenerationsWindow {
-    explicit GenerationsWindow(int zoom) {
+    explicit GenerationsWindow(int zoom, bool propia = false) {
         ventana.show();
         ventana.Todo_boton.click();
         programa.aula.AbrirGeneraciones();
+        if (propia) {
+            generaciones.Esq_1.setText("1*********");
+            generaciones.Esq_2.setText("*10*******");
+            generaciones.Esq_3.setText("1********0");
+            generaciones.Gen_pob.setText(
+                "0110100111 1001011000 1111100000 0000011111 1010101010 0101010101 "
+                "1100110011 0011001100 1110001110 0001110001");
+            app->handle([&] { generaciones.ReiniciarClick(); });
+        }
         zoomTo(generaciones, zoom);
         widget = topLevel("VentanaGeneraciones");
         (void)QTest::qWaitForWindowExposed(widget);
@@ -400,7 +410,7 @@ struct GenerationsWindow {
 
 // End from generation 0 to 1000: every generation made, and the window painted at the last.
 void BM_GenerationsEnd(benchmark::State& state) {
-    GenerationsWindow w(static_cast<int>(state.range(0)));
+    GenerationsWindow w(static_cast<int>(state.range(0)), state.range(1) != 0);
     if (w.generaciones.zoom() != state.range(0)) {
         state.SkipWithError("the screen does not hold the zoom");
         return;
@@ -418,11 +428,17 @@ void BM_GenerationsEnd(benchmark::State& state) {
         state.SkipWithError("End did not reach generation 1000");
     }
 }
-BENCHMARK(BM_GenerationsEnd)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
+// Second argument 1: from a population of 10 chromosomes of 10 bits typed in.
+BENCHMARK(BM_GenerationsEnd)
+    ->Args({100, 0})
+    ->Args({300, 0})
+    ->Args({100, 1})
+    ->Args({300, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 // A step from generation 10 to 11 and back, of 50 made, a key each, to the window painted.
 void BM_GenerationStep(benchmark::State& state) {
-    GenerationsWindow w(static_cast<int>(state.range(0)));
+    GenerationsWindow w(static_cast<int>(state.range(0)), state.range(1) != 0);
     if (w.generaciones.zoom() != state.range(0)) {
         state.SkipWithError("the screen does not hold the zoom");
         return;
@@ -441,7 +457,12 @@ void BM_GenerationStep(benchmark::State& state) {
         QApplication::processEvents();
     }
 }
-BENCHMARK(BM_GenerationStep)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GenerationStep)
+    ->Args({100, 0})
+    ->Args({300, 0})
+    ->Args({100, 1})
+    ->Args({300, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 // Its floor: the same table, matings, plot, schemata's table and schemata's plot of the two
 // generations, with the window's three schemata, at the same scale, painted in turn straight
