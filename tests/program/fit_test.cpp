@@ -11,7 +11,9 @@
 
 #include "Grabacion.h"
 #include "MainWindowFixture.h"
+#include "ui/modelo/Esquemas.h"
 #include "ui/modelo/Evolucion.h"
+#include "ui/modelo/Poblacion.h"
 #include "ui/modelo/Practica.h"
 #include "ui/vistas/Generaciones.h"
 #include "ui/vistas/Pasos.h"
@@ -78,6 +80,47 @@ TEST(EveryText, InsideEveryPictureOfGenerationsStepsAndPractice) {
                                                  practica.borrador())),
                       std::vector<std::string>{})
                 << "exercise " << exercise << ", stage " << q.etapa;
+        }
+    }
+}
+
+// The same for populations typed in, from the smallest to the largest the window takes: their
+// chromosomes' lengths move the table's columns and put a mating's children one under the other.
+TEST(EveryText, InsideEveryPictureOfAPopulationTypedIn) {
+    const struct {
+        const char* population;
+        std::vector<const char*> schemata;
+    } runs[] = {
+        {"101 010", {"1**", "*10", "1*0"}},
+        {"01101 11000 01000 10011", {"1****", "*10**", "1***0"}},
+        {"0110100 1001011 1111100 0000011 1010101 0101010", {"1******", "*10****", "1*****0"}},
+        {"0110100111 1001011000 1111100000 0000011111 1010101010 0101010101 1100110011 "
+         "0011001100 1110001110 0001110001",
+         {"1*********", "*10*******", "1********0"}},
+        {"1111111111 1111111110 1111111101 1111111011 1111110111 1111101111 1111011111 "
+         "1110111111 1101111111 1011111111",
+         {"1*********", "11111111**", "1********1"}},
+    };
+    for (const auto& run : runs) {
+        const TPoblacionPropia propia = *LeerPoblacion(run.population);
+        std::vector<TEsquema> schemata;
+        for (const char* h : run.schemata) {
+            schemata.push_back(*LeerEsquema(h, propia.LongCad));
+        }
+        TEvolucion e;
+        e.Empezar(propia, TProbabilidad(0.6f), TProbabilidad(0.05f));
+        for (int k = 0; k < 40; ++k) {
+            e.Siguiente(0.6f, 0.05f);
+        }
+        for (int gen = 0; gen <= 40; gen += 4) {
+            for (const TVista& v : {TablaGeneracion(e, gen, U','), CrucesGeneracion(e, gen, U','),
+                                    GraficoGeneraciones(e, gen, 1000, U','),
+                                    TablaGeneracion(e, gen, U',', &schemata[2]),
+                                    EsquemasGeneracion(e, gen, schemata, 2, U','),
+                                    GraficoDeEsquemas(e, gen, 1000, schemata, U',')}) {
+                EXPECT_EQ(outside(v.dibujo), std::vector<std::string>{})
+                    << run.population << ", generation " << gen;
+            }
         }
     }
 }

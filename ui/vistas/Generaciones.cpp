@@ -141,14 +141,20 @@ TVista TablaGeneracion(const TEvolucion& e, int g, char32_t sep, const TEsquema*
     const bool hecha = !gen.cruces.empty();
     const int n = e.NumInd();
     Lienzo l(unir({"Generación ", intToText(g)}), kTamTabla);
+    // The digits are all as wide. Chromosomes longer than a press's push the figures right,
+    // the nearest column most, into the room the narrow ones leave.
+    const double digito = kTamTexto * 0.556;
+    const double mas = std::max(0, e.LongCad() - 6) * digito;
+    const double xValor = kXValor + mas, xFitness = kXFitness + mas, xParte = kXParte + mas / 2,
+                 xEsperado = kXEsperado + mas / 3;
     const auto cabecera = [&](double x, std::string_view t, Align a) {
         l.texto({x, kYCabecera}, t, 12, kGris, a);
     };
     cabecera(kXCromosoma, "Cromosoma", Align::Left);
-    cabecera(kXValor, "x", Align::Right);
-    cabecera(kXFitness, "Fitness", Align::Right);
-    cabecera(kXParte, "Parte", Align::Right);
-    cabecera(kXEsperado, "Esperado", Align::Right);
+    cabecera(xValor, "x", Align::Right);
+    cabecera(xFitness, "Fitness", Align::Right);
+    cabecera(xParte, "Parte", Align::Right);
+    cabecera(xEsperado, "Esperado", Align::Right);
     cabecera(kXElegido, "Elegido", Align::Right);
     std::string texto = unir({"Generación ", intToText(g), ". "});
     TRacional maxParte;
@@ -159,8 +165,7 @@ TVista TablaGeneracion(const TEvolucion& e, int g, char32_t sep, const TEsquema*
         maxParte = max(maxParte, p);
         const std::string elegido = hecha ? intToText(gen.elegido[i]) : "—";
         if (marcado != nullptr && Cumple(*marcado, ind)) {
-            // The digits are all as wide: the fixed bits of the instance, each behind its digit.
-            const double digito = kTamTexto * 0.556;
+            // The fixed bits of the instance, each behind its digit.
             for (int k = 1; k <= e.LongCad(); ++k) {
                 if (marcado->texto[static_cast<std::size_t>(k - 1)] != '*') {
                     const double x = kXCromosoma + 6 + (k - 1) * digito;
@@ -171,10 +176,10 @@ TVista TablaGeneracion(const TEvolucion& e, int g, char32_t sep, const TEsquema*
         l.texto({kXIndividuo, y}, intToText(i), kTamTexto, kTinta, Align::Right, true);
         l.muestra({kXMuestra + 4, y}, i);
         l.texto({kXCromosoma + 6, y}, cromosomaDe(e, ind), kTamTexto, kTinta);
-        l.texto({kXValor, y}, intToText(ind.X), kTamTexto, kTinta, Align::Right);
-        l.texto({kXFitness, y}, real(ind.Fitness, sep), kTamTexto, kTinta, Align::Right);
-        l.texto({kXParte, y}, real(p, sep, 3), kTamTexto, kTinta, Align::Right);
-        l.texto({kXEsperado, y}, real(n * p, sep, 2), kTamTexto, kTinta, Align::Right);
+        l.texto({xValor, y}, intToText(ind.X), kTamTexto, kTinta, Align::Right);
+        l.texto({xFitness, y}, real(ind.Fitness, sep), kTamTexto, kTinta, Align::Right);
+        l.texto({xParte, y}, real(p, sep, 3), kTamTexto, kTinta, Align::Right);
+        l.texto({xEsperado, y}, real(n * p, sep, 2), kTamTexto, kTinta, Align::Right);
         l.texto({kXElegido, y}, elegido, kTamTexto, kTinta, Align::Right, true);
         texto += unir({"Individuo ", intToText(i), ": ", cromosomaDe(e, ind), ", x ",
                        intToText(ind.X), ", fitness ", real(ind.Fitness, sep), ", parte ",
@@ -196,9 +201,9 @@ TVista TablaGeneracion(const TEvolucion& e, int g, char32_t sep, const TEsquema*
     for (std::size_t t = 0; t < std::size(totales); ++t) {
         const double y = yLinea + 13 + static_cast<double>(t) * kAltoFila;
         l.texto({kXCromosoma + 6, y}, totales[t].nombre, kTamTexto, kTinta, Align::Left, true);
-        l.texto({kXFitness, y}, totales[t].fitness, kTamTexto, kTinta, Align::Right, true);
-        l.texto({kXParte, y}, totales[t].parte, kTamTexto, kTinta, Align::Right);
-        l.texto({kXEsperado, y}, totales[t].esperado, kTamTexto, kTinta, Align::Right);
+        l.texto({xFitness, y}, totales[t].fitness, kTamTexto, kTinta, Align::Right, true);
+        l.texto({xParte, y}, totales[t].parte, kTamTexto, kTinta, Align::Right);
+        l.texto({xEsperado, y}, totales[t].esperado, kTamTexto, kTinta, Align::Right);
         l.texto({kXElegido, y}, totales[t].elegido, kTamTexto, kTinta, Align::Right, true);
         texto += unir({totales[t].nombre, ": fitness ", totales[t].fitness, ". "});
     }
@@ -245,9 +250,13 @@ TVista CrucesGeneracion(const TEvolucion& e, int g, char32_t sep) {
         return unir(
             {cromosomaDe(e, h), " (x ", intToText(h.X), ", fitness ", real(h.Fitness, sep), ")"});
     };
+    // Two children side by side under their parents while they fit, else one under the other.
+    const double hijoAncho = largo * 11.0 + 89;
+    const bool juntos = 34 + 2 * hijoAncho + 8 <= kTamCruces.width;
     for (std::size_t m = 0; m < gen.cruces.size(); ++m) {
         const TCruceGeneracion& c = gen.cruces[m];
-        const double y = 38 + static_cast<double>(m) * 46;
+        const double y =
+            juntos ? 38 + static_cast<double>(m) * 46 : 32 + static_cast<double>(m) * 47;
         const std::string numero = intToText(static_cast<std::int32_t>(m + 1));
         const std::string corte =
             c.cruzan ? unir({"corte tras el bit ", intToText(c.sitio)}) : "sin cruce";
@@ -257,14 +266,18 @@ TVista CrucesGeneracion(const TEvolucion& e, int g, char32_t sep) {
         l.texto({8, y}, unir({numero, "."}), 13, kTinta, Align::Left, true);
         l.texto({28, y}, padres, 13, kTinta);
         const int sitio = c.cruzan ? c.sitio : largo;
-        hijo(34, y + 20, c.hijo1, 1, sitio, c.mutado1);
-        hijo(196, y + 20, c.hijo2, 2, sitio, c.mutado2);
+        hijo(34, y + (juntos ? 20 : 16), c.hijo1, 1, sitio, c.mutado1);
+        if (juntos) {
+            hijo(196, y + 20, c.hijo2, 2, sitio, c.mutado2);
+        } else {
+            hijo(34, y + 32, c.hijo2, 2, sitio, c.mutado2);
+        }
         texto += unir({"Cruce ", numero, ": padres ", padres, "; hijos ", enPalabras(c.hijo1),
                        ", mutados ", mutados(c.mutado1), ", y ", enPalabras(c.hijo2), ", mutados ",
                        mutados(c.mutado2), ". "});
     }
     const std::string nueva =
-        unir({"Nueva población: suma ", real(hecha.SumaFitness, sep), ", promedio ",
+        unir({"Hijos: suma ", real(hecha.SumaFitness, sep), ", promedio ",
               real(PromedioExacto(hecha, n), sep), ", máximo ", real(hecha.Maximo, sep)});
     l.texto({8, kTamCruces.height - 10.0}, nueva, 12, kTinta);
     texto += unir({nueva, "."});
@@ -524,13 +537,14 @@ TVista EsquemasGeneracion(const TEvolucion& e, int g, const std::vector<TEsquema
         for (std::size_t k = 0; k < pares.size(); ++k) {
             frase += unir({k > 0 ? "; " : "", pares[k]});
         }
-        frase +=
+        const std::string veredicto =
             noCumplen.empty()
-                ? ". Se cumple en esta generación."
-                : unir({". Por debajo en ", lista(noCumplen), ": es lo esperado, no lo seguro."});
-        l.texto({14, kTamEsquemas.height - 30.0}, frase, 12, kTinta);
+                ? "Se cumple en esta generación."
+                : unir({"Por debajo en ", lista(noCumplen), ": es lo esperado, no lo seguro."});
+        l.texto({14, kTamEsquemas.height - 48.0}, frase, 12, kTinta);
+        l.texto({14, kTamEsquemas.height - 30.0}, veredicto, 12, kTinta);
         l.texto({14, kTamEsquemas.height - 12.0}, sustitucion, 12, kTinta);
-        texto += unir({frase, " Cuenta: ", sustitucion, "."});
+        texto += unir({frase, ". ", veredicto, " Cuenta: ", sustitucion, "."});
     } else {
         const std::string ejemplo(static_cast<std::size_t>(std::max(0, e.LongCad() - 1)), '*');
         l.texto({kTamEsquemas.width / 2.0, 80},
