@@ -133,18 +133,19 @@ def generations_window(browser, picture):
     browser.click("#Todo_boton")  # the focus back in the main window, and a press to start from
     browser.press("F4")
     browser.wait_for("return document.getElementById('VentanaGeneraciones').style.display !== 'none';")
-    check(caption(browser, "VentanaGeneraciones-Generacion") == "Generación 0 de 50", "F4 opens Generaciones at generation 0")
+    check(caption(browser, "VentanaGeneraciones-Generacion").endswith(", generación 0 de 50"),
+          "F4 opens Generaciones at generation 0")
     browser.type_into("#VentanaGeneraciones-Gen_mut", "0.05")
     browser.type_into("#VentanaGeneraciones-Gen_num", "30")
     browser.click("#VentanaGeneraciones-Siguiente")
-    browser.wait_for("return document.getElementById('VentanaGeneraciones-Generacion').textContent === 'Generación 1 de 30';")
+    browser.wait_for("return document.getElementById('VentanaGeneraciones-Generacion').textContent.endsWith(', generación 1 de 30');")
     browser.press("End")
-    browser.wait_for("return document.getElementById('VentanaGeneraciones-Generacion').textContent === 'Generación 30 de 30';")
+    browser.wait_for("return document.getElementById('VentanaGeneraciones-Generacion').textContent.endsWith(', generación 30 de 30');")
     check(True, "End makes every generation up to 30")
     browser.press("Home")
     for _ in range(8):
         browser.press("ArrowRight")
-    browser.wait_for("return document.getElementById('VentanaGeneraciones-Generacion').textContent === 'Generación 8 de 30';")
+    browser.wait_for("return document.getElementById('VentanaGeneraciones-Generacion').textContent.endsWith(', generación 8 de 30');")
     for name in ("Tabla", "Cruces", "Grafico"):
         inked = browser.run(PAINTED, "VentanaGeneraciones-" + name)
         check(inked > 0.01, f"generation 8: {name} painted ({inked:.0%} inked)")
@@ -152,6 +153,17 @@ def generations_window(browser, picture):
         had = browser.run("const f = document.activeElement; f.blur(); return f;")
         browser.screenshot(picture, "#VentanaGeneraciones")  # no focus ring in the picture
         browser.run("arguments[0].focus();", had)
+    # The textbook's example, by its button: its boxes filled, its figures in the schemata's
+    # table as a screen reader reads it.
+    browser.click("#VentanaGeneraciones-Libro")
+    browser.wait_for("return document.getElementById('VentanaGeneraciones-Generacion').textContent"
+                     " === 'Población propia, generación 0 de 30';")
+    check(browser.run("return document.getElementById('VentanaGeneraciones-Gen_pob').value;")
+          == "01101 11000 01000 10011", "Ejemplo del libro fills the population")
+    schemata = browser.run("return document.getElementById('VentanaGeneraciones-Esquemas')"
+                           ".getAttribute('aria-description');") or ""
+    for figure in ("cortes 1 de 3", "3.2034", "2.188", "1.9692", "3.2002", "1.4543"):
+        check(figure in schemata, f"the book's schemata read {figure}")
     browser.press("Escape")
     browser.wait_for("return document.getElementById('VentanaGeneraciones').style.display === 'none';")
     check(True, "Escape closes it")
