@@ -115,6 +115,9 @@ TEST(Exact, FiguresAreRoundedHalfAwayFromZeroOnlyToBeWritten) {
     EXPECT_TRUE(TRacional(912, 1000).exactoCon(3));
     EXPECT_FALSE(TRacional(912, 1000).exactoCon(2));
     EXPECT_TRUE(TRacional(3).exactoCon(0));
+    EXPECT_FALSE(TRacional(1, 1000).exactoCon(2));
+    EXPECT_TRUE(TRacional(1, 1000).exactoCon(3));
+    EXPECT_TRUE(TRacional(3, 8).exactoCon(3));
     EXPECT_FALSE(TRacional(1, 3).exactoCon(10));
     EXPECT_LT(TRacional(1, 3), TRacional(34, 100));
     EXPECT_EQ(TRacional(1) - TRacional(9, 10) - TRacional(1, 10), TRacional(0));

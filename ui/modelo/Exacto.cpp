@@ -135,12 +135,10 @@ double TRacional::aproximado() const {
            static_cast<double>(resto) / static_cast<double>(denominador_);
 }
 
+// Written with that many decimals, its denominator divides 10^decimales: it is 2^a 5^b, with a
+// and b at most decimales.
 bool TRacional::exactoCon(int decimales) const {
     Entero d = denominador_;
-    for (int k = 0; k < decimales && d % 10 == 0; ++k) {
-        d /= 10;
-    }
-    // Written with the decimals it has, the denominator divides a power of ten.
     int doses = 0, cincos = 0;
     while (d % 2 == 0) {
         d /= 2;
