@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Areas.h"
+#include "Copiado.h"
 #include "DriverFixture.h"
 #include "Secuencia.h"
 #include "convert/NumberText.h"
@@ -21,17 +22,6 @@ constexpr Shortcut kAyuda{Key::F1};
 constexpr Shortcut kAmpliar{Key::Plus, true};
 constexpr Shortcut kReducir{Key::Minus, true};
 constexpr Shortcut kNormal{Key::Zero, true};
-
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find('\n', start);
-        out.push_back(text.substr(start, end - start));
-        start = end == std::string::npos ? text.size() : end + 1;
-    }
-    return out;
-}
 
 class Classroom : public DriverTest {
   protected:

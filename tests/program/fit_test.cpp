@@ -46,6 +46,22 @@ std::vector<std::string> outside(const win::Drawing& d) {
     return out;
 }
 
+// The same of every picture "Generaciones" draws of generation gen, the third schema chosen.
+std::vector<std::string> outsideOfGeneration(const TEvolucion& e, int gen,
+                                             const std::vector<TEsquema>& schemata) {
+    std::vector<std::string> out;
+    for (const TVista& v :
+         {TablaGeneracion(e, gen, U','), CrucesGeneracion(e, gen, U','),
+          GraficoGeneraciones(e, gen, 1000, U','), TablaGeneracion(e, gen, U',', &schemata[2]),
+          EsquemasGeneracion(e, gen, schemata, 2, U','),
+          GraficoDeEsquemas(e, gen, 1000, schemata, U',')}) {
+        for (std::string& text : outside(v.dibujo)) {
+            out.push_back(std::move(text));
+        }
+    }
+    return out;
+}
+
 TEST(EveryText, InsideEveryPictureOfGenerationsStepsAndPractice) {
     Grabacion g;
     for (int press = 1; press <= 5; ++press) {
@@ -62,14 +78,8 @@ TEST(EveryText, InsideEveryPictureOfGenerationsStepsAndPractice) {
         const std::vector<TEsquema> schemata = {
             *LeerEsquema("1*****", 6), *LeerEsquema("*10***", 6), *LeerEsquema("1****0", 6)};
         for (int gen = 0; gen <= 60; gen += 5) {
-            for (const TVista& v : {TablaGeneracion(e, gen, U','), CrucesGeneracion(e, gen, U','),
-                                    GraficoGeneraciones(e, gen, 1000, U','),
-                                    TablaGeneracion(e, gen, U',', &schemata[2]),
-                                    EsquemasGeneracion(e, gen, schemata, 2, U','),
-                                    GraficoDeEsquemas(e, gen, 1000, schemata, U',')}) {
-                EXPECT_EQ(outside(v.dibujo), std::vector<std::string>{})
-                    << "press " << press << ", generation " << gen;
-            }
+            EXPECT_EQ(outsideOfGeneration(e, gen, schemata), std::vector<std::string>{})
+                << "press " << press << ", generation " << gen;
         }
     }
     TPractica practica;
@@ -113,14 +123,8 @@ TEST(EveryText, InsideEveryPictureOfAPopulationTypedIn) {
             e.Siguiente(0.6f, 0.05f);
         }
         for (int gen = 0; gen <= 40; gen += 4) {
-            for (const TVista& v : {TablaGeneracion(e, gen, U','), CrucesGeneracion(e, gen, U','),
-                                    GraficoGeneraciones(e, gen, 1000, U','),
-                                    TablaGeneracion(e, gen, U',', &schemata[2]),
-                                    EsquemasGeneracion(e, gen, schemata, 2, U','),
-                                    GraficoDeEsquemas(e, gen, 1000, schemata, U',')}) {
-                EXPECT_EQ(outside(v.dibujo), std::vector<std::string>{})
-                    << run.population << ", generation " << gen;
-            }
+            EXPECT_EQ(outsideOfGeneration(e, gen, schemata), std::vector<std::string>{})
+                << run.population << ", generation " << gen;
         }
     }
 }

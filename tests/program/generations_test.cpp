@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Bits.h"
+#include "Copiado.h"
 #include "Grabacion.h"
 #include "base/Error.h"
 #include "ui/modelo/Esquemas.h"
@@ -19,15 +20,6 @@
 #include "ui/vistas/Generaciones.h"
 
 namespace {
-
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        out.push_back(line);
-    }
-    return out;
-}
 
 // The first press after launch carried on that many generations with these probabilities.
 void carriedOn(TEvolucion& e, int generations, float cruce, float mutacion) {
@@ -155,13 +147,9 @@ TEST(Generations, MeansAreExactDecimals) {
     }
     ASSERT_EQ(copied.size(), history + 62);
     for (std::size_t k = history + 1; k < copied.size(); ++k) {
-        std::vector<std::string> cells;
-        std::istringstream row(copied[k]);
-        for (std::string cell; std::getline(row, cell, '\t');) {
-            cells.push_back(cell);
-        }
-        ASSERT_GE(cells.size(), 3u);
-        EXPECT_TRUE(oneDecimal(cells[2])) << copied[k];
+        const std::vector<std::string> row = cells(copied[k]);
+        ASSERT_GE(row.size(), 3u);
+        EXPECT_TRUE(oneDecimal(row[2])) << copied[k];
     }
 }
 

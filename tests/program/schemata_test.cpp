@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Copiado.h"
 #include "base/Error.h"
 #include "convert/Errors.h"
 #include "ui/modelo/Esquemas.h"
@@ -17,24 +18,6 @@
 #include "ui/vistas/Generaciones.h"
 
 namespace {
-
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        out.push_back(line);
-    }
-    return out;
-}
-
-std::vector<std::string> cells(const std::string& line) {
-    std::vector<std::string> out;
-    std::istringstream in(line);
-    for (std::string cell; std::getline(in, cell, '\t');) {
-        out.push_back(cell);
-    }
-    return out;
-}
 
 TProbabilidad typed(const char* text) {
     return {0.0f, ProbabilidadTecleada(text, U',')};
@@ -130,10 +113,10 @@ TEST(Schemata, CutsAreTheSitesInsideTheDefiningLength) {
         const char* text;
         int length, order, definingLength, cuts;
     } read[] = {
-        {"1*****", 6, 1, 0, 0}, {"*10***", 6, 2, 1, 1}, {"1****0", 6, 2, 5, 4},
-        {"****01", 6, 2, 1, 0}, {"***11*", 6, 2, 1, 1}, {"1*1*1*", 6, 3, 4, 4},
-        {"******", 6, 0, 0, 0}, {"010101", 6, 6, 5, 4}, {"1****", 5, 1, 0, 0},
-        {"*10**", 5, 2, 1, 1},  {"1***0", 5, 2, 4, 3},  {"1*0", 3, 2, 2, 1},
+        {"1*****", 6, 1, 0, 0}, {"*10***", 6, 2, 1, 1},      {"1****0", 6, 2, 5, 4},
+        {"****01", 6, 2, 1, 0}, {"***11*", 6, 2, 1, 1},      {"1*1*1*", 6, 3, 4, 4},
+        {"******", 6, 0, 0, 0}, {"010101", 6, 6, 5, 4},      {"1****", 5, 1, 0, 0},
+        {"*10**", 5, 2, 1, 1},  {"1***0", 5, 2, 4, 3},       {"1*0", 3, 2, 2, 1},
         {"*10", 3, 2, 1, 0},    {"1********1", 10, 2, 9, 8},
     };
     for (const auto& r : read) {
@@ -221,9 +204,9 @@ TEST(OwnPopulation, ReadAsStringsOfOneLengthInPairs) {
               10);
     EXPECT_EQ(LeerPoblacion(""), std::nullopt);
     EXPECT_EQ(LeerPoblacion("   "), std::nullopt);
-    for (const char* bad : {"01101", "011 101 110", "0110 011", "01 10", "01234 01101",
-                            "10101010101 01010101010", "0110,1001 1111,0000",
-                            "101 101 101 101 101 101 101 101 101 101 101 101"}) {
+    for (const char* bad :
+         {"01101", "011 101 110", "0110 011", "01 10", "01234 01101", "10101010101 01010101010",
+          "0110,1001 1111,0000", "101 101 101 101 101 101 101 101 101 101 101 101"}) {
         try {
             LeerPoblacion(bad);
             ADD_FAILURE() << "taken: " << bad;
@@ -269,10 +252,11 @@ TEST(OwnPopulation, TheTextbooksExample) {
     e.Empezar(*LeerPoblacion(kEjemploDelLibro.poblacion), typed("1"), typed("0,001"));
     const std::vector<std::string> table = lines(TextoGeneraciones(e, 0, 50, U','));
     ASSERT_GE(table.size(), 9u);
-    const char* rows[][7] = {{"1", "0 1 1 0 1", "13", "169", "0,144444444444444", "0,577777777777778"},
-                             {"2", "1 1 0 0 0", "24", "576", "0,492307692307692", "1,96923076923077"},
-                             {"3", "0 1 0 0 0", "8", "64", "0,0547008547008547", "0,218803418803419"},
-                             {"4", "1 0 0 1 1", "19", "361", "0,308547008547009", "1,23418803418803"}};
+    const char* rows[][7] = {
+        {"1", "0 1 1 0 1", "13", "169", "0,144444444444444", "0,577777777777778"},
+        {"2", "1 1 0 0 0", "24", "576", "0,492307692307692", "1,96923076923077"},
+        {"3", "0 1 0 0 0", "8", "64", "0,0547008547008547", "0,218803418803419"},
+        {"4", "1 0 0 1 1", "19", "361", "0,308547008547009", "1,23418803418803"}};
     for (int i = 0; i < 4; ++i) {
         const std::vector<std::string> c = cells(table[static_cast<std::size_t>(3 + i)]);
         for (int k = 0; k < 6; ++k) {
