@@ -476,14 +476,15 @@ void BM_GenerationStepFloor(benchmark::State& state) {
     const std::vector<TEsquema> esquemas = {*LeerEsquema(w.generaciones.Esq_1.text(), 6),
                                             *LeerEsquema(w.generaciones.Esq_2.text(), 6),
                                             *LeerEsquema(w.generaciones.Esq_3.text(), 6)};
+    const TFilasEsquemas filas(e, esquemas);
     constexpr int kPictures = 5;
     std::array<std::array<win::Drawing, kPictures>, 2> pictures;
     for (int i = 0; i < 2; ++i) {
         pictures[i] = {zoomed(TablaGeneracion(e, 10 + i, U'.').dibujo, zoom),
                        zoomed(CrucesGeneracion(e, 10 + i, U'.').dibujo, zoom),
                        zoomed(GraficoGeneraciones(e, 10 + i, 50, U'.').dibujo, zoom),
-                       zoomed(EsquemasGeneracion(e, 10 + i, esquemas, 0, U'.').dibujo, zoom),
-                       zoomed(GraficoDeEsquemas(e, 10 + i, 50, esquemas, U'.').dibujo, zoom)};
+                       zoomed(EsquemasGeneracion(e, 10 + i, filas, 0, U'.').dibujo, zoom),
+                       zoomed(GraficoDeEsquemas(e, 10 + i, 50, filas, U'.').dibujo, zoom)};
     }
     std::array<QImage, kPictures> images;
     for (int k = 0; k < kPictures; ++k) {

@@ -50,11 +50,12 @@ std::vector<std::string> outside(const win::Drawing& d) {
 std::vector<std::string> outsideOfGeneration(const TEvolucion& e, int gen,
                                              const std::vector<TEsquema>& schemata) {
     std::vector<std::string> out;
+    const TFilasEsquemas filas(e, schemata);
     for (const TVista& v :
          {TablaGeneracion(e, gen, U','), CrucesGeneracion(e, gen, U','),
           GraficoGeneraciones(e, gen, 1000, U','), TablaGeneracion(e, gen, U',', &schemata[2]),
-          EsquemasGeneracion(e, gen, schemata, 2, U','),
-          GraficoDeEsquemas(e, gen, 1000, schemata, U',')}) {
+          EsquemasGeneracion(e, gen, filas, 2, U','),
+          GraficoDeEsquemas(e, gen, 1000, filas, U',')}) {
         for (std::string& text : outside(v.dibujo)) {
             out.push_back(std::move(text));
         }

@@ -392,7 +392,8 @@ TEST(Schemata, TheCopiedBlocks) {
     carriedOn(e, 2, 0.6f, 0.0f);
     const std::vector<TEsquema> schemata = {*LeerEsquema("1*****", 6), *LeerEsquema("*10***", 6),
                                             *LeerEsquema("1****0", 6)};
-    const std::vector<std::string> copied = lines(TextoGeneraciones(e, 0, 50, U',', schemata));
+    const std::vector<std::string> copied =
+        lines(TextoGeneraciones(e, 0, 50, U',', TFilasEsquemas(e, schemata)));
     const auto header = std::find(copied.begin(), copied.end(),
                                   "Esquema\tOrden\tLongitud\tCortes\tInstancias\tFitness medio\t"
                                   "Esperado tras selección\tEn el grupo de cruce\tEsperado tras "

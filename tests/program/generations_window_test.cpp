@@ -288,7 +288,8 @@ TEST_F(Generations, CtrlCCopiesTheGenerationItsMatingsAndTheHistory) {
     const std::string copied = driver::clipboardText(*app);
     const std::vector<TEsquema> schemata = {*LeerEsquema("1*****", 6), *LeerEsquema("*10***", 6),
                                             *LeerEsquema("1****0", 6)};
-    EXPECT_EQ(copied, TextoGeneraciones(generaciones->evolucion(), 0, 50, separator(), schemata));
+    EXPECT_EQ(copied, TextoGeneraciones(generaciones->evolucion(), 0, 50, separator(),
+                                        TFilasEsquemas(generaciones->evolucion(), schemata)));
     EXPECT_EQ(copied.substr(0, copied.find('\n')), "Pulsación 1, generación 0 de 50");
     std::vector<std::string> headers;
     std::istringstream in(copied);

@@ -157,13 +157,14 @@ TEST(Schemata, TheFiguresAreExactFromTheTextsAsTyped) {
     EXPECT_EQ(all.esperadoSeleccion, TRacional(10));
     EXPECT_EQ(all.esperadoCruce, TRacional(19, 2));
 
-    const std::string table = EsquemasGeneracion(e, 0, schemata, 0, U',').texto;
+    const std::string table = EsquemasGeneracion(e, 0, TFilasEsquemas(e, schemata), 0, U',').texto;
     EXPECT_NE(table.find("1****0 0 → "), std::string::npos) << table;
     EXPECT_NE(table.find("1***** 9,5 → "), std::string::npos) << table;
     const std::size_t below = table.find("Por debajo en ");
     EXPECT_TRUE(below == std::string::npos || table.find("1****0", below) == std::string::npos)
         << table;
-    const std::vector<std::string> copied = lines(TextoGeneraciones(e, 0, 50, U',', schemata));
+    const std::vector<std::string> copied =
+        lines(TextoGeneraciones(e, 0, 50, U',', TFilasEsquemas(e, schemata)));
     const auto row = std::find_if(copied.begin(), copied.end(),
                                   [](const std::string& l) { return l.starts_with("1*****\t"); });
     ASSERT_NE(row, copied.end());
@@ -295,10 +296,54 @@ TEST(OwnPopulation, TheTextbooksExample) {
     EXPECT_EQ(Sustitucion(FilaEsquema(e, 0, read[2]), U','),
               "1***0: 1,9692 × (1 − 1 × 3/3 − 2 × 0,001) ≈ −0,0039, por debajo de 0: se espera 0");
     // The row chosen is the one written out, the first while none is.
-    EXPECT_NE(EsquemasGeneracion(e, 0, read, 2, U',').texto.find("Cuenta: *10**: 2,188 × "),
+    EXPECT_NE(EsquemasGeneracion(e, 0, TFilasEsquemas(e, read), 2, U',')
+                  .texto.find("Cuenta: *10**: 2,188 × "),
               std::string::npos);
-    EXPECT_NE(EsquemasGeneracion(e, 0, read, 0, U',').texto.find("Cuenta: 1****: "),
-              std::string::npos);
+    EXPECT_NE(
+        EsquemasGeneracion(e, 0, TFilasEsquemas(e, read), 0, U',').texto.find("Cuenta: 1****: "),
+        std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The rows worked out once are the rows worked out afresh, whatever the run did since: more
+// generations, the last one's matings drawn again, the next made with other probabilities, a
+// start again, other schemata.
+TEST(Schemata, RowsKeptAcrossChangesAreTheRowsWorkedOutAfresh) {
+    TEvolucion e;
+    start(e, "0110 1001 1111 0000 0011 1100", "0,7", "0,01");
+    const std::vector<TEsquema> schemata = {*LeerEsquema("1***", 4), *LeerEsquema("*10*", 4)};
+    TFilasEsquemas rows(e, schemata);
+    const auto same = [&](const char* after) {
+        rows.Actualizar(e);
+        ASSERT_EQ(rows.generaciones(), static_cast<int>(e.generaciones().size())) << after;
+        for (int g = 0; g < rows.generaciones(); ++g) {
+            ASSERT_EQ(rows.de(g).size(), rows.esquemas().size()) << after;
+            for (std::size_t k = 0; k < rows.esquemas().size(); ++k) {
+                const TFilaEsquema fresh = FilaEsquema(e, g, rows.esquemas()[k]);
+                const TFilaEsquema& kept = rows.de(g)[k];
+                EXPECT_EQ(kept.instancias, fresh.instancias) << after << " " << g;
+                EXPECT_EQ(kept.enGrupo, fresh.enGrupo) << after << " " << g;
+                EXPECT_EQ(kept.esperadoCruce, fresh.esperadoCruce) << after << " " << g;
+                EXPECT_EQ(kept.siguiente, fresh.siguiente) << after << " " << g;
+            }
+        }
+    };
+    same("the start");
+    for (int k = 0; k < 5; ++k) {
+        e.Siguiente(typed("0,7"), typed("0,01"));
+    }
+    same("five generations");
+    e.Proponer(typed("1"), typed("0,5"));
+    same("the last matings drawn again");
+    e.Siguiente(typed("0,2"), typed("0"));
+    same("the next made with other probabilities");
+    e.Reiniciar(typed("0,9"), typed("0,1"));
+    same("a start again");
+    rows.Tomar({*LeerEsquema("**11", 4)});
+    same("other schemata");
 }
 
 }  // namespace

@@ -116,11 +116,31 @@ TFilaEsquema FilaEsquema(const TEvolucion& e, int g, const TEsquema& h) {
     return fila;
 }
 
-std::vector<int> InstanciasPorGeneracion(const TEvolucion& e, const TEsquema& h) {
-    std::vector<int> cuentas;
-    cuentas.reserve(e.generaciones().size());
-    for (const TGeneracion& gen : e.generaciones()) {
-        cuentas.push_back(Instancias(h, gen, e.NumInd()));
+TFilasEsquemas::TFilasEsquemas(const TEvolucion& e, std::vector<TEsquema> esquemas) {
+    Tomar(std::move(esquemas));
+    Actualizar(e);
+}
+
+void TFilasEsquemas::Tomar(std::vector<TEsquema> esquemas) {
+    if (esquemas != esquemas_) {
+        esquemas_ = std::move(esquemas);
+        filas_.clear();
     }
-    return cuentas;
+}
+
+void TFilasEsquemas::Actualizar(const TEvolucion& e) {
+    if (e.comienzo() != comienzo_) {
+        comienzo_ = e.comienzo();
+        filas_.clear();
+    }
+    const std::size_t hechas = e.generaciones().size();
+    // The last row held may have changed with its matings; those before it cannot.
+    const std::size_t desde = std::min(hechas, filas_.empty() ? 0 : filas_.size() - 1);
+    filas_.resize(hechas);
+    for (std::size_t g = desde; g < hechas; ++g) {
+        filas_[g].clear();
+        for (const TEsquema& h : esquemas_) {
+            filas_[g].push_back(FilaEsquema(e, static_cast<int>(g), h));
+        }
+    }
 }

@@ -18,6 +18,7 @@
 struct TEsquema {
     std::string texto;
     int longCad = 0;
+    bool operator==(const TEsquema&) const = default;
 };
 
 // A schema of longCad symbols, each 0, 1 or *; none for an empty text; else an error whose
@@ -62,5 +63,28 @@ struct TFilaEsquema {
 
 // The row of schema h in generation g, with the probabilities its matings are drawn with.
 TFilaEsquema FilaEsquema(const TEvolucion& e, int g, const TEsquema& h);
-// The instances of h in each generation made, from generation 0.
-std::vector<int> InstanciasPorGeneracion(const TEvolucion& e, const TEsquema& h);
+
+// Each schema's row in every generation made, worked out once and read by every picture,
+// sentence and copy. A generation's row changes only while it is the last one (its matings
+// drawn again, or made again with other probabilities when the next generation is made), so
+// bringing the rows up to a run works out the last one they hold again and those added since;
+// a run started again, or other schemata, works them all out again.
+class TFilasEsquemas {
+  public:
+    TFilasEsquemas() = default;
+    TFilasEsquemas(const TEvolucion& e, std::vector<TEsquema> esquemas);
+
+    // The schemata the rows are of: other schemata forget every row; the same keep them.
+    void Tomar(std::vector<TEsquema> esquemas);
+    void Actualizar(const TEvolucion& e);
+
+    const std::vector<TEsquema>& esquemas() const { return esquemas_; }
+    int generaciones() const { return static_cast<int>(filas_.size()); }
+    // Generation g's rows, a schema each in the schemata's order.
+    const std::vector<TFilaEsquema>& de(int g) const { return filas_[static_cast<std::size_t>(g)]; }
+
+  private:
+    std::vector<TEsquema> esquemas_;
+    std::vector<std::vector<TFilaEsquema>> filas_;  // by generation
+    unsigned comienzo_ = 0;                         // the run's start they are of
+};

@@ -67,6 +67,7 @@ void TEvolucion::Empezar(const TPoblacionPropia& poblacion, TProbabilidad cruce,
 
 void TEvolucion::Reiniciar(TProbabilidad cruce, TProbabilidad mutacion) {
     generaciones_.clear();
+    ++comienzo_;
     if (inicio_.pulsacion == 0 && !inicio_.propia) {
         return;
     }

@@ -86,6 +86,9 @@ class TEvolucion : private IVistaCruce {
     // Which press it started from, counted from launch; 0 for a population typed in.
     int pulsacion() const { return inicio_.pulsacion; }
     bool propia() const { return inicio_.propia; }
+    // Which start of the run this is, counted up at every start: what was worked out of one
+    // run is not taken for another.
+    unsigned comienzo() const { return comienzo_; }
     int NumInd() const { return motor_.NumInd; }
     int LongCad() const { return motor_.LongCad; }
 
@@ -112,6 +115,7 @@ class TEvolucion : private IVistaCruce {
 
     TMotor motor_;
     Inicio inicio_;
+    unsigned comienzo_ = 0;
     std::vector<TGeneracion> generaciones_;
     TGeneracion siguiente_;                 // what the last generation's matings make
     std::vector<TCruceGeneracion> cruces_;  // of the generation being made

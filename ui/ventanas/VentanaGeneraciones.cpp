@@ -102,7 +102,7 @@ TVentanaGeneraciones::TVentanaGeneraciones(win::Application& app, IOrdenes& orde
         caja->setOnChange([this] { EsquemaCambiado(); });
     }
     Esquemas.setOnPress([this](win::PointF, const std::string& region) { EsquemasPress(region); });
-    esquemas_ = LeerEsquemas(kLongitudAntesDePulsar);
+    filas_.Tomar(LeerEsquemas(kLongitudAntesDePulsar));
     Gen_cruce.setOnChange([this] { ProbabilidadCambiada(); });
     Gen_mut.setOnChange([this] { ProbabilidadCambiada(); });
     Reproducir.setOnClick([this] { ReproducirClick(); });
@@ -160,16 +160,18 @@ void TVentanaGeneraciones::IrA(int generacion) {
     generacion_ = std::clamp(generacion, 0, ultima);
     Generacion.setCaption(evolucion_.empezada() ? Encabezado(evolucion_, generacion_, objetivo_)
                                                 : "");
+    filas_.Actualizar(evolucion_);
+    const std::vector<TEsquema>& esquemas = filas_.esquemas();
     const TEsquema* marcado =
-        esquemaElegido_ >= 1 && esquemaElegido_ <= static_cast<int>(esquemas_.size())
-            ? &esquemas_[static_cast<std::size_t>(esquemaElegido_ - 1)]
+        esquemaElegido_ >= 1 && esquemaElegido_ <= static_cast<int>(esquemas.size())
+            ? &esquemas[static_cast<std::size_t>(esquemaElegido_ - 1)]
             : nullptr;
     for (auto [lienzo, vista] :
          {std::pair{&Tabla, TablaGeneracion(evolucion_, generacion_, sep, marcado)},
           std::pair{&Esquemas,
-                    EsquemasGeneracion(evolucion_, generacion_, esquemas_, esquemaElegido_, sep)},
+                    EsquemasGeneracion(evolucion_, generacion_, filas_, esquemaElegido_, sep)},
           std::pair{&GraficoEsquemas,
-                    GraficoDeEsquemas(evolucion_, generacion_, objetivo_, esquemas_, sep)},
+                    GraficoDeEsquemas(evolucion_, generacion_, objetivo_, filas_, sep)},
           std::pair{&Cruces, CrucesGeneracion(evolucion_, generacion_, sep)},
           std::pair{&Grafico, GraficoGeneraciones(evolucion_, generacion_, objetivo_, sep)}}) {
         lienzo->setAccessibleDescription(vista.texto);
@@ -192,10 +194,10 @@ int TVentanaGeneraciones::LongitudDeEsquemas() const {
 }
 
 void TVentanaGeneraciones::TomarEsquemas(std::vector<TEsquema> leidos) {
-    if (leidos.size() != esquemas_.size()) {
+    if (leidos.size() != filas_.esquemas().size()) {
         esquemaElegido_ = 0;
     }
-    esquemas_ = std::move(leidos);
+    filas_.Tomar(std::move(leidos));
 }
 
 void TVentanaGeneraciones::LeerCajasDeEsquemas() {
@@ -219,7 +221,7 @@ void TVentanaGeneraciones::EsquemasPress(const std::string& region) {
     }
     const std::optional<int> fila =
         NumeroEntre(std::string_view(region).substr(kRegionEsquema.size()), 1,
-                    static_cast<int>(esquemas_.size()));
+                    static_cast<int>(filas_.esquemas().size()));
     if (fila) {
         esquemaElegido_ = esquemaElegido_ == *fila ? 0 : *fila;
         IrA(generacion_);
@@ -380,7 +382,7 @@ void TVentanaGeneraciones::CopiarClick() {
     LeerCajasDeEsquemas();
     IrA(generacion_);
     application().copyToClipboard(TextoGeneraciones(evolucion_, generacion_, objetivo_,
-                                                    application().decimalSeparator(), esquemas_));
+                                                    application().decimalSeparator(), filas_));
 }
 
 void TVentanaGeneraciones::Copiar_graficoClick() {

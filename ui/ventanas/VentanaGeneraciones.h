@@ -96,9 +96,9 @@ class TVentanaGeneraciones : public win::Form {
     bool Avanzar();
 
     TEvolucion evolucion_;
-    std::vector<TEsquema> esquemas_;  // as last read
-    int esquemaElegido_ = 0;          // the row whose instances the table marks, from 1
-    TPulsacion pulsacion_;  // the latest press taken
+    TFilasEsquemas filas_;    // of the schemata as last read
+    int esquemaElegido_ = 0;  // the row whose instances the table marks, from 1
+    TPulsacion pulsacion_;    // the latest press taken
     int generacion_ = 0;
     int objetivo_ = 50;
     TReproductor reproductor_;

@@ -39,12 +39,15 @@ TVista CrucesGeneracion(const TEvolucion& e, int g, char32_t sep);
 // generations up to hasta.
 TVista GraficoGeneraciones(const TEvolucion& e, int g, int hasta, char32_t sep);
 
+// The schemata's pictures and copy read the rows of TFilasEsquemas, brought up to the run
+// before; rows that are not show nothing.
+//
 // What the schema theorem says of each schema in generation g, a row each, the one chosen
 // (from 1, 0 for none) marked, a sentence on whether the generation bore it out, and the
 // chosen row's bound worked out (the first row's while none is chosen). A press on a row
 // answers its region, "esquema 1" to "esquema 3".
-TVista EsquemasGeneracion(const TEvolucion& e, int g, const std::vector<TEsquema>& esquemas,
-                          int elegido, char32_t sep);
+TVista EsquemasGeneracion(const TEvolucion& e, int g, const TFilasEsquemas& filas, int elegido,
+                          char32_t sep);
 inline constexpr std::string_view kRegionEsquema = "esquema ";
 // A row's bound with its own figures, for a student to work again:
 // "1****0: 2,4 × (1 − 0,6 × 4/4 − 2 × 0,01) = 0,912", "≈" where a figure is rounded.
@@ -52,12 +55,12 @@ std::string Sustitucion(const TFilaEsquema& fila, char32_t sep);
 // Each schema's instances in every generation made, a series each with a mark of its own, and
 // the theorem's expectation for each generation beside it in hollow marks; the generation on
 // screen marked; across the generations up to hasta.
-TVista GraficoDeEsquemas(const TEvolucion& e, int g, int hasta,
-                         const std::vector<TEsquema>& esquemas, char32_t sep);
+TVista GraficoDeEsquemas(const TEvolucion& e, int g, int hasta, const TFilasEsquemas& filas,
+                         char32_t sep);
 
 // The copied text: which run and generation it is, of how many to reach; then the
 // generation with its sum, mean and largest, its matings and the history, each block under its
 // header; with schemata, what the schema theorem says of each in the generation, and each
 // one's instances in every generation made.
 std::string TextoGeneraciones(const TEvolucion& e, int g, int hasta, char32_t sep,
-                              const std::vector<TEsquema>& esquemas = {});
+                              const TFilasEsquemas& filas = {});

@@ -1,0 +1,231 @@
+#include "ui/vistas/Generaciones.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "convert/NumberText.h"
+#include "ui/modelo/Esquemas.h"
+#include "ui/modelo/Texto.h"
+#include "ui/vistas/GeneracionesComun.h"
+
+using conv::intToText;
+using win::Align;
+using win::Color;
+using win::PointF;
+using namespace generaciones;
+
+namespace {
+
+constexpr Color kFilaElegida = Color::rgb(255, 242, 179);
+
+}  // namespace
+
+std::string Sustitucion(const TFilaEsquema& f, char32_t sep) {
+    const std::string seleccion = real(f.esperadoSeleccion, sep);
+    const TRacional producto = f.esperadoSeleccion * f.sobrevive;
+    // Every figure but the schema's selection and the product is written whole: the
+    // probabilities have at most 24 decimals, the sites are a fraction.
+    const bool exacto = f.esperadoSeleccion.exactoCon(kDecimales) && producto.exactoCon(kDecimales);
+    const auto conMenos = [](std::string t) {
+        return t.starts_with('-') ? unir({"−", std::string_view(t).substr(1)}) : t;
+    };
+    std::string frase =
+        unir({f.esquema.texto, ": ", seleccion, " × (1 − ", realExacto(f.proCruce, sep, 24), " × ",
+              intToText(f.cortes), "/", intToText(f.sitios), " − ", intToText(f.orden), " × ",
+              realExacto(f.proMut, sep, 24), ")", exacto ? " = " : " ≈ ",
+              conMenos(real(producto, sep))});
+    if (producto.signo() < 0) {
+        frase += ", por debajo de 0: se espera 0";
+    }
+    return frase;
+}
+
+TVista EsquemasGeneracion(const TEvolucion& e, int g, const TFilasEsquemas& filas, int elegido,
+                          char32_t sep) {
+    if (!hay(e, g) || g >= filas.generaciones()) {
+        return sinPulsacion(kTamEsquemas, "Esquemas");
+    }
+    Lienzo l("Esquemas", kTamEsquemas);
+    // Each column by its right end but the schema's and the instances' left ends, its header
+    // over two lines.
+    struct Columna {
+        double x;
+        Align al;
+        const char *arriba, *abajo;
+    };
+    constexpr Columna kColumnas[] = {
+        {14, Align::Left, "Esquema", "H"},
+        {108, Align::Right, "Orden", "o(H)"},
+        {160, Align::Right, "Longitud", "δ(H)"},
+        {202, Align::Right, "Cortes", "c(H)"},
+        {212, Align::Left, "Instancias", "m: los individuos"},
+        {452, Align::Right, "Fitness", "medio"},
+        {528, Align::Right, "Esperado tras", "selección"},
+        {592, Align::Right, "En el grupo", "de cruce"},
+        {682, Align::Right, "Esperado tras", "cruce y mutación"},
+        {770, Align::Right, "En la siguiente", "generación"},
+    };
+    for (const Columna& c : kColumnas) {
+        l.texto({c.x, 32}, c.arriba, 11, kGris, c.al);
+        l.texto({c.x, 45}, c.abajo, 11, kGris, c.al);
+    }
+    std::string texto = unir({"Esquemas de la generación ", intToText(g), ". "});
+    std::vector<std::string> pares, noCumplen;
+    std::string sustitucion;
+    const std::vector<TFilaEsquema>& deG = filas.de(g);
+    for (std::size_t k = 0; k < deG.size(); ++k) {
+        const TFilaEsquema& f = deG[k];
+        const double y = 66 + static_cast<double>(k) * 22;
+        const int numero = static_cast<int>(k) + 1;
+        if (numero == elegido) {
+            l.caja({6, y - 11}, {kTamEsquemas.width - 4.0, y + 11}, kFilaElegida);
+        }
+        l.region(unir({kRegionEsquema, intToText(numero)}),
+                 win::Shape::rectangle({4, y - 11}, {kTamEsquemas.width - 4.0, y + 11}, {}));
+        const std::string m = intToText(static_cast<std::int32_t>(f.instancias.size()));
+        const std::string cuales = f.instancias.empty() ? m : unir({m, ": ", lista(f.instancias)});
+        const std::string medio = f.fitnessMedio ? real(*f.fitnessMedio, sep) : "";
+        const std::string celdas[] = {f.esquema.texto,
+                                      intToText(f.orden),
+                                      intToText(f.longitud),
+                                      intToText(f.cortes),
+                                      cuales,
+                                      medio,
+                                      real(f.esperadoSeleccion, sep),
+                                      intToText(f.enGrupo),
+                                      real(f.esperadoCruce, sep),
+                                      intToText(f.siguiente)};
+        for (std::size_t c = 0; c < std::size(kColumnas); ++c) {
+            l.texto({kColumnas[c].x, y}, celdas[c], 13, kTinta, kColumnas[c].al, c == 0);
+        }
+        texto += unir({"Esquema ",
+                       f.esquema.texto,
+                       ": orden ",
+                       celdas[1],
+                       ", longitud ",
+                       celdas[2],
+                       ", cortes ",
+                       celdas[3],
+                       " de ",
+                       intToText(f.sitios),
+                       ", instancias ",
+                       cuales,
+                       f.fitnessMedio ? unir({", fitness medio ", medio}) : std::string(),
+                       ", esperado tras selección ",
+                       celdas[6],
+                       ", en el grupo de cruce ",
+                       celdas[7],
+                       ", esperado tras cruce y mutación ",
+                       celdas[8],
+                       ", en la generación siguiente ",
+                       celdas[9],
+                       ". "});
+        pares.push_back(unir({f.esquema.texto, " ", celdas[8], " → ", celdas[9]}));
+        if (f.porDebajo()) {
+            noCumplen.push_back(f.esquema.texto);
+        }
+        // The chosen row's, or the first's while none is chosen.
+        if (numero == std::max(1, elegido)) {
+            sustitucion = Sustitucion(f, sep);
+        }
+    }
+    if (!deG.empty()) {
+        // What the theorem expects at least in the next generation, and what is there.
+        std::string frase = "Esperado al menos → hay: ";
+        for (std::size_t k = 0; k < pares.size(); ++k) {
+            frase += unir({k > 0 ? "; " : "", pares[k]});
+        }
+        const std::string veredicto =
+            noCumplen.empty()
+                ? "Se cumple en esta generación."
+                : unir({"Por debajo en ", lista(noCumplen), ": es lo esperado, no lo seguro."});
+        l.texto({14, kTamEsquemas.height - 48.0}, frase, 12, kTinta);
+        l.texto({14, kTamEsquemas.height - 30.0}, veredicto, 12, kTinta);
+        l.texto({14, kTamEsquemas.height - 12.0}, sustitucion, 12, kTinta);
+        texto += unir({frase, ". ", veredicto, " Cuenta: ", sustitucion, "."});
+    } else {
+        const std::string ejemplo(static_cast<std::size_t>(std::max(0, e.LongCad() - 1)), '*');
+        l.texto({kTamEsquemas.width / 2.0, 80},
+                unir({"Escriba un esquema, como 1", ejemplo, ", en una casilla."}), 13, kGris,
+                Align::Center);
+    }
+    return {std::move(l).dibujo(), texto};
+}
+
+TVista GraficoDeEsquemas(const TEvolucion& e, int g, int hasta, const TFilasEsquemas& filas,
+                         char32_t sep) {
+    if (!e.empezada() || filas.generaciones() != static_cast<int>(e.generaciones().size())) {
+        return sinPulsacion(kTamGraficoEsquemas, "Los esquemas");
+    }
+    constexpr double kArribaE = 40, kAbajoE = 134;
+    constexpr Color kColores[] = {Color::rgb(118, 42, 131), Color::rgb(230, 97, 1),
+                                  Color::rgb(1, 133, 113)};
+    constexpr Marca kMarcas[] = {Marca::Cuadrado, Marca::Circulo, Marca::Triangulo};
+    const auto& gens = e.generaciones();
+    const int ultima = static_cast<int>(gens.size()) - 1;
+    const int ancho = std::max({1, hasta, ultima});
+    const int n = e.NumInd();
+    Lienzo l("Los esquemas", kTamGraficoEsquemas);
+    const auto x = [&](int gen) { return xGeneracion(gen, ancho); };
+    const auto y = [&](double m) {
+        return kAbajoE - (kAbajoE - kArribaE) * std::clamp(m / std::max(1, n), 0.0, 1.0);
+    };
+    l.linea({kIzquierda, kArribaE}, {kIzquierda, kAbajoE}, kTinta);
+    l.linea({kIzquierda, kAbajoE}, {kDerecha, kAbajoE}, kTinta);
+    l.texto({10, 31}, "instancias", 12, kTinta);
+    for (const int m : {0, n / 2, n}) {
+        l.texto({kIzquierda - 5, y(m)}, intToText(m), 12, kGris, Align::Right);
+        l.linea({kIzquierda, y(m)}, {kDerecha, y(m)}, kGrisClaro);
+    }
+    ejeDeGeneraciones(l, ancho, kAbajoE, kAbajoE + 25);
+    if (g >= 0 && g <= ultima) {
+        l.linea({x(g), kArribaE - 4}, {x(g), kAbajoE}, kTinta, 1.0);
+    }
+    std::string texto =
+        unir({"Instancias de cada esquema en cada generación, de la 0 a la ", intToText(ultima),
+              ", y lo que el teorema espera de la anterior, como mínimo. "});
+    const int cada = std::max(1, ancho / 10);
+    double xLeyenda = 150;
+    const std::vector<TEsquema>& esquemas = filas.esquemas();
+    for (std::size_t k = 0; k < esquemas.size() && k < std::size(kColores); ++k) {
+        const TEsquema& h = esquemas[k];
+        // Each generation's row gives its instances and what the theorem expects of the next.
+        std::vector<PointF> hay, esperado;
+        std::string cifras, esperadas;
+        for (int gen = 0; gen <= ultima; ++gen) {
+            const TFilaEsquema& fila = filas.de(gen)[k];
+            const int m = static_cast<int>(fila.instancias.size());
+            hay.push_back({x(gen), y(m)});
+            cifras += unir({gen > 0 ? "; " : "", intToText(m)});
+            if (gen < ultima) {
+                esperado.push_back({x(gen + 1), y(fila.esperadoCruce.aproximado())});
+                esperadas += unir({gen > 0 ? "; " : "", real(fila.esperadoCruce, sep)});
+            }
+        }
+        if (hay.size() == 1) {
+            hay.push_back({hay.front().x + 0.01, hay.front().y});
+        }
+        if (esperado.size() >= 2) {
+            l.polilinea(esperado, kColores[k], 1.0);
+        }
+        l.polilinea(hay, kColores[k], 2.0);
+        for (int gen = 0; gen <= ultima; gen += cada) {
+            marca(l, kMarcas[k], hay[static_cast<std::size_t>(gen)], kColores[k]);
+            if (gen > 0) {
+                marca(l, kMarcas[k], esperado[static_cast<std::size_t>(gen - 1)], kColores[k],
+                      true);
+            }
+        }
+        l.linea({xLeyenda, 14}, {xLeyenda + 26, 14}, kColores[k], 2.0);
+        marca(l, kMarcas[k], {xLeyenda + 13, 14}, kColores[k]);
+        l.texto({xLeyenda + 32, 14}, h.texto, 12, kTinta, Align::Left, true);
+        xLeyenda += 32 + 60;
+        texto +=
+            unir({h.texto, ": ", cifras,
+                  ". Esperado: ", esperadas.empty() ? std::string("aún nada") : esperadas, ". "});
+    }
+    if (!esquemas.empty()) {
+        l.texto({xLeyenda + 10, 14}, "hueco: lo esperado, como mínimo", 12, kTinta);
+    }
+    return {std::move(l).dibujo(), texto};
+}
