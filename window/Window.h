@@ -178,8 +178,8 @@ struct ControlLayout {
     // An edit box's: the button that Enter presses while the box has the focus, before the
     // form's default button.
     std::string_view enterPresses = {};
-    bool isCancel = false;   // a button pressed by Escape anywhere on the form
-    int modalResult = 0;     // a button that closes a modal form with this result
+    bool isCancel = false;  // a button pressed by Escape anywhere on the form
+    int modalResult = 0;    // a button that closes a modal form with this result
     std::span<const std::uint8_t> picture = {};  // a picture's image, as an icon file
     // What a screen reader announces; none: the control's own caption.
     std::string_view accessibleName = {};
@@ -213,32 +213,91 @@ struct FormLayout {
 // The zoom steps, in percent of the designed size.
 inline constexpr std::array<int, 7> kZoomSteps{100, 125, 150, 175, 200, 250, 300};
 
-// The keys a shortcut is made of. Plus is also "=" and the keypad's plus, Minus the keypad's
-// minus, Zero the keypad's 0; Menu is the keyboard's menu key; Left and Right are the arrows.
+// The keys a shortcut is made of: every key a program answers, in the same order on every back
+// end and in the page's protocol. Plus is also "=" and the keypad's plus, Minus the keypad's
+// minus, the digits the keypad's too; Menu is the keyboard's menu key. Enter, Escape, Tab and
+// Space keep their own roles (the default, cancel and focused buttons, the tab order): no
+// command takes them.
 enum class Key : std::uint8_t {
     None,
     Plus,
     Minus,
     Zero,
+    One,
+    Two,
+    Three,
+    Four,
+    Five,
+    Six,
+    Seven,
+    Eight,
+    Nine,
+    A,
+    B,
     C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
     N,
     O,
     P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
     F1,
     F2,
     F3,
     F4,
     F5,
+    F6,
+    F7,
+    F8,
     F9,
     F10,
+    F11,
+    F12,
     Menu,
     Left,
     Right,
+    Up,
+    Down,
     PageUp,
     PageDown,
     Home,
-    End
+    End,
+    Enter,
+    Escape,
+    Tab,
+    Space,
+    Backspace,
+    Delete
 };
+
+// The keys in runs of their own, each in order: the digits from Zero, the letters from A, the
+// function keys from F1.
+constexpr Key digitKey(int digit) {
+    return static_cast<Key>(static_cast<int>(Key::Zero) + digit);
+}
+constexpr Key letterKey(char upper) {
+    return static_cast<Key>(static_cast<int>(Key::A) + (upper - 'A'));
+}
+constexpr Key functionKey(int number) {
+    return static_cast<Key>(static_cast<int>(Key::F1) + number - 1);
+}
 
 struct Shortcut {
     Key key = Key::None;

@@ -482,3 +482,49 @@ TEST(Edit, NoLengthLimit) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every key a program may bind runs its command, the same on every back end: the digits, the
+// letters and F1 to F12, with and without Ctrl, and the arrows and page keys, with the focus on
+// a button; the menu names each as a Spanish keyboard does.
+TEST(Shortcuts, EveryKeyRunsItsCommand) {
+    Prueba form(*app);
+    std::vector<win::Shortcut> keys;
+    for (int d = 0; d <= 9; ++d) {
+        keys.push_back({win::digitKey(d), true});
+    }
+    for (char c = 'A'; c <= 'Z'; ++c) {
+        keys.push_back({win::letterKey(c)});
+        keys.push_back({win::letterKey(c), true});
+    }
+    for (int f = 1; f <= 12; ++f) {
+        keys.push_back({win::functionKey(f)});
+    }
+    for (const win::Key k : {win::Key::Up, win::Key::Down, win::Key::Left, win::Key::Right,
+                             win::Key::PageUp, win::Key::PageDown, win::Key::Home, win::Key::End,
+                             win::Key::Backspace, win::Key::Delete}) {
+        keys.push_back({k});
+    }
+    std::vector<win::Shortcut> ran;
+    std::vector<win::Command> commands;
+    for (const win::Shortcut& k : keys) {
+        commands.push_back({"", k, [&ran, k] { ran.push_back(k); }});
+    }
+    form.setShortcuts(std::move(commands));
+    showAndWait(form);
+    form.Boton.setFocus();
+    driver::processMessages(*app);
+    for (const win::Shortcut& k : keys) {
+        driver::pressShortcut(form, k);
+        driver::processMessages(*app);
+    }
+    EXPECT_EQ(ran, keys);
+    EXPECT_EQ(win::shortcutText({win::functionKey(6)}), "F6");
+    EXPECT_EQ(win::shortcutText({win::letterKey('Q'), true, true}), "Ctrl+Mayús+Q");
+    EXPECT_EQ(win::shortcutText({win::digitKey(7), true}), "Ctrl+7");
+    EXPECT_EQ(win::shortcutText({win::Key::Up}), "Arriba");
+    EXPECT_EQ(win::shortcutText({win::Key::Delete}), "Supr");
+}
+
+}  // namespace

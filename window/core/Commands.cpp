@@ -8,44 +8,33 @@
 namespace win {
 namespace {
 
+// As a Spanish keyboard's keys are called in a menu.
 std::string keyName(Key key) {
+    const int k = static_cast<int>(key);
+    if (key >= Key::Zero && key <= Key::Nine) {
+        return std::string(1, static_cast<char>('0' + k - static_cast<int>(Key::Zero)));
+    }
+    if (key >= Key::A && key <= Key::Z) {
+        return std::string(1, static_cast<char>('A' + k - static_cast<int>(Key::A)));
+    }
+    if (key >= Key::F1 && key <= Key::F12) {
+        return "F" + std::to_string(k - static_cast<int>(Key::F1) + 1);
+    }
     switch (key) {
-        case Key::None:
-            return "";
         case Key::Plus:
             return "+";
         case Key::Minus:
             return "-";
-        case Key::Zero:
-            return "0";
-        case Key::C:
-            return "C";
-        case Key::N:
-            return "N";
-        case Key::O:
-            return "O";
-        case Key::P:
-            return "P";
-        case Key::F1:
-            return "F1";
-        case Key::F2:
-            return "F2";
-        case Key::F3:
-            return "F3";
-        case Key::F4:
-            return "F4";
-        case Key::F5:
-            return "F5";
-        case Key::F9:
-            return "F9";
-        case Key::F10:
-            return "F10";
         case Key::Menu:
             return "Menú";
         case Key::Left:
             return "Izquierda";
         case Key::Right:
             return "Derecha";
+        case Key::Up:
+            return "Arriba";
+        case Key::Down:
+            return "Abajo";
         case Key::PageUp:
             return "RePág";
         case Key::PageDown:
@@ -54,8 +43,21 @@ std::string keyName(Key key) {
             return "Inicio";
         case Key::End:
             return "Fin";
+        case Key::Enter:
+            return "Intro";
+        case Key::Escape:
+            return "Esc";
+        case Key::Tab:
+            return "Tab";
+        case Key::Space:
+            return "Espacio";
+        case Key::Backspace:
+            return "Retroceso";
+        case Key::Delete:
+            return "Supr";
+        default:
+            return "";
     }
-    return "";
 }
 
 // Edit boxes and memos show the platform's own edit menu.
@@ -64,27 +66,30 @@ bool hasMenuOfItsOwn(const Control* control) {
            (control->kind() == ControlKind::Edit || control->kind() == ControlKind::Memo);
 }
 
-// A key that moves in a box's text or types into it (an arrow, Home, End, a letter or a digit,
-// without Ctrl): a box that has the focus keeps it for its text.
+// Enter, Escape, Tab and Space press the default, cancel or focused button and walk the tab
+// order, on every back end alike: no command takes them.
+bool keepsItsRole(Shortcut key) {
+    return key.key == Key::Enter || key.key == Key::Escape || key.key == Key::Tab ||
+           key.key == Key::Space;
+}
+
+// A key that moves in a box's text or types into it (an arrow, Home, End, a letter, a digit,
+// Space, Backspace, Delete, without Ctrl): a box that has the focus keeps it for its text.
 bool editsText(const Control* focused, Shortcut key) {
     if (!hasMenuOfItsOwn(focused) || key.ctrl) {
         return false;
     }
     switch (key.key) {
-        case Key::Left:
-        case Key::Right:
-        case Key::Home:
-        case Key::End:
-        case Key::C:
-        case Key::N:
-        case Key::O:
-        case Key::P:
-        case Key::Plus:
-        case Key::Minus:
-        case Key::Zero:
-            return true;
-        default:
+        case Key::None:
+        case Key::Menu:
+        case Key::PageUp:
+        case Key::PageDown:
+        case Key::Enter:
+        case Key::Escape:
+        case Key::Tab:
             return false;
+        default:
+            return key.key < Key::F1 || key.key > Key::F12;
     }
 }
 
@@ -110,7 +115,7 @@ namespace {
 // What a key runs on the form, or nothing: a command of its context menu or its shortcuts, a
 // zoom key, or the menu key where the focused control has no menu of its own.
 std::function<void()> actionFor(Form& form, Shortcut key) {
-    if (editsText(form.impl().focusedControl(), key)) {
+    if (keepsItsRole(key) || editsText(form.impl().focusedControl(), key)) {
         return {};
     }
     for (const auto* commands : {&form.impl().contextMenu, &form.impl().shortcuts}) {

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -51,19 +52,43 @@ class FormWidget : public QWidget {
 
 // The keys shortcuts are made of, as Qt names them; a key's first row is the one the driver
 // presses.
-inline constexpr std::pair<Key, Qt::Key> kShortcutKeys[] = {
-    {Key::Plus, Qt::Key_Plus},     {Key::Plus, Qt::Key_Equal},
-    {Key::Minus, Qt::Key_Minus},   {Key::Zero, Qt::Key_0},
-    {Key::C, Qt::Key_C},           {Key::P, Qt::Key_P},
-    {Key::N, Qt::Key_N},           {Key::O, Qt::Key_O},
-    {Key::F5, Qt::Key_F5},         {Key::F9, Qt::Key_F9},
-    {Key::F1, Qt::Key_F1},         {Key::F2, Qt::Key_F2},
-    {Key::F3, Qt::Key_F3},         {Key::F4, Qt::Key_F4},
-    {Key::F10, Qt::Key_F10},       {Key::Menu, Qt::Key_Menu},
-    {Key::Left, Qt::Key_Left},     {Key::Right, Qt::Key_Right},
-    {Key::PageUp, Qt::Key_PageUp}, {Key::PageDown, Qt::Key_PageDown},
-    {Key::Home, Qt::Key_Home},     {Key::End, Qt::Key_End},
-};
+inline constexpr auto kShortcutKeys = [] {
+    std::array<std::pair<Key, Qt::Key>, 68> keys{};
+    std::size_t n = 0;
+    const auto add = [&](Key key, int code) { keys[n++] = {key, static_cast<Qt::Key>(code)}; };
+    add(Key::Plus, Qt::Key_Plus);
+    add(Key::Plus, Qt::Key_Equal);
+    add(Key::Minus, Qt::Key_Minus);
+    for (int d = 0; d <= 9; ++d) {
+        add(digitKey(d), Qt::Key_0 + d);
+    }
+    for (char c = 'A'; c <= 'Z'; ++c) {
+        add(letterKey(c), Qt::Key_A + (c - 'A'));
+    }
+    for (int f = 1; f <= 12; ++f) {
+        add(functionKey(f), Qt::Key_F1 + f - 1);
+    }
+    for (const auto& [key, code] : {std::pair{Key::Menu, Qt::Key_Menu},
+                                    {Key::Left, Qt::Key_Left},
+                                    {Key::Right, Qt::Key_Right},
+                                    {Key::Up, Qt::Key_Up},
+                                    {Key::Down, Qt::Key_Down},
+                                    {Key::PageUp, Qt::Key_PageUp},
+                                    {Key::PageDown, Qt::Key_PageDown},
+                                    {Key::Home, Qt::Key_Home},
+                                    {Key::End, Qt::Key_End},
+                                    {Key::Enter, Qt::Key_Return},
+                                    {Key::Enter, Qt::Key_Enter},
+                                    {Key::Escape, Qt::Key_Escape},
+                                    {Key::Tab, Qt::Key_Tab},
+                                    {Key::Tab, Qt::Key_Backtab},
+                                    {Key::Space, Qt::Key_Space},
+                                    {Key::Backspace, Qt::Key_Backspace},
+                                    {Key::Delete, Qt::Key_Delete}}) {
+        add(key, code);
+    }
+    return keys;
+}();
 
 namespace native {
 

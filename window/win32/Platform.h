@@ -10,6 +10,7 @@
 #include <commctrl.h>  // after windows.h, which it needs
 #include <gdiplus.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -26,32 +27,43 @@ namespace win::native {
 
 // The keys shortcuts are made of, as virtual keys; a key's first row is the one the driver
 // presses.
-inline constexpr std::pair<Key, WPARAM> kShortcutKeys[] = {
-    {Key::Plus, VK_OEM_PLUS},
-    {Key::Plus, VK_ADD},
-    {Key::Minus, VK_OEM_MINUS},
-    {Key::Minus, VK_SUBTRACT},
-    {Key::Zero, '0'},
-    {Key::Zero, VK_NUMPAD0},
-    {Key::C, 'C'},
-    {Key::N, 'N'},
-    {Key::O, 'O'},
-    {Key::P, 'P'},
-    {Key::F1, VK_F1},
-    {Key::F2, VK_F2},
-    {Key::F3, VK_F3},
-    {Key::F4, VK_F4},
-    {Key::F5, VK_F5},
-    {Key::F9, VK_F9},
-    {Key::F10, VK_F10},
-    {Key::Menu, VK_APPS},
-    {Key::Left, VK_LEFT},
-    {Key::Right, VK_RIGHT},
-    {Key::PageUp, VK_PRIOR},
-    {Key::PageDown, VK_NEXT},
-    {Key::Home, VK_HOME},
-    {Key::End, VK_END},
-};
+inline constexpr auto kShortcutKeys = [] {
+    std::array<std::pair<Key, WPARAM>, 77> keys{};
+    std::size_t n = 0;
+    const auto add = [&](Key key, WPARAM code) { keys[n++] = {key, code}; };
+    add(Key::Plus, VK_OEM_PLUS);
+    add(Key::Plus, VK_ADD);
+    add(Key::Minus, VK_OEM_MINUS);
+    add(Key::Minus, VK_SUBTRACT);
+    for (int d = 0; d <= 9; ++d) {
+        add(digitKey(d), static_cast<WPARAM>('0' + d));
+        add(digitKey(d), static_cast<WPARAM>(VK_NUMPAD0 + d));
+    }
+    for (char c = 'A'; c <= 'Z'; ++c) {
+        add(letterKey(c), static_cast<WPARAM>(c));
+    }
+    for (int f = 1; f <= 12; ++f) {
+        add(functionKey(f), static_cast<WPARAM>(VK_F1 + f - 1));
+    }
+    for (const auto& [key, code] : {std::pair<Key, WPARAM>{Key::Menu, VK_APPS},
+                                    {Key::Left, VK_LEFT},
+                                    {Key::Right, VK_RIGHT},
+                                    {Key::Up, VK_UP},
+                                    {Key::Down, VK_DOWN},
+                                    {Key::PageUp, VK_PRIOR},
+                                    {Key::PageDown, VK_NEXT},
+                                    {Key::Home, VK_HOME},
+                                    {Key::End, VK_END},
+                                    {Key::Enter, VK_RETURN},
+                                    {Key::Escape, VK_ESCAPE},
+                                    {Key::Tab, VK_TAB},
+                                    {Key::Space, VK_SPACE},
+                                    {Key::Backspace, VK_BACK},
+                                    {Key::Delete, VK_DELETE}}) {
+        add(key, code);
+    }
+    return keys;
+}();
 
 // The per-monitor density functions of Windows 10, looked up at run time so that the program
 // still starts on Windows 7 and 8.1; each falls back to the system's one density there.
