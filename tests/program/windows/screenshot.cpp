@@ -12,8 +12,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "../GenerationsPicture.h"
-#include "../PracticePicture.h"
+#include "GenerationsPicture.h"
+#include "PracticePicture.h"
 #include "engine/Motor.h"
 #include "ui/ventanas/Aula.h"
 #include "window/Driver.h"
