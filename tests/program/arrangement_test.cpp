@@ -10,7 +10,7 @@
 #include "DriverFixture.h"
 #include "window/core/Arrangement.h"
 #include "window/core/Geometry.h"
-#include "window/core/Regions.h"
+#include "drawing/Regions.h"
 #include "window/core/Scale.h"
 
 namespace {

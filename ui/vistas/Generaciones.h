@@ -8,7 +8,7 @@
 
 #include "ui/modelo/Esquemas.h"
 #include "ui/modelo/Evolucion.h"
-#include "window/Window.h"
+#include "drawing/Drawing.h"
 
 // The pictures' designed sizes.
 inline constexpr win::Size kTamTabla{400, 280};

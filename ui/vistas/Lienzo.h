@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "window/Window.h"
+#include "drawing/Drawing.h"
 
 // The pictures' designed size.
 inline constexpr win::Size kTamDibujo{480, 290};

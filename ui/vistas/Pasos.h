@@ -9,7 +9,7 @@
 #include "ui/modelo/Pulsacion.h"
 #include "ui/vistas/Lienzo.h"
 #include "ui/vistas/Ruleta.h"
-#include "window/Window.h"
+#include "drawing/Drawing.h"
 
 inline constexpr int kNumEtapas = 10;
 

@@ -1,7 +1,7 @@
 // Where a press on a drawing lands: the areas of its regions.
 #pragma once
 
-#include "window/Window.h"
+#include "drawing/Drawing.h"
 
 namespace win::rules {
 

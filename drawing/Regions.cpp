@@ -1,4 +1,4 @@
-#include "window/core/Regions.h"
+#include "drawing/Regions.h"
 
 #include <algorithm>
 #include <cmath>
