@@ -18,7 +18,10 @@ std::string keyName(Key key) {
         return std::string(1, static_cast<char>('A' + k - static_cast<int>(Key::A)));
     }
     if (key >= Key::F1 && key <= Key::F12) {
-        return "F" + std::to_string(k - static_cast<int>(Key::F1) + 1);
+        // Appended, not added to a literal: GCC 12 warns falsely of an overlapping copy there.
+        std::string name = "F";
+        name += std::to_string(k - static_cast<int>(Key::F1) + 1);
+        return name;
     }
     switch (key) {
         case Key::Plus:
