@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "convert/NumberText.h"
+#include "engine/Motor.h"
 #include "ui/modelo/Frases.h"
 #include "ui/modelo/Respuestas.h"
 #include "ui/modelo/Texto.h"
@@ -107,8 +108,8 @@ TPregunta sitio(const TPulsacion& p) {
             .forma = Forma::Sitio,
             .enunciado = unir({"¿Después de qué bit cae el corte? El azar entero es ", azar,
                                " (de 0 a ", intToText(std::max(0, UltimoSitio(p.LongCad) - 1)),
-                               "), y el sitio es ese azar + 1. Escriba el número del bit o pulse "
-                               "el hueco entre dos bits."}),
+                               "), y el sitio es ese azar + 1. Escriba el número del bit, de 1 a ",
+                               intToText(UltimoSitio(p.LongCad)), ", o pulse el hueco tras él."}),
             .respuesta = s,
             .razon = unir({azar, " + 1 = ", s, ": el corte cae después del bit ", s, "."})};
 }
