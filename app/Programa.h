@@ -1,7 +1,6 @@
-// The program's start-up sequence: the engine's state, the application, the main window and
-// then the About box, hidden; the message loop runs until the main window closes. The windows
-// beside the main one, hidden too, are made in the loop's first turn, so that the main window
-// is on the screen first.
+// The program's start-up sequence: the engine's state, the application and the main window; the
+// message loop runs until the main window closes. The About box and the windows beside the main
+// one are made the first time they are opened, so that start-up makes the main window alone.
 #pragma once
 
 #include "engine/Motor.h"
@@ -17,6 +16,5 @@ class Programa {
   private:
     TMotor motor_;  // the engine's one state, alive until the program ends
     win::Application app_;
-    TAula aula_;          // the first form it makes is the main one
-    win::Timer despues_;  // fires once, when the loop first runs
+    TAula aula_;  // the first form it makes is the main one
 };

@@ -20,6 +20,12 @@
 #include "OnScreen.h"
 #include "engine/Motor.h"
 #include "ui/ventanas/Aula.h"
+#include "ui/ventanas/Ayuda.h"
+#include "ui/ventanas/VentanaDetalle.h"
+#include "ui/ventanas/VentanaGeneraciones.h"
+#include "ui/ventanas/VentanaPasos.h"
+#include "ui/ventanas/VentanaPractica.h"
+#include "ui/ventanas/VentanasDeClase.h"
 #include "window/Window.h"
 
 namespace {
@@ -97,9 +103,9 @@ void openGenerations(TAula& aula) {
     aula.CrearVentanasDeClase();
     aula.ventana().show();
     aula.Correr();
-    aula.AbrirGeneraciones();
+    aula.Abrir(TVentanaGeneraciones::kNombre);
     for (int step = 0; step < 4; ++step) {
-        aula.generaciones()->zoomIn();
+        aula.de<TVentanaGeneraciones>()->zoomIn();
     }
 }
 
@@ -107,7 +113,7 @@ void BM_ScrollOneScreen(benchmark::State& state) {
     TMotor motor;
     TAula aula(*app, motor);
     openGenerations(aula);
-    TVentanaGeneraciones& generaciones = *aula.generaciones();
+    TVentanaGeneraciones& generaciones = *aula.de<TVentanaGeneraciones>();
     generaciones.Gen_mut.setText("0.05");
     generaciones.Gen_num.setText("30");
     app->handle([&] { generaciones.UltimoClick(); });
@@ -142,7 +148,7 @@ void BM_TurnOfThePhone(benchmark::State& state) {
         openGenerations(aula);
         QWidget* window = windowNamed("VentanaGeneraciones");
         auto* scroll = window != nullptr ? window->findChild<QScrollArea*>() : nullptr;
-        if (aula.generaciones()->zoom() != 200 || scroll == nullptr) {
+        if (aula.de<TVentanaGeneraciones>()->zoom() != 200 || scroll == nullptr) {
             state.SkipWithError("the phone does not take 200 %");
         } else {
             (void)QTest::qWaitForWindowExposed(window);

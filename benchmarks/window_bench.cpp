@@ -27,6 +27,12 @@
 #include "OnScreen.h"
 #include "engine/Motor.h"
 #include "ui/ventanas/Aula.h"
+#include "ui/ventanas/Ayuda.h"
+#include "ui/ventanas/VentanaDetalle.h"
+#include "ui/ventanas/VentanaGeneraciones.h"
+#include "ui/ventanas/VentanaPasos.h"
+#include "ui/ventanas/VentanaPractica.h"
+#include "ui/ventanas/VentanasDeClase.h"
 #include "ui/vistas/Generaciones.h"
 #include "window/Window.h"
 
@@ -198,9 +204,9 @@ void setDirectly(const Screen& s) {
 // The program's windows, made by their owner as at start-up, on an engine of their own.
 struct Programa {
     Programa() { aula.CrearVentanasDeClase(); }
-    TVentanaPasos& pasos() const { return *aula.pasos(); }
-    TVentanaGeneraciones& generaciones() const { return *aula.generaciones(); }
-    TVentanaPractica& practica() const { return *aula.practica(); }
+    TVentanaPasos& pasos() { return *aula.de<TVentanaPasos>(); }
+    TVentanaGeneraciones& generaciones() { return *aula.de<TVentanaGeneraciones>(); }
+    TVentanaPractica& practica() { return *aula.de<TVentanaPractica>(); }
 
     TMotor motor;
     TAula aula{*app, motor};
@@ -225,8 +231,8 @@ void pressWithOpen(benchmark::State& state, const char* beside) {
     TVentana_ppal& ventana = programa.ventana;
     ventana.show();
     (void)QTest::qWaitForWindowExposed(mainWidget());
-    std::string_view(beside) == "VentanaPasos" ? programa.aula.AbrirPasos()
-                                               : programa.aula.AbrirDetalle();
+    std::string_view(beside) == "VentanaPasos" ? programa.aula.Abrir(TVentanaPasos::kNombre)
+                                               : programa.aula.Abrir(TVentanaDetalle::kNombre);
     (void)QTest::qWaitForWindowExposed(topLevel(beside));
     for (auto _ : state) {
         ventana.Todo_boton.click();
@@ -247,7 +253,7 @@ void pressFloor(benchmark::State& state, bool withDetail) {
     QWidget* window = mainWidget();
     (void)QTest::qWaitForWindowExposed(window);
     if (withDetail) {
-        programa.aula.AbrirDetalle();
+        programa.aula.Abrir(TVentanaDetalle::kNombre);
         QApplication::processEvents();
     }
     auto* detail = withDetail ? detailWidget()->findChild<QPlainTextEdit*>("Texto") : nullptr;
@@ -294,7 +300,7 @@ void BM_PressFloorWithStepsOpen(benchmark::State& state) {
     ventana.show();
     QWidget* window = mainWidget();
     (void)QTest::qWaitForWindowExposed(window);
-    programa.aula.AbrirPasos();
+    programa.aula.Abrir(TVentanaPasos::kNombre);
     QWidget* steps = topLevel("VentanaPasos");
     (void)QTest::qWaitForWindowExposed(steps);
     auto* sentence = steps->findChild<QLabel*>("Explicacion");
@@ -330,7 +336,7 @@ struct StepWindow {
     explicit StepWindow(int zoom) {
         ventana.show();
         ventana.Todo_boton.click();
-        programa.aula.AbrirPasos();
+        programa.aula.Abrir(TVentanaPasos::kNombre);
         zoomTo(pasos, zoom);
         widget = topLevel("VentanaPasos");
         (void)QTest::qWaitForWindowExposed(widget);
@@ -387,7 +393,7 @@ struct GenerationsWindow {
     explicit GenerationsWindow(int zoom, bool propia = false) {
         ventana.show();
         ventana.Todo_boton.click();
-        programa.aula.AbrirGeneraciones();
+        programa.aula.Abrir(TVentanaGeneraciones::kNombre);
         if (propia) {
             generaciones.Esq_1.setText("1*********");
             generaciones.Esq_2.setText("*10*******");
@@ -505,7 +511,7 @@ BENCHMARK(BM_GenerationStepFloor)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosec
 struct PracticeWindow {
     explicit PracticeWindow(int zoom) {
         ventana.show();
-        programa.aula.AbrirPractica();
+        programa.aula.Abrir(TVentanaPractica::kNombre);
         zoomTo(practica, zoom);
         widget = topLevel("VentanaPractica");
         (void)QTest::qWaitForWindowExposed(widget);

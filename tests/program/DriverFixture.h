@@ -15,6 +15,12 @@
 #include "Reference.h"
 #include "engine/Motor.h"
 #include "ui/ventanas/Aula.h"
+#include "ui/ventanas/Ayuda.h"
+#include "ui/ventanas/VentanaDetalle.h"
+#include "ui/ventanas/VentanaGeneraciones.h"
+#include "ui/ventanas/VentanaPasos.h"
+#include "ui/ventanas/VentanaPractica.h"
+#include "ui/ventanas/VentanasDeClase.h"
 #include "window/Driver.h"
 #include "window/Window.h"
 
@@ -30,11 +36,11 @@ class DriverTest : public ::testing::Test {
         aula->CrearVentanasDeClase();
         ventana = &aula->ventana();
         aboutBox = &aula->acercaDe();
-        detalle = aula->detalle();
-        ayuda = aula->ayuda();
-        pasos = aula->pasos();
-        generaciones = aula->generaciones();
-        practica = aula->practica();
+        detalle = aula->de<TVentanaDetalle>();
+        ayuda = aula->de<TVentanaAyuda>();
+        pasos = aula->de<TVentanaPasos>();
+        generaciones = aula->de<TVentanaGeneraciones>();
+        practica = aula->de<TVentanaPractica>();
         ventana->show();
         driver::processMessages(*app);
     }

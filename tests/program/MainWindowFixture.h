@@ -16,6 +16,12 @@
 #include "QtDriver.h"
 #include "engine/Motor.h"
 #include "ui/ventanas/Aula.h"
+#include "ui/ventanas/Ayuda.h"
+#include "ui/ventanas/VentanaDetalle.h"
+#include "ui/ventanas/VentanaGeneraciones.h"
+#include "ui/ventanas/VentanaPasos.h"
+#include "ui/ventanas/VentanaPractica.h"
+#include "ui/ventanas/VentanasDeClase.h"
 
 class MainWindowTest : public ::testing::Test {
   protected:

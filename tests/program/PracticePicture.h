@@ -6,7 +6,7 @@
 #include "ui/ventanas/VentanaPractica.h"
 
 inline void showFirstThrowQuestion(TVentanaPractica& practica) {
-    practica.Abrir();
+    practica.Abrir(TPulsacion{});
     practica.Respuesta.setText("2916");
     practica.ComprobarClick();
     practica.SiguienteClick();

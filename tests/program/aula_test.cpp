@@ -17,34 +17,91 @@ using win::Key;
 
 class Aula : public DriverTest {
   protected:
-    // The windows beside the main one, each with the key that opens it.
+    // The windows beside the main one, each with the key that opens it, from their table.
     std::vector<std::pair<win::Form*, Key>> classroom() const {
-        return {{ayuda, Key::F1},
-                {detalle, Key::F2},
-                {pasos, Key::F3},
-                {generaciones, Key::F4},
-                {practica, Key::F5}};
+        std::vector<std::pair<win::Form*, Key>> windows;
+        for (const TFilaDeVentana& row : VentanasDeClase()) {
+            windows.emplace_back(&aula->ventanaDeClase(row.nombre), row.atajo.key);
+        }
+        return windows;
     }
     void key(win::Form& form, Key key) {
         driver::pressShortcut(form, {key});
         driver::processMessages(*app);
     }
+    // The entry of that caption chosen in the form's menu: whether the menu had it.
+    bool choose(win::Form& in, const std::string& caption) {
+        std::optional<std::vector<std::string>> seen;
+        driver::post(*app, [&] {
+            seen = driver::shownMenu(*app);
+            const auto at = seen ? std::find(seen->begin(), seen->end(), caption) : seen->end();
+            driver::chooseMenuEntry(
+                *app, seen && at != seen->end() ? static_cast<int>(at - seen->begin()) : -1);
+        });
+        driver::rightClick(in, nullptr);
+        driver::processMessages(*app);
+        return seen && std::find(seen->begin(), seen->end(), caption) != seen->end();
+    }
 };
 
 TEST_F(Aula, EachKeyOpensItsWindow) {
-    const struct {
-        Key key;
-        const win::Form* form;
-    } cases[] = {
-        {Key::F1, ayuda},        {Key::F2, detalle},  {Key::F3, pasos},
-        {Key::F4, generaciones}, {Key::F5, practica},
-    };
-    for (const auto& c : cases) {
-        ASSERT_NE(c.form, nullptr);
-        EXPECT_FALSE(c.form->isVisible()) << c.form->name();
-        driver::pressShortcut(*ventana, {c.key});
+    for (const auto& [form, opens] : classroom()) {
+        EXPECT_FALSE(form->isVisible()) << form->name();
+        key(*ventana, opens);
+        EXPECT_TRUE(form->isVisible()) << form->name() << " by " << win::shortcutText({opens});
+    }
+}
+
+// Each window of the table is made the first time it is opened, by its key or its menu entry,
+// from the main window and from every other; each is its row's window.
+TEST_F(Aula, EveryRowsWindowOpensFromEveryOtherByKeyAndByMenu) {
+    TMotor itsOwn;
+    TAula lazy(*app, itsOwn);
+    lazy.ventana().show();
+    driver::processMessages(*app);
+    for (const TFilaDeVentana& row : VentanasDeClase()) {
+        EXPECT_FALSE(lazy.hecha(row.nombre)) << row.nombre;
+    }
+    for (const TFilaDeVentana& row : VentanasDeClase()) {
+        driver::pressShortcut(lazy.ventana(), row.atajo);
         driver::processMessages(*app);
-        EXPECT_TRUE(c.form->isVisible()) << c.form->name() << " by " << win::shortcutText({c.key});
+        ASSERT_TRUE(lazy.hecha(row.nombre)) << row.nombre;
+        EXPECT_EQ(lazy.ventanaDeClase(row.nombre).name(), row.nombre);
+        EXPECT_EQ(lazy.ventanaDeClase(row.nombre).caption().rfind(row.titulo, 0), 0u) << row.nombre;
+    }
+    lazy.ventana().close();
+    std::vector<win::Form*> from{ventana};
+    for (const auto& [form, unused] : classroom()) {
+        from.push_back(form);
+    }
+    for (win::Form* in : from) {
+        if (in != ventana) {
+            in->show();
+            driver::processMessages(*app);
+        }
+        for (const TFilaDeVentana& row : VentanasDeClase()) {
+            win::Form& to = aula->ventanaDeClase(row.nombre);
+            if (&to == in) {
+                continue;
+            }
+            for (const bool byMenu : {false, true}) {
+                to.close();
+                driver::processMessages(*app);
+                const std::string entry =
+                    std::string(row.titulo) + "\t" + win::shortcutText(row.atajo);
+                if (byMenu) {
+                    EXPECT_TRUE(choose(*in, entry)) << entry << " in " << in->name();
+                } else {
+                    key(*in, row.atajo.key);
+                }
+                EXPECT_TRUE(to.isVisible())
+                    << row.nombre << (byMenu ? " by menu" : " by key") << " from " << in->name();
+            }
+        }
+        for (const auto& [form, unused] : classroom()) {
+            form->close();
+        }
+        driver::processMessages(*app);
     }
 }
 
@@ -130,18 +187,6 @@ TEST_F(Aula, AnOpenWindowChosenFromAMenuComesToTheFront) {
     key(*pasos, Key::Right);
     const int etapa = pasos->etapa();
     const win::Rect where = driver::windowRect(*pasos);
-    const auto choose = [&](win::Form& in, const std::string& caption) {
-        std::optional<std::vector<std::string>> seen;
-        driver::post(*app, [&] {
-            seen = driver::shownMenu(*app);
-            const auto at = seen ? std::find(seen->begin(), seen->end(), caption) : seen->end();
-            driver::chooseMenuEntry(
-                *app, seen && at != seen->end() ? static_cast<int>(at - seen->begin()) : -1);
-        });
-        driver::rightClick(in, nullptr);
-        driver::processMessages(*app);
-        return seen && std::find(seen->begin(), seen->end(), caption) != seen->end();
-    };
     const auto active = [&](const win::Form& form) {
         return steps::waitUntil(
             *app, [&] { return driver::isActive(form); }, std::chrono::seconds(2));

@@ -256,7 +256,9 @@ TEST(MainWindowLifetime, AcercaDeOpensTheAboutBoxBeforeTheOtherWindowsAreMade) {
     TVentana_ppal& ventana = aula.ventana();
     ventana.show();
     driver::processMessages(*app);
-    ASSERT_EQ(aula.detalle(), nullptr);
+    for (const TFilaDeVentana& fila : VentanasDeClase()) {
+        ASSERT_FALSE(aula.hecha(fila.nombre)) << fila.nombre << " made before it was opened";
+    }
     std::vector<win::Form*> shown;
     for (int opening = 0; opening < 2; ++opening) {
         driver::post(*app, [&] {

@@ -380,15 +380,15 @@ TEST_F(Classroom, EveryOtherWindowHasAMenuOfItsOwn) {
         {detalle, with({}, "Detalle de la pulsación\tF2")},
         {ayuda, with({}, "Ayuda\tF1")},
     };
-    aula->AbrirPasos();
-    aula->AbrirGeneraciones();
-    aula->AbrirPractica();
-    aula->AbrirDetalle();
+    aula->Abrir(TVentanaPasos::kNombre);
+    aula->Abrir(TVentanaGeneraciones::kNombre);
+    aula->Abrir(TVentanaPractica::kNombre);
+    aula->Abrir(TVentanaDetalle::kNombre);
     driver::processMessages(*app);
     for (const auto& w : windows) {
         SCOPED_TRACE(w.form->name());
         if (w.form == ayuda) {
-            aula->AbrirAyuda();
+            aula->Abrir(TVentanaAyuda::kNombre);
             driver::processMessages(*app);
         }
         ASSERT_TRUE(w.form->isVisible());
@@ -593,8 +593,8 @@ TEST_F(Classroom, ZoomScalesEveryWindowAndComesBackExactly) {
     driver::processMessages(*app);
     expectZoomSteps(*aboutBox);
     aboutBox->close();
-    aula->AbrirDetalle();
-    aula->AbrirAyuda();
+    aula->Abrir(TVentanaDetalle::kNombre);
+    aula->Abrir(TVentanaAyuda::kNombre);
     driver::processMessages(*app);
     expectZoomSteps(*detalle);
     expectZoomSteps(*ayuda);

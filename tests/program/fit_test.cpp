@@ -135,12 +135,13 @@ TEST(EveryText, InsideEveryPictureOfAPopulationTypedIn) {
 TEST_F(MainWindowTest, EveryCaptionInsideItsControlAtEveryZoom) {
     aula->CrearVentanasDeClase();
     press();
-    aula->AbrirPasos();
-    aula->AbrirGeneraciones();
-    aula->AbrirPractica();
-    aula->AbrirDetalle();
-    for (win::Form* form : std::vector<win::Form*>{aula->pasos(), aula->generaciones(),
-                                                   aula->practica(), aula->detalle()}) {
+    aula->Abrir(TVentanaPasos::kNombre);
+    aula->Abrir(TVentanaGeneraciones::kNombre);
+    aula->Abrir(TVentanaPractica::kNombre);
+    aula->Abrir(TVentanaDetalle::kNombre);
+    for (win::Form* form :
+         std::vector<win::Form*>{aula->de<TVentanaPasos>(), aula->de<TVentanaGeneraciones>(),
+                                 aula->de<TVentanaPractica>(), aula->de<TVentanaDetalle>()}) {
         QWidget* top = topLevel(form->name().c_str());
         ASSERT_NE(top, nullptr) << form->name();
         for (;;) {

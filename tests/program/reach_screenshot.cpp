@@ -11,6 +11,12 @@
 #include "QtDriver.h"
 #include "engine/Motor.h"
 #include "ui/ventanas/Aula.h"
+#include "ui/ventanas/Ayuda.h"
+#include "ui/ventanas/VentanaDetalle.h"
+#include "ui/ventanas/VentanaGeneraciones.h"
+#include "ui/ventanas/VentanaPasos.h"
+#include "ui/ventanas/VentanaPractica.h"
+#include "ui/ventanas/VentanasDeClase.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -24,8 +30,8 @@ int main(int argc, char** argv) {
     aula.CrearVentanasDeClase();
     steps::showAndWait(aula.ventana());
     aula.Correr();
-    aula.AbrirGeneraciones();
-    TVentanaGeneraciones& generaciones = *aula.generaciones();
+    aula.Abrir(TVentanaGeneraciones::kNombre);
+    TVentanaGeneraciones& generaciones = *aula.de<TVentanaGeneraciones>();
     showGenerationEightOfThirty(generaciones);
     while (generaciones.zoom() < zoom) {
         const int before = generaciones.zoom();

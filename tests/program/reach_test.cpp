@@ -36,11 +36,11 @@ void expectWithinReach(win::Form& form, int step) {
 
 TEST_F(Reach, EveryWindowTakesEveryStepItsScreenShows) {
     press();
-    aula->AbrirAyuda();
-    aula->AbrirDetalle();
-    aula->AbrirPasos();
-    aula->AbrirGeneraciones();
-    aula->AbrirPractica();
+    aula->Abrir(TVentanaAyuda::kNombre);
+    aula->Abrir(TVentanaDetalle::kNombre);
+    aula->Abrir(TVentanaPasos::kNombre);
+    aula->Abrir(TVentanaGeneraciones::kNombre);
+    aula->Abrir(TVentanaPractica::kNombre);
     driver::processMessages(*app);
     const Rect work = driver::workArea(*ventana);
     const bool projector = work.width >= 1366 && work.height >= 700;

@@ -16,6 +16,12 @@
 #include "QtDriver.h"
 #include "engine/Motor.h"
 #include "ui/ventanas/Aula.h"
+#include "ui/ventanas/Ayuda.h"
+#include "ui/ventanas/VentanaDetalle.h"
+#include "ui/ventanas/VentanaGeneraciones.h"
+#include "ui/ventanas/VentanaPasos.h"
+#include "ui/ventanas/VentanaPractica.h"
+#include "ui/ventanas/VentanasDeClase.h"
 
 int main(int argc, char** argv) {
     if (argc != 2 && argc != 3 && argc != 5 && argc != 7 && argc != 8 && argc != 10) {
@@ -30,9 +36,9 @@ int main(int argc, char** argv) {
     TAula aula(app, motor);
     aula.CrearVentanasDeClase();
     TVentana_ppal& ventana = aula.ventana();
-    TVentanaPasos& pasos = *aula.pasos();
-    TVentanaGeneraciones& generaciones = *aula.generaciones();
-    TVentanaPractica& practica = *aula.practica();
+    TVentanaPasos& pasos = *aula.de<TVentanaPasos>();
+    TVentanaGeneraciones& generaciones = *aula.de<TVentanaGeneraciones>();
+    TVentanaPractica& practica = *aula.de<TVentanaPractica>();
     steps::showAndWait(ventana);
     QWidget* window = topLevel("Ventana_ppal");
     win::driver::clickWithMouse(ventana, ventana.Todo_boton);
@@ -57,14 +63,14 @@ int main(int argc, char** argv) {
             return 1;
         }
         ventana.zoomReset();
-        aula.AbrirDetalle();
+        aula.Abrir(TVentanaDetalle::kNombre);
         QApplication::processEvents();
         if (!topLevel("VentanaDetalle")->grab().save(QString::fromLocal8Bit(argv[4]))) {
             return 1;
         }
     }
     if (argc >= 7) {
-        aula.AbrirPasos();
+        aula.Abrir(TVentanaPasos::kNombre);
         for (const auto& [etapa, file] : {std::pair{3, argv[5]}, std::pair{6, argv[6]}}) {
             while (pasos.etapa() < etapa) {
                 pasos.SiguienteClick();
@@ -77,7 +83,7 @@ int main(int argc, char** argv) {
         pasos.close();
     }
     if (argc >= 8) {
-        aula.AbrirGeneraciones();
+        aula.Abrir(TVentanaGeneraciones::kNombre);
         showGenerationEightOfThirty(generaciones);
         QApplication::processEvents();
         if (!topLevel("VentanaGeneraciones")->grab().save(QString::fromLocal8Bit(argv[7]))) {

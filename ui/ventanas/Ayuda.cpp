@@ -1,13 +1,15 @@
 #include "Ayuda.h"
 
 #include <array>
+#include <string>
 
 #include "ui/ventanas/IconoPrograma.h"
 #include "ui/ventanas/MenuDeVentana.h"
+#include "ui/ventanas/VentanasDeClase.h"
 
 namespace {
 
-constexpr std::string_view kTexto =
+constexpr std::string_view kAntesDeLasVentanas =
     "Cada pulsación de «Correr» crea una población de cromosomas al azar, puntúa cada uno con "
     "el cuadrado de su valor y muestra la población, su fitness y sus estadísticas. Después "
     "elige dos padres por ruleta, los cruza en el sitio de cruce y muta sus bits: los hijos "
@@ -15,14 +17,12 @@ constexpr std::string_view kTexto =
     "La serie de azar empieza igual en cada arranque: las mismas pulsaciones dan los mismos "
     "resultados.\n"
     "\n"
-    "Teclas:\n"
-    "F1: esta ayuda.\n"
-    "F2: Detalle de la pulsación, cada tiro de azar de la última pulsación.\n"
-    "F3: Paso a paso, la última pulsación en diez dibujos.\n"
-    "F4: Generaciones, la población de la última pulsación generación tras generación.\n"
-    "F5: Práctica, una pulsación hecha a mano: el programa pregunta cada paso y lo corrige.\n"
+    "Teclas:\n";
+
+// After the classroom windows' keys, each its row's line.
+constexpr std::string_view kTrasLasVentanas =
     "F9: pulsa «Correr», como un clic en el botón de la ventana principal.\n"
-    "F1 a F5 y F9 sirven desde cualquier ventana, y el menú de cada ventana tiene «Correr» y "
+    "Estas teclas sirven desde cualquier ventana, y el menú de cada ventana tiene «Correr» y "
     "las demás ventanas, la principal también: elegir una que ya está abierta la trae delante, "
     "donde estaba.\n"
     "Ctrl+Mayús+C: Copiar resultados, para pegarlos en una hoja de cálculo. En un navegador "
@@ -98,18 +98,31 @@ constexpr std::string_view kTexto =
     "Los ejercicios salen de una serie de azar propia, la misma en cada arranque: el "
     "ejercicio 3 es el mismo en todas las clases.\n";
 
-constexpr std::array kControls = [] {
-    auto rows = textoYCerrar(404, 280, "Ayuda", true);
-    rows[0].text = kTexto;
-    return rows;
-}();
+constexpr std::array kControls = textoYCerrar(404, 280, "Ayuda", true);
+
+std::string TextoDeAyuda() {
+    std::string texto(kAntesDeLasVentanas);
+    for (const TFilaDeVentana& fila : VentanasDeClase()) {
+        texto += win::shortcutText(fila.atajo);
+        texto += ": ";
+        texto += fila.ayuda;
+        texto += "\n";
+    }
+    texto += kTrasLasVentanas;
+    return texto;
+}
 
 }  // namespace
 
 constinit const win::FormLayout kVentanaAyudaLayout =
-    ventanaDeTexto("VentanaAyuda", "Ayuda", {420, 329}, kControls, kIconoPrograma);
+    ventanaDeTexto(TVentanaAyuda::kNombre, "Ayuda", {420, 329}, kControls, kIconoPrograma);
 
 TVentanaAyuda::TVentanaAyuda(win::Application& app, IOrdenes& ordenes)
     : TVentanaDeTexto(app, kVentanaAyudaLayout) {
-    setContextMenu(MenuDeVentana(*this, {}, ordenes, &IOrdenes::AbrirAyuda));
+    Texto.setText(TextoDeAyuda());
+    setContextMenu(MenuDeVentana(*this, {}, ordenes));
+}
+
+void TVentanaAyuda::Abrir(const TPulsacion&) {
+    show();
 }

@@ -6,7 +6,10 @@
 
 class TVentanaAyuda : public TVentanaDeTexto {
   public:
+    static constexpr std::string_view kNombre = "VentanaAyuda";
+
     TVentanaAyuda(win::Application& app, IOrdenes& ordenes);
+    void Abrir(const TPulsacion& ultima) override;
 };
 
 extern const win::FormLayout kVentanaAyudaLayout;

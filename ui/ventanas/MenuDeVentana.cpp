@@ -1,5 +1,7 @@
 #include "MenuDeVentana.h"
 
+#include "ui/ventanas/VentanasDeClase.h"
+
 std::vector<win::Command> MenuDeZoom(win::Form& ventana) {
     using win::Key;
     return {
@@ -10,7 +12,8 @@ std::vector<win::Command> MenuDeZoom(win::Form& ventana) {
 }
 
 std::vector<win::Command> MenuDeVentana(win::Form& ventana, std::vector<win::Command> propias,
-                                        IOrdenes& ordenes, TAbrir propia) {
+                                        IOrdenes& ordenes) {
+    const std::string& propia = ventana.name();
     std::vector<win::Command> menu = MenuDeZoom(ventana);
     for (win::Command& comando : propias) {
         menu.push_back(std::move(comando));
@@ -18,7 +21,7 @@ std::vector<win::Command> MenuDeVentana(win::Form& ventana, std::vector<win::Com
     for (win::Command& comando : ComandosDelPrograma(ordenes, propia)) {
         menu.push_back(std::move(comando));
     }
-    if (propia != &IOrdenes::AbrirAyuda) {
+    if (propia != kVentanaAyuda) {
         menu.push_back(ComandoDeAyuda(ordenes));
     }
     menu.push_back({"Cerrar", {}, [&ventana] { ventana.close(); }});

@@ -12,6 +12,7 @@
 // The zoom's three commands, the same in every window's menu.
 std::vector<win::Command> MenuDeZoom(win::Form& ventana);
 
-// The window's menu; propia is the command that opens it, left out.
+// The window's menu: the zoom, its own commands, "Correr" and the other windows (not itself),
+// the help, and closing it.
 std::vector<win::Command> MenuDeVentana(win::Form& ventana, std::vector<win::Command> propias,
-                                        IOrdenes& ordenes, TAbrir propia);
+                                        IOrdenes& ordenes);

@@ -1,42 +1,34 @@
 #include "Ordenes.h"
 
-#include <array>
-#include <string_view>
+#include "ui/ventanas/Ventana_ppal.h"
+#include "ui/ventanas/VentanasDeClase.h"
 
 namespace {
 
-using win::Key;
-
-struct Orden {
-    std::string_view texto;
-    win::Shortcut atajo;
-    TAbrir accion;
-};
-
-constexpr std::array kOrdenes{
-    Orden{"Correr", {Key::F9}, &IOrdenes::Correr},
-    Orden{"Visualización del Cruce", {}, &IOrdenes::MostrarPrincipal},
-    Orden{"Detalle de la pulsación", {Key::F2}, &IOrdenes::AbrirDetalle},
-    Orden{"Paso a paso", {Key::F3}, &IOrdenes::AbrirPasos},
-    Orden{"Generaciones", {Key::F4}, &IOrdenes::AbrirGeneraciones},
-    Orden{"Práctica", {Key::F5}, &IOrdenes::AbrirPractica},
-};
+// A command that opens a row's window.
+win::Command Abre(IOrdenes& ordenes, const TFilaDeVentana& fila) {
+    return {fila.titulo, fila.atajo, [&ordenes, nombre = fila.nombre] { ordenes.Abrir(nombre); }};
+}
 
 }  // namespace
 
 // The commands may run "Correr", whose error box waits in the page: they are built here, where
 // the page's code may wait, not beside the menus' other rows.
-std::vector<win::Command> ComandosDelPrograma(IOrdenes& ordenes, TAbrir propia) {
-    std::vector<win::Command> comandos;
-    for (const Orden& orden : kOrdenes) {
-        if (orden.accion != propia) {
-            comandos.push_back({orden.texto, orden.atajo,
-                                [&ordenes, accion = orden.accion] { (ordenes.*accion)(); }});
+std::vector<win::Command> ComandosDelPrograma(IOrdenes& ordenes, std::string_view propia) {
+    std::vector<win::Command> comandos{
+        {"Correr", {win::Key::F9}, [&ordenes] { ordenes.Correr(); }}};
+    if (propia != TVentana_ppal::kNombre) {
+        comandos.push_back(
+            {"Visualización del Cruce", {}, [&ordenes] { ordenes.MostrarPrincipal(); }});
+    }
+    for (const TFilaDeVentana& fila : VentanasDeClase()) {
+        if (fila.nombre != propia && fila.nombre != kVentanaAyuda) {
+            comandos.push_back(Abre(ordenes, fila));
         }
     }
     return comandos;
 }
 
 win::Command ComandoDeAyuda(IOrdenes& ordenes) {
-    return {"Ayuda", {Key::F1}, [&ordenes] { ordenes.AbrirAyuda(); }};
+    return Abre(ordenes, *FilaDeVentana(kVentanaAyuda));
 }

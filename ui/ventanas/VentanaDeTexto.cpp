@@ -1,7 +1,7 @@
 #include "VentanaDeTexto.h"
 
 TVentanaDeTexto::TVentanaDeTexto(win::Application& app, const win::FormLayout& layout)
-    : Form(app, layout) {
+    : TVentanaDeClase(app, layout) {
     Cerrar.setOnClick([this] { CerrarClick(); });
 }
 

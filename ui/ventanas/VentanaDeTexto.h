@@ -7,6 +7,7 @@
 #include <span>
 #include <string_view>
 
+#include "ui/ventanas/VentanaDeClase.h"
 #include "window/Window.h"
 
 // The text is announced by the window's own caption.
@@ -52,7 +53,7 @@ constexpr win::FormLayout ventanaDeTexto(std::string_view name, std::string_view
             .outsideRecord = true};
 }
 
-class TVentanaDeTexto : public win::Form {
+class TVentanaDeTexto : public TVentanaDeClase {
   public:
     TVentanaDeTexto(win::Application& app, const win::FormLayout& layout);
 

@@ -13,12 +13,17 @@ constexpr std::array kControls = textoYCerrar(444, 370, "Detalle de la pulsació
 }  // namespace
 
 constinit const win::FormLayout kVentanaDetalleLayout = ventanaDeTexto(
-    "VentanaDetalle", "Detalle de la pulsación", {460, 419}, kControls, kIconoPrograma);
+    TVentanaDetalle::kNombre, "Detalle de la pulsación", {460, 419}, kControls, kIconoPrograma);
 
 TVentanaDetalle::TVentanaDetalle(win::Application& app, IOrdenes& ordenes)
     : TVentanaDeTexto(app, kVentanaDetalleLayout) {
-    setContextMenu(MenuDeVentana(*this, {}, ordenes, &IOrdenes::AbrirDetalle));
+    setContextMenu(MenuDeVentana(*this, {}, ordenes));
     Mostrar(TPulsacion{});
+}
+
+void TVentanaDetalle::Abrir(const TPulsacion& ultima) {
+    Mostrar(ultima);
+    show();
 }
 
 void TVentanaDetalle::Mostrar(const TPulsacion& pulsacion) {

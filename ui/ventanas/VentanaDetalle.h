@@ -8,10 +8,14 @@
 
 class TVentanaDetalle : public TVentanaDeTexto {
   public:
+    static constexpr std::string_view kNombre = "VentanaDetalle";
+
     TVentanaDetalle(win::Application& app, IOrdenes& ordenes);
 
     // Writes the press into the window, whether it shows or not.
     void Mostrar(const TPulsacion& pulsacion);
+    void Abrir(const TPulsacion& ultima) override;
+    void Pulsada(const TPulsacion& pulsacion) override { Mostrar(pulsacion); }
 };
 
 extern const win::FormLayout kVentanaDetalleLayout;

@@ -84,7 +84,7 @@ constexpr std::array kControls{
 
 }  // namespace
 
-constinit const win::FormLayout kVentanaGeneracionesLayout{.name = "VentanaGeneraciones",
+constinit const win::FormLayout kVentanaGeneracionesLayout{.name = TVentanaGeneraciones::kNombre,
                                                            .caption = "Generaciones",
                                                            .border = win::BorderStyle::Sizeable,
                                                            .clientSize = {792, kYBotones + 33},
@@ -93,7 +93,7 @@ constinit const win::FormLayout kVentanaGeneracionesLayout{.name = "VentanaGener
                                                            .outsideRecord = true};
 
 TVentanaGeneraciones::TVentanaGeneraciones(win::Application& app, IOrdenes& ordenes)
-    : Form(app, kVentanaGeneracionesLayout),
+    : TVentanaDeClase(app, kVentanaGeneracionesLayout),
       reproductor_(*this, Reproducir, kIntervalo, [this] { return Avanzar(); }) {
     Anterior.setOnClick([this] { AnteriorClick(); });
     Siguiente.setOnClick([this] { SiguienteClick(); });
@@ -116,7 +116,7 @@ TVentanaGeneraciones::TVentanaGeneraciones(win::Application& app, IOrdenes& orde
                                  {{"Copiar", {win::Key::C, true}, [this] { CopiarClick(); }},
                                   {"Copiar gráfico", {}, [this] { Copiar_graficoClick(); }},
                                   {"Ejemplo del libro", {}, [this] { LibroClick(); }}},
-                                 ordenes, &IOrdenes::AbrirGeneraciones));
+                                 ordenes));
     setOnClose([this] { reproductor_.Parar(); });
     // Before any press, the main window's own probabilities, for a population typed in.
     const char32_t sep = application().decimalSeparator();

@@ -9,10 +9,13 @@
 #include "ui/modelo/Pulsacion.h"
 #include "ui/ventanas/Ordenes.h"
 #include "ui/ventanas/Reproductor.h"
+#include "ui/ventanas/VentanaDeClase.h"
 #include "window/Window.h"
 
-class TVentanaGeneraciones : public win::Form {
+class TVentanaGeneraciones : public TVentanaDeClase {
   public:
+    static constexpr std::string_view kNombre = "VentanaGeneraciones";
+
     TVentanaGeneraciones(win::Application& app, IOrdenes& ordenes);
 
     win::Edit& Gen_cruce = field<win::Edit>("Gen_cruce");
@@ -55,8 +58,9 @@ class TVentanaGeneraciones : public win::Form {
     // Takes the press: generation 0 of its population, its probabilities in the boxes, the
     // population typed in forgotten.
     void Mostrar(const TPulsacion& pulsacion);
+    void Pulsada(const TPulsacion& pulsacion) override { Mostrar(pulsacion); }
     // Shows the window, "Siguiente" focused; at generation 0 of the press if it is a new one.
-    void Abrir(const TPulsacion& pulsacion);
+    void Abrir(const TPulsacion& pulsacion) override;
     int generacion() const { return generacion_; }
     const TEvolucion& evolucion() const { return evolucion_; }
 

@@ -41,7 +41,7 @@ constexpr std::array kControls{
 
 }  // namespace
 
-constinit const win::FormLayout kVentanaPasosLayout{.name = "VentanaPasos",
+constinit const win::FormLayout kVentanaPasosLayout{.name = TVentanaPasos::kNombre,
                                                     .caption = "Paso a paso",
                                                     .border = win::BorderStyle::Sizeable,
                                                     .clientSize = {496, 439},
@@ -50,16 +50,15 @@ constinit const win::FormLayout kVentanaPasosLayout{.name = "VentanaPasos",
                                                     .outsideRecord = true};
 
 TVentanaPasos::TVentanaPasos(win::Application& app, IOrdenes& ordenes)
-    : Form(app, kVentanaPasosLayout),
+    : TVentanaDeClase(app, kVentanaPasosLayout),
       reproductor_(*this, Reproducir, kIntervalo, [this] { return Avanzar(); }) {
     Anterior.setOnClick([this] { AnteriorClick(); });
     Siguiente.setOnClick([this] { SiguienteClick(); });
     Reproducir.setOnClick([this] { ReproducirClick(); });
     Cerrar.setOnClick([this] { CerrarClick(); });
     setShortcuts(TeclasDePaso(*this));
-    setContextMenu(
-        MenuDeVentana(*this, {{"Copiar dibujo", {win::Key::C, true}, [this] { CopiarClick(); }}},
-                      ordenes, &IOrdenes::AbrirPasos));
+    setContextMenu(MenuDeVentana(
+        *this, {{"Copiar dibujo", {win::Key::C, true}, [this] { CopiarClick(); }}}, ordenes));
     // However it closes (its button, Escape, the title bar's close box), playback ends.
     setOnClose([this] { reproductor_.Parar(); });
     Mostrar(TPulsacion{});

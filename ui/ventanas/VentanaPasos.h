@@ -5,11 +5,14 @@
 #include "ui/modelo/Pulsacion.h"
 #include "ui/ventanas/Ordenes.h"
 #include "ui/ventanas/Reproductor.h"
+#include "ui/ventanas/VentanaDeClase.h"
 #include "ui/vistas/Pasos.h"
 #include "window/Window.h"
 
-class TVentanaPasos : public win::Form {
+class TVentanaPasos : public TVentanaDeClase {
   public:
+    static constexpr std::string_view kNombre = "VentanaPasos";
+
     TVentanaPasos(win::Application& app, IOrdenes& ordenes);
 
     win::Canvas& Dibujo = field<win::Canvas>("Dibujo");
@@ -31,8 +34,9 @@ class TVentanaPasos : public win::Form {
 
     // Takes the press and shows its first stage, whether the window shows or not.
     void Mostrar(const TPulsacion& pulsacion);
+    void Pulsada(const TPulsacion& pulsacion) override { Mostrar(pulsacion); }
     // Shows the window at the first stage of the press, "Siguiente" focused.
-    void Abrir(const TPulsacion& pulsacion);
+    void Abrir(const TPulsacion& pulsacion) override;
     int etapa() const { return etapa_; }
 
     // How long each stage shows while playing.

@@ -64,7 +64,7 @@ constexpr std::array kControls{
 
 }  // namespace
 
-constinit const win::FormLayout kVentanaPracticaLayout{.name = "VentanaPractica",
+constinit const win::FormLayout kVentanaPracticaLayout{.name = TVentanaPractica::kNombre,
                                                        .caption = "Práctica",
                                                        .border = win::BorderStyle::Sizeable,
                                                        .clientSize = {804, 449},
@@ -73,7 +73,7 @@ constinit const win::FormLayout kVentanaPracticaLayout{.name = "VentanaPractica"
                                                        .outsideRecord = true};
 
 TVentanaPractica::TVentanaPractica(win::Application& app, IOrdenes& ordenes)
-    : Form(app, kVentanaPracticaLayout) {
+    : TVentanaDeClase(app, kVentanaPracticaLayout) {
     Otro.setOnClick([this] { OtroClick(); });
     Comprobar.setOnClick([this] { ComprobarClick(); });
     Solucion.setOnClick([this] { SolucionClick(); });
@@ -84,7 +84,7 @@ TVentanaPractica::TVentanaPractica(win::Application& app, IOrdenes& ordenes)
     setContextMenu(MenuDeVentana(*this,
                                  {{"Otro ejercicio", teclaOtro(), [this] { OtroClick(); }},
                                   {"Ver la solución", {}, [this] { SolucionClick(); }}},
-                                 ordenes, &IOrdenes::AbrirPractica));
+                                 ordenes));
     // Mutation has something to ask at these.
     const char32_t sep = application().decimalSeparator();
     Prac_cruce.setText(conv::realToText(0.6, sep));
@@ -97,7 +97,7 @@ win::Shortcut TVentanaPractica::teclaOtro() const {
     return application().platformKeeps(n) ? win::Shortcut{win::Key::O, true} : n;
 }
 
-void TVentanaPractica::Abrir() {
+void TVentanaPractica::Abrir(const TPulsacion&) {
     if (!practica_.empezada()) {
         OtroClick();
     }

@@ -5,10 +5,13 @@
 
 #include "ui/modelo/Practica.h"
 #include "ui/ventanas/Ordenes.h"
+#include "ui/ventanas/VentanaDeClase.h"
 #include "window/Window.h"
 
-class TVentanaPractica : public win::Form {
+class TVentanaPractica : public TVentanaDeClase {
   public:
+    static constexpr std::string_view kNombre = "VentanaPractica";
+
     TVentanaPractica(win::Application& app, IOrdenes& ordenes);
 
     win::Edit& Prac_cruce = field<win::Edit>("Prac_cruce");
@@ -34,7 +37,7 @@ class TVentanaPractica : public win::Form {
     void RespuestaChange();
 
     // Shows the window, the answer box focused; the first exercise made when none is.
-    void Abrir();
+    void Abrir(const TPulsacion& ultima) override;
     const TPractica& practica() const { return practica_; }
     // The keys of the next exercise: Ctrl+N, or Ctrl+O where the platform keeps Ctrl+N.
     win::Shortcut teclaOtro() const;

@@ -11,7 +11,7 @@ TVentana_ppal::TVentana_ppal(win::Application& app, TMotor& motor, IOrdenes& ord
     Todo_boton.setOnClick([this] { Todo_botonClick(); });
     Acerca_De.setOnClick([this] { Acerca_DeClick(); });
     std::vector<win::Command> menu = MenuDeZoom(*this);
-    for (win::Command& comando : ComandosDelPrograma(ordenes_, &IOrdenes::MostrarPrincipal)) {
+    for (win::Command& comando : ComandosDelPrograma(ordenes_, kNombre)) {
         menu.push_back(std::move(comando));
     }
     menu.push_back({"Copiar resultados", {win::Key::C, true, true}, [this] { CopiarClick(); }});
@@ -32,14 +32,14 @@ void TVentana_ppal::Todo_botonClick() {
     motor_.ProbMut = conv::textToReal(textoMut, separador);
     const std::string textoNoInd = No_ind.text(), textoTamCad = Tam_cad.text();
     // The same texts read exactly too, for the windows that work the theorem out by hand.
-    const TPulsacion& pulsacion = grabadora_.Pulsar(
-        {.cruce = {motor_.ProbCruce, ProbabilidadTecleada(textoCruce, separador)},
-         .mutacion = {motor_.ProbMut, ProbabilidadTecleada(textoMut, separador)},
-                                                     .textoCruce = std::move(textoCruce),
-                                                     .textoMut = std::move(textoMut),
-                                                     .textoNoInd = textoNoInd,
-                                                     .textoTamCad = textoTamCad},
-                                                    {.listar = [this] { ListarPoblacion(); }});
+    const TPulsacion& pulsacion =
+        grabadora_.Pulsar({.cruce = {motor_.ProbCruce, ProbabilidadTecleada(textoCruce, separador)},
+                           .mutacion = {motor_.ProbMut, ProbabilidadTecleada(textoMut, separador)},
+                           .textoCruce = std::move(textoCruce),
+                           .textoMut = std::move(textoMut),
+                           .textoNoInd = textoNoInd,
+                           .textoTamCad = textoTamCad},
+                          {.listar = [this] { ListarPoblacion(); }});
     ordenes_.Pulsada(pulsacion);
 }
 

@@ -14,6 +14,8 @@
 
 class TVentana_ppal : public win::Form, private IVistaCruce {
   public:
+    static constexpr std::string_view kNombre = "Ventana_ppal";
+
     TVentana_ppal(win::Application& app, TMotor& motor, IOrdenes& ordenes);
 
     win::Edit& No_ind = field<win::Edit>("No_ind");

@@ -117,7 +117,7 @@ constexpr std::array kControls{
 }  // namespace
 
 constinit const win::FormLayout kVentana_ppalLayout{
-    .name = "Ventana_ppal",
+    .name = TVentana_ppal::kNombre,
     .caption = "Visualización del Cruce",
     .border = win::BorderStyle::Sizeable,
     .outerSize = {490, 470},

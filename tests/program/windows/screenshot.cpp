@@ -16,6 +16,12 @@
 #include "PracticePicture.h"
 #include "engine/Motor.h"
 #include "ui/ventanas/Aula.h"
+#include "ui/ventanas/Ayuda.h"
+#include "ui/ventanas/VentanaDetalle.h"
+#include "ui/ventanas/VentanaGeneraciones.h"
+#include "ui/ventanas/VentanaPasos.h"
+#include "ui/ventanas/VentanaPractica.h"
+#include "ui/ventanas/VentanasDeClase.h"
 #include "window/Driver.h"
 #include "window/Window.h"
 
@@ -84,9 +90,9 @@ int main(int argc, char** argv) {
     TAula aula(app, motor);
     aula.CrearVentanasDeClase();
     TVentana_ppal& ventana = aula.ventana();
-    TVentanaPasos& pasos = *aula.pasos();
-    TVentanaGeneraciones& generaciones = *aula.generaciones();
-    TVentanaPractica& practica = *aula.practica();
+    TVentanaPasos& pasos = *aula.de<TVentanaPasos>();
+    TVentanaGeneraciones& generaciones = *aula.de<TVentanaGeneraciones>();
+    TVentanaPractica& practica = *aula.de<TVentanaPractica>();
     ventana.show();
     win::driver::processMessages(app);
     ventana.Todo_boton.click();
@@ -103,15 +109,15 @@ int main(int argc, char** argv) {
             return 1;
         }
         ventana.zoomReset();
-        aula.AbrirDetalle();
+        aula.Abrir(TVentanaDetalle::kNombre);
         settle(app);
         if (!saveBitmap(FindWindowW(L"CruceForm", L"Detalle de la pulsación"), argv[3])) {
             return 1;
         }
-        aula.detalle()->close();
+        aula.de<TVentanaDetalle>()->close();
     }
     if (argc >= 6) {
-        aula.AbrirPasos();
+        aula.Abrir(TVentanaPasos::kNombre);
         for (const auto& [etapa, file] : {std::pair{3, argv[4]}, std::pair{6, argv[5]}}) {
             while (pasos.etapa() < etapa) {
                 pasos.SiguienteClick();
@@ -124,7 +130,7 @@ int main(int argc, char** argv) {
         pasos.close();
     }
     if (argc >= 7) {
-        aula.AbrirGeneraciones();
+        aula.Abrir(TVentanaGeneraciones::kNombre);
         showGenerationEightOfThirty(generaciones);
         settle(app);
         if (!saveBitmap(FindWindowW(L"CruceForm", L"Generaciones"), argv[6])) {
