@@ -254,16 +254,32 @@ TEST_F(Classroom, CopiedResultsOfTheFirstPressInTheLocale) {
     EXPECT_EQ(driver::clipboardText(*app), copiedFirstPress(conv::utf8(separator())));
 }
 
-const std::vector<std::string> kMenuEntries = {"Ampliar\tCtrl++",
-                                               "Reducir\tCtrl+-",
-                                               "Tamaño normal\tCtrl+0",
-                                               "Correr\tF9",
-                                               "Detalle de la pulsación\tF2",
-                                               "Paso a paso\tF3",
-                                               "Generaciones\tF4",
-                                               "Práctica\tF5",
-                                               "Copiar resultados\tCtrl+Mayús+C",
-                                               "Ayuda\tF1"};
+// A classroom window's entry in the menus, from its row: "Generaciones\tF4".
+std::string entryOf(const TFilaDeVentana& row) {
+    return std::string(row.titulo) + "\t" + shortcutText(row.atajo);
+}
+
+// The classroom windows' entries in every menu, but the help's, which ends each.
+std::vector<std::string> classroomEntries() {
+    std::vector<std::string> entries;
+    for (const TFilaDeVentana& row : VentanasDeClase()) {
+        if (row.nombre != kVentanaAyuda) {
+            entries.push_back(entryOf(row));
+        }
+    }
+    return entries;
+}
+
+const std::vector<std::string> kMenuEntries = [] {
+    std::vector<std::string> entries{"Ampliar\tCtrl++", "Reducir\tCtrl+-", "Tamaño normal\tCtrl+0",
+                                     "Correr\tF9"};
+    for (const std::string& entry : classroomEntries()) {
+        entries.push_back(entry);
+    }
+    entries.push_back("Copiar resultados\tCtrl+Mayús+C");
+    entries.push_back(entryOf(*FilaDeVentana(kVentanaAyuda)));
+    return entries;
+}();
 
 // Opens the context menu with the action and chooses the entry; what the menu showed.
 std::optional<std::vector<std::string>> choose(int entry, const std::function<void()>& open) {
@@ -297,16 +313,19 @@ TEST_F(Classroom, TheContextMenuRunsEachCommand) {
     EXPECT_TRUE(practica->isVisible());
     EXPECT_EQ(practica->Paso.caption(), "Ejercicio 1 · Pregunta 1 de 8");
 
-    EXPECT_EQ(choose(8, [&] { driver::rightClick(*ventana, &ventana->Label3); }), kMenuEntries);
+    const int last = static_cast<int>(kMenuEntries.size()) - 1;
+    EXPECT_EQ(choose(last - 1, [&] { driver::rightClick(*ventana, &ventana->Label3); }),
+              kMenuEntries);
     EXPECT_EQ(driver::clipboardText(*app), copiedFirstPress(conv::utf8(separator())));
 
-    EXPECT_EQ(choose(9, [&] { driver::rightClick(*ventana, &ventana->Todo_boton); }), kMenuEntries);
+    EXPECT_EQ(choose(last, [&] { driver::rightClick(*ventana, &ventana->Todo_boton); }),
+              kMenuEntries);
     EXPECT_TRUE(ayuda->isVisible());
-    EXPECT_NE(ayuda->Texto.text().find("F2: Detalle de la pulsación"), std::string::npos);
-    EXPECT_NE(ayuda->Texto.text().find("F3: Paso a paso"), std::string::npos);
+    for (const TFilaDeVentana& row : VentanasDeClase()) {
+        const std::string line = shortcutText(row.atajo) + ": " + std::string(row.ayuda) + "\n";
+        EXPECT_NE(ayuda->Texto.text().find(line), std::string::npos) << line;
+    }
     EXPECT_NE(ayuda->Texto.text().find("P: reproduce los pasos"), std::string::npos);
-    EXPECT_NE(ayuda->Texto.text().find("F4: Generaciones"), std::string::npos);
-    EXPECT_NE(ayuda->Texto.text().find("F5: Práctica"), std::string::npos);
 
     ventana->Todo_boton.setFocus();
     EXPECT_EQ(choose(0,
@@ -358,11 +377,14 @@ TEST_F(Classroom, EveryOtherWindowHasAMenuOfItsOwn) {
     const auto with = [&](std::vector<std::string> own, const std::string& itself) {
         std::vector<std::string> all = zoom;
         all.insert(all.end(), own.begin(), own.end());
-        for (const char* program :
-             {"Correr\tF9", "Visualización del Cruce", "Detalle de la pulsación\tF2",
-              "Paso a paso\tF3", "Generaciones\tF4", "Práctica\tF5", "Ayuda\tF1"}) {
-            if (program != itself) {
-                all.push_back(program);
+        std::vector<std::string> program{"Correr\tF9", "Visualización del Cruce"};
+        for (const std::string& entry : classroomEntries()) {
+            program.push_back(entry);
+        }
+        program.push_back(entryOf(*FilaDeVentana(kVentanaAyuda)));
+        for (const std::string& entry : program) {
+            if (entry != itself) {
+                all.push_back(entry);
             }
         }
         all.push_back("Cerrar");
