@@ -16,7 +16,7 @@
 #include "QtDriver.h"
 #include "engine/Motor.h"
 #include "ui/ventanas/Aula.h"
-#include "ui/ventanas/Ayuda.h"
+#include "ui/ventanas/VentanaAyuda.h"
 #include "ui/ventanas/VentanaDetalle.h"
 #include "ui/ventanas/VentanaGeneraciones.h"
 #include "ui/ventanas/VentanaPasos.h"

@@ -10,7 +10,7 @@
 
 #include "engine/Motor.h"
 #include "ui/modelo/Pulsacion.h"
-#include "ui/ventanas/AcercaDe.h"
+#include "ui/ventanas/AboutBox.h"
 #include "ui/ventanas/Ordenes.h"
 #include "ui/ventanas/VentanaDeClase.h"
 #include "ui/ventanas/Ventana_ppal.h"

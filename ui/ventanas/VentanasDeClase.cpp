@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "ui/ventanas/Ayuda.h"
+#include "ui/ventanas/VentanaAyuda.h"
 #include "ui/ventanas/VentanaDetalle.h"
 #include "ui/ventanas/VentanaGeneraciones.h"
 #include "ui/ventanas/VentanaPasos.h"

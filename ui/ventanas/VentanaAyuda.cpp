@@ -1,4 +1,4 @@
-#include "Ayuda.h"
+#include "VentanaAyuda.h"
 
 #include <array>
 #include <string>

@@ -1,4 +1,4 @@
-#include "AcercaDe.h"
+#include "AboutBox.h"
 
 #include <array>
 
