@@ -47,27 +47,30 @@ TVista EsquemasGeneracion(const TEvolucion& e, int g, const TFilasEsquemas& fila
     }
     Lienzo l("Esquemas", kTamEsquemas);
     // Each column by its right end but the schema's and the instances' left ends, its header
-    // over two lines.
+    // over up to three lines, the last at the foot: narrow columns, whatever the face's width.
     struct Columna {
         double x;
         Align al;
-        const char *arriba, *abajo;
+        const char* lineas[3];
     };
     constexpr Columna kColumnas[] = {
-        {14, Align::Left, "Esquema", "H"},
-        {108, Align::Right, "Orden", "o(H)"},
-        {160, Align::Right, "Longitud", "δ(H)"},
-        {202, Align::Right, "Cortes", "c(H)"},
-        {212, Align::Left, "Instancias", "m: los individuos"},
-        {452, Align::Right, "Fitness", "medio"},
-        {528, Align::Right, "Esperado tras", "selección"},
-        {592, Align::Right, "En el grupo", "de cruce"},
-        {682, Align::Right, "Esperado tras", "cruce y mutación"},
-        {770, Align::Right, "En la siguiente", "generación"},
+        {14, Align::Left, {"", "Esquema", "H"}},
+        {108, Align::Right, {"", "Orden", "o(H)"}},
+        {160, Align::Right, {"", "Longitud", "δ(H)"}},
+        {202, Align::Right, {"", "Cortes", "c(H)"}},
+        {212, Align::Left, {"", "Instancias", "m: los individuos"}},
+        {472, Align::Right, {"", "Fitness", "medio"}},
+        {544, Align::Right, {"Esperado", "tras", "selección"}},
+        {608, Align::Right, {"En el", "grupo", "de cruce"}},
+        {686, Align::Right, {"Esperado", "tras cruce", "y mutación"}},
+        {770, Align::Right, {"En la", "siguiente", "generación"}},
     };
     for (const Columna& c : kColumnas) {
-        l.texto({c.x, 32}, c.arriba, 11, kGris, c.al);
-        l.texto({c.x, 45}, c.abajo, 11, kGris, c.al);
+        for (int k = 0; k < 3; ++k) {
+            if (*c.lineas[k] != '\0') {
+                l.texto({c.x, 32.0 + 13 * k}, c.lineas[k], 11, kGris, c.al);
+            }
+        }
     }
     std::string texto = unir({"Esquemas de la generación ", intToText(g), ". "});
     std::vector<std::string> pares, noCumplen;
@@ -75,7 +78,7 @@ TVista EsquemasGeneracion(const TEvolucion& e, int g, const TFilasEsquemas& fila
     const std::vector<TFilaEsquema>& deG = filas.de(g);
     for (std::size_t k = 0; k < deG.size(); ++k) {
         const TFilaEsquema& f = deG[k];
-        const double y = 66 + static_cast<double>(k) * 22;
+        const double y = 80 + static_cast<double>(k) * 22;
         const int numero = static_cast<int>(k) + 1;
         if (numero == elegido) {
             l.caja({6, y - 11}, {kTamEsquemas.width - 4.0, y + 11}, kFilaElegida);

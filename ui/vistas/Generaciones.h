@@ -14,7 +14,7 @@
 inline constexpr win::Size kTamTabla{400, 280};
 inline constexpr win::Size kTamCruces{368, 280};
 inline constexpr win::Size kTamGrafico{776, 236};
-inline constexpr win::Size kTamEsquemas{776, 182};
+inline constexpr win::Size kTamEsquemas{776, 196};
 inline constexpr win::Size kTamGraficoEsquemas{776, 170};
 
 // A picture and what it says in words.
