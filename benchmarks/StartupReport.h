@@ -1,5 +1,6 @@
 // Shared by the two start-up probes: once the first window has been shown and painted, print
-// "shown RSS_KB" on standard output and end the process.
+// "shown RSS_KB" on standard output and quit the loop, so that the process ends as a user's
+// quit ends it, every window and object destroyed.
 #pragma once
 
 #include <QApplication>
@@ -29,6 +30,6 @@ inline void reportWhenShown() {
         QApplication::processEvents();
         std::printf("shown %ld\n", residentKilobytes());
         std::fflush(stdout);
-        std::_Exit(0);
+        QApplication::quit();
     });
 }
