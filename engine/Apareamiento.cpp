@@ -29,22 +29,22 @@ void TMotor::Cruce(int padre1, int padre2, TIndividuo& hijo1, TIndividuo& hijo2)
     const auto& p2 = Poblacion[padre2].Cromosoma;
     for (int k = 1; k <= SitioCruce; ++k) {
         hijo1.Cromosoma[k] = Mutacion(p1[k] != 0);
-        informarMutacion(1, k);
+        InformarMutacion(1, k);
         hijo2.Cromosoma[k] = Mutacion(p2[k] != 0);
-        informarMutacion(2, k);
+        InformarMutacion(2, k);
     }
     for (int k = SitioCruce + 1; k <= LongCad; ++k) {
         hijo1.Cromosoma[k] = Mutacion(p2[k] != 0);
-        informarMutacion(1, k);
+        InformarMutacion(1, k);
         hijo2.Cromosoma[k] = Mutacion(p1[k] != 0);
-        informarMutacion(2, k);
+        InformarMutacion(2, k);
     }
     if (vista_ != nullptr) {
         vista_->MostrarPadresEHijos(padre1, padre2, hijo1, hijo2);
     }
 }
 
-void TMotor::informarMutacion(int hijo, int bit) {
+void TMotor::InformarMutacion(int hijo, int bit) {
     if (vista_ != nullptr) {
         vista_->MostrarMutacion(hijo, bit, ultimaTirada_);
     }
@@ -68,7 +68,7 @@ int TMotor::select() {
 namespace {
 
 // Before any population there is nobody to select: refused before any draw.
-void exigirPoblacion(const TMotor& motor) {
+void ExigirPoblacion(const TMotor& motor) {
     if (motor.NumInd < 1 || motor.NumInd > kMaxInd || motor.LongCad < 2 ||
         motor.LongCad > kMaxCad) {
         throw conv::ERangeError();
@@ -78,14 +78,14 @@ void exigirPoblacion(const TMotor& motor) {
 }  // namespace
 
 void TMotor::Generacion() {
-    exigirPoblacion(*this);
+    ExigirPoblacion(*this);
     const int padre1 = select();
     const int padre2 = select();
     Cruce(padre1, padre2, NuevaPob[1], NuevaPob[2]);
 }
 
 void TMotor::NuevaGeneracion() {
-    exigirPoblacion(*this);
+    ExigirPoblacion(*this);
     for (int m = 1; 2 * m <= NumInd; ++m) {
         const int padre1 = select();
         const int padre2 = select();

@@ -13,5 +13,5 @@ struct TAzar {
     std::uint32_t AzarEntero(std::uint32_t n);
 
   private:
-    void paso();
+    void Paso();
 };

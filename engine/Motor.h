@@ -51,7 +51,7 @@ class TMotor {
     void MostrarEn(IVistaCruce* vista) { vista_ = vista; }
 
   private:
-    void informarMutacion(int hijo, int bit);
+    void InformarMutacion(int hijo, int bit);
 
     IVistaCruce* vista_ = nullptr;
     TTirada ultimaTirada_;  // flip's latest toss, for the display

@@ -41,7 +41,7 @@ const TPulsacion& TGrabadora::Pulsar(Entrada entrada, const Pasos& pasos) {
 
     // The press is done: its record takes what the engine worked out, and is the latest.
     nueva_.numero = ultima_.numero + 1;
-    nueva_.tomarDelMotor(motor_);
+    nueva_.TomarDelMotor(motor_);
     std::swap(ultima_, nueva_);
     return ultima_;
 }
@@ -62,7 +62,7 @@ void TGrabadora::MostrarSitio() {
 
 void TGrabadora::MostrarPadresEHijos(int padre1, int padre2, const TIndividuo& hijo1,
                                      const TIndividuo& hijo2) {
-    nueva_.ponerPadresEHijos(padre1, padre2, hijo1, hijo2);
+    nueva_.PonerPadresEHijos(padre1, padre2, hijo1, hijo2);
     if (pantalla_ != nullptr) {
         pantalla_->MostrarPadresEHijos(padre1, padre2, hijo1, hijo2);
     }

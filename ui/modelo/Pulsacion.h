@@ -54,14 +54,14 @@ struct TPulsacion {
 
     const TIndividuo& hijo(int cual) const { return cual == 1 ? hijo1 : hijo2; }
     // What the engine reported at the end of the mating step.
-    void ponerPadresEHijos(int p1, int p2, const TIndividuo& h1, const TIndividuo& h2) {
+    void PonerPadresEHijos(int p1, int p2, const TIndividuo& h1, const TIndividuo& h2) {
         padre1 = p1;
         padre2 = p2;
         hijo1 = h1;
         hijo2 = h2;
     }
     // The press is done: what the engine worked out, taken from its state.
-    void tomarDelMotor(const TMotor& motor) {
+    void TomarDelMotor(const TMotor& motor) {
         NumInd = motor.NumInd;
         LongCad = motor.LongCad;
         Poblacion = motor.Poblacion;

@@ -14,39 +14,39 @@ namespace {
 using win::Key;
 
 template <typename Ventana>
-std::unique_ptr<TVentanaDeClase> crear(win::Application& app, IOrdenes& ordenes) {
+std::unique_ptr<TVentanaDeClase> Crear(win::Application& app, IOrdenes& ordenes) {
     return std::make_unique<Ventana>(app, ordenes);
 }
 
 constexpr std::array kVentanas{
     TFilaDeVentana{
-        TVentanaAyuda::kNombre, "Ayuda", {Key::F1}, false, "esta ayuda.", &crear<TVentanaAyuda>},
+        TVentanaAyuda::kNombre, "Ayuda", {Key::F1}, false, "esta ayuda.", &Crear<TVentanaAyuda>},
     TFilaDeVentana{TVentanaDetalle::kNombre,
                    "Detalle de la pulsación",
                    {Key::F2},
                    true,
                    "Detalle de la pulsación, cada tiro de azar de la última pulsación.",
-                   &crear<TVentanaDetalle>},
+                   &Crear<TVentanaDetalle>},
     TFilaDeVentana{TVentanaPasos::kNombre,
                    "Paso a paso",
                    {Key::F3},
                    true,
                    "Paso a paso, la última pulsación en diez dibujos.",
-                   &crear<TVentanaPasos>},
+                   &Crear<TVentanaPasos>},
     TFilaDeVentana{TVentanaGeneraciones::kNombre,
                    "Generaciones",
                    {Key::F4},
                    true,
                    "Generaciones, la población de la última pulsación generación tras "
                    "generación.",
-                   &crear<TVentanaGeneraciones>},
+                   &Crear<TVentanaGeneraciones>},
     TFilaDeVentana{TVentanaPractica::kNombre,
                    "Práctica",
                    {Key::F5},
                    false,
                    "Práctica, una pulsación hecha a mano: el programa pregunta cada paso y lo "
                    "corrige.",
-                   &crear<TVentanaPractica>},
+                   &Crear<TVentanaPractica>},
 };
 
 }  // namespace

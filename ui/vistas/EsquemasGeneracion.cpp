@@ -180,7 +180,7 @@ TVista GraficoDeEsquemas(const TEvolucion& e, int g, int hasta, const TFilasEsqu
         l.texto({kIzquierda - 5, y(m)}, intToText(m), 12, kGris, Align::Right);
         l.linea({kIzquierda, y(m)}, {kDerecha, y(m)}, kGrisClaro);
     }
-    ejeDeGeneraciones(l, ancho, kAbajoE, kAbajoE + 25);
+    EjeDeGeneraciones(l, ancho, kAbajoE, kAbajoE + 25);
     if (g >= 0 && g <= ultima) {
         l.linea({x(g), kArribaE - 4}, {x(g), kAbajoE}, kTinta, 1.0);
     }

@@ -15,7 +15,7 @@ using win::PointF;
 
 namespace {
 
-void dibujarMarca(Lienzo& l, Marca m, PointF c, Color color, double r) {
+void DibujarMarca(Lienzo& l, Marca m, PointF c, Color color, double r) {
     switch (m) {
         case Marca::Cuadrado:
             l.caja({c.x - r, c.y - r}, {c.x + r, c.y + r}, color);
@@ -37,9 +37,9 @@ void dibujarMarca(Lienzo& l, Marca m, PointF c, Color color, double r) {
 }  // namespace
 
 void marca(Lienzo& l, Marca m, PointF c, Color color, bool hueca) {
-    dibujarMarca(l, m, c, color, 4.5);
+    DibujarMarca(l, m, c, color, 4.5);
     if (hueca) {
-        dibujarMarca(l, m, c, win::kWhite, 2.5);
+        DibujarMarca(l, m, c, win::kWhite, 2.5);
     }
 }
 
@@ -74,7 +74,7 @@ double xGeneracion(int gen, int ancho) {
     return kIzquierda + (kDerecha - kIzquierda) * gen / ancho;
 }
 
-void ejeDeGeneraciones(Lienzo& l, int ancho, double abajo, double titulo) {
+void EjeDeGeneraciones(Lienzo& l, int ancho, double abajo, double titulo) {
     const int paso = std::max(1, static_cast<int>(Redondo(ancho / 5.0)));
     for (int gen = 0; gen <= ancho; gen += paso) {
         l.texto({xGeneracion(gen, ancho), abajo + 12}, conv::intToText(gen), 12, kGris,

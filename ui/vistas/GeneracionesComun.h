@@ -39,7 +39,7 @@ double Redondo(double paso);
 double xGeneracion(int gen, int ancho);
 // The generations' axis under a plot whose foot is at abajo: round ticks, and its title at
 // titulo.
-void ejeDeGeneraciones(Lienzo& l, int ancho, double abajo, double titulo);
+void EjeDeGeneraciones(Lienzo& l, int ancho, double abajo, double titulo);
 
 // An exact figure as the window reads it: rounded half away from zero, the trailing zeros
 // dropped.

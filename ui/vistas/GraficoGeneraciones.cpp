@@ -67,7 +67,7 @@ TVista GraficoGeneraciones(const TEvolucion& e, int g, int hasta, char32_t sep) 
     l.linea({kIzquierda, yFitness(mejor)}, {kDerecha, yFitness(mejor)}, kTinta, 1.5);
     l.texto({kIzquierda - 5, yFitness(mejor)}, real(mejor, sep), 12, kTinta, Align::Right, true);
     l.texto({kIzquierda + 6, yFitness(mejor) - 9}, "mejor posible", 11, kTinta);
-    ejeDeGeneraciones(l, ancho, kAbajo, kAbajo + 28);
+    EjeDeGeneraciones(l, ancho, kAbajo, kAbajo + 28);
 
     // The probabilities the first generation's matings were drawn with, and a mark at each
     // generation whose matings were drawn with others, with the new values.

@@ -23,7 +23,7 @@ double radianes(double grados) {
     return grados * std::numbers::pi / 180.0;
 }
 
-void dibujarTramo(Lienzo& l, const Tramo& t, win::Color borde, double grosor) {
+void DibujarTramo(Lienzo& l, const Tramo& t, win::Color borde, double grosor) {
     l.sector(kCentroRuleta, kRadioRuleta, t.inicio, t.ancho, ColorIndividuo(t.individuo), borde,
              grosor);
 }
@@ -66,7 +66,7 @@ void DibujarRuleta(Lienzo& l, const TPulsacion& p, int elegido) {
     const std::vector<Tramo> t = Tramos(p);
     for (const Tramo& cada : t) {
         if (cada.existe()) {
-            dibujarTramo(l, cada, win::kWhite, 1.0);
+            DibujarTramo(l, cada, win::kWhite, 1.0);
             l.region(NombreDeTramo(cada.individuo),
                      win::Shape::sector(kCentroRuleta, kRadioRuleta, cada.inicio, cada.ancho, {}));
         }
@@ -75,7 +75,7 @@ void DibujarRuleta(Lienzo& l, const TPulsacion& p, int elegido) {
         numeroDelTramo(l, cada);
     }
     if (elegido >= 1 && elegido <= static_cast<int>(t.size()) && t[elegido - 1].existe()) {
-        dibujarTramo(l, t[elegido - 1], kTinta, 3.0);
+        DibujarTramo(l, t[elegido - 1], kTinta, 3.0);
         numeroDelTramo(l, t[elegido - 1]);
     }
 }
