@@ -196,11 +196,18 @@ TEST(FlowDown, ColumnsInTurnEachBlockCentredAcrossItsColumn) {
     EXPECT_FALSE(rules::flowDown(blocks, {400, 90})) << "a block taller than the room";
 }
 
-TEST(FlowAcross, AsFewColumnsAsTheWidthHoldsAndOneWithWhatIsWiderThanIt) {
-    // Two blocks side by side where the width holds them, in the lowest columns that do.
+TEST(FlowAcross, InRowsAsTextRunsEachRowCentredAndOneWiderThanTheWidthFromItsLeft) {
+    // Two blocks side by side where the width holds them.
     const rules::Arrangement two = rules::flowAcross({{0, 0, 60, 100}, {0, 0, 60, 100}}, 200);
     EXPECT_EQ(two.moves, (std::vector<Point>{{4, 4}, {4 + 60 + 6, 4}}));
     EXPECT_EQ(two.client, (Size{4 + 60 + 6 + 60 + 4, 4 + 100 + 4}));
+    // Three in their order: two in the first row, each at its top; the third under them,
+    // centred across the first row; an empty one takes no room.
+    const rules::Arrangement three =
+        rules::flowAcross({{0, 0, 90, 40}, {0, 0, 90, 60}, {}, {0, 0, 50, 30}}, 200);
+    EXPECT_EQ(three.moves,
+              (std::vector<Point>{{4, 4}, {4 + 90 + 6, 4}, {}, {4 + (186 - 50) / 2, 4 + 60 + 6}}));
+    EXPECT_EQ(three.client, (Size{4 + 186 + 4, 4 + 60 + 6 + 30 + 4}));
     // One block wider than the width: one column, the narrow block centred across the width
     // (what shows before it scrolls), the wide one from the left edge.
     const rules::Arrangement one = rules::flowAcross({{0, 0, 100, 50}, {10, 20, 300, 50}}, 200);

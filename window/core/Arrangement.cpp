@@ -18,8 +18,6 @@ namespace {
 constexpr int kMargin = 4;
 constexpr int kGap = 6;
 constexpr int kSlack = 4;
-// Wider than any room: one column.
-constexpr int kUnbounded = 1 << 20;
 
 bool fitsAt(Size size, int scale, Size room) {
     return scaled(size.width, scale) <= room.width && scaled(size.height, scale) <= room.height;
@@ -68,35 +66,50 @@ std::optional<Arrangement> flowDown(const std::vector<Rect>& blocks, Size room) 
 }
 
 Arrangement flowAcross(const std::vector<Rect>& blocks, int width) {
-    int tallest = 0;
-    int total = kMargin;
-    for (const Rect& b : blocks) {
-        if (b.width > 0 && b.height > 0) {
-            tallest = std::max(tallest, b.height);
-            total += b.height + kGap;
-        }
-    }
-    total += kMargin;
-    // The lowest column at which they flow within the width: more height, fewer columns.
-    for (int height = tallest + 2 * kMargin; height < total; height += kGap) {
-        if (std::optional<Arrangement> flow = flowDown(blocks, {width, height})) {
-            return *flow;
-        }
-    }
-    std::optional<Arrangement> one = flowDown(blocks, {std::max(width, kUnbounded), total});
-    if (!one) {
-        return {.compact = true, .moves = std::vector<Point>(blocks.size())};
-    }
-    // One column wider than the room: each block centred across what shows of it before it
-    // scrolls sideways, one wider than that from the column's left edge.
+    // The rows, each a list of the blocks it holds, filled in turn as a line of text is.
+    struct Row {
+        std::vector<std::size_t> blocks;
+        int width = 0;
+        int height = 0;
+    };
+    std::vector<Row> rows(1);
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         const Rect& b = blocks[i];
-        if (b.width > 0 && b.height > 0) {
-            one->moves[i].left =
-                kMargin + std::max(0, (width - 2 * kMargin - b.width) / 2) - b.left;
+        if (b.width <= 0 || b.height <= 0) {
+            continue;
         }
+        Row* row = &rows.back();
+        if (!row->blocks.empty() && kMargin + row->width + kGap + b.width + kMargin > width) {
+            row = &rows.emplace_back();
+        }
+        row->width += (row->blocks.empty() ? 0 : kGap) + b.width;
+        row->height = std::max(row->height, b.height);
+        row->blocks.push_back(i);
     }
-    return *one;
+    Arrangement out{.compact = true, .moves = std::vector<Point>(blocks.size())};
+    int widest = 0;
+    for (const Row& row : rows) {
+        widest = std::max(widest, row.width);
+    }
+    // Each row centred across the widest one, or across what shows of the width before it
+    // scrolls sideways where that is narrower, one wider than it from the left edge; each block
+    // at the top of its row.
+    const int across = std::min(width - 2 * kMargin, widest);
+    int top = kMargin;
+    for (const Row& row : rows) {
+        if (row.blocks.empty()) {
+            continue;
+        }
+        int left = kMargin + std::max(0, (across - row.width) / 2);
+        for (const std::size_t i : row.blocks) {
+            const Rect& b = blocks[i];
+            out.moves[i] = {left - b.left, top - b.top};
+            left += b.width + kGap;
+        }
+        top += row.height + kGap;
+    }
+    out.client = widest == 0 ? Size{} : Size{widest + 2 * kMargin, top - kGap + kMargin};
+    return out;
 }
 
 namespace {

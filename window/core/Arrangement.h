@@ -42,9 +42,9 @@ struct Asked {
 // height ends, each centred across its column, a margin around them all; none where they take
 // more than the room. Empty blocks take no room and do not move.
 std::optional<Arrangement> flowDown(const std::vector<Rect>& blocks, Size room);
-// The blocks down as few columns as the room's width holds, as many as its height needs: one
-// column where even the widest block is wider than the room, each block centred across the
-// room's width, one wider than it from the column's left edge.
+// The blocks in their order across the width and on into the next row where it ends, as a
+// line of text runs: side by side where the width holds them, one under another where it holds
+// one; each row centred across the width, one wider than it from the left edge.
 Arrangement flowAcross(const std::vector<Rect>& blocks, int width);
 // The window as large as the room for its client area holds, at the scale wished:
 // - its designed layout wherever it fits;
