@@ -8,9 +8,9 @@
 
 #include "Areas.h"
 #include "DriverFixture.h"
+#include "drawing/Regions.h"
 #include "window/core/Arrangement.h"
 #include "window/core/Geometry.h"
-#include "drawing/Regions.h"
 #include "window/core/Scale.h"
 
 namespace {

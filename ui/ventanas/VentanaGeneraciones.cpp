@@ -29,22 +29,24 @@ constexpr int kYBotones = kYGraficoEsquemas + kTamGraficoEsquemas.height + 8;
 // Before any press there is no chromosome to measure a schema by: the main window's length.
 constexpr int kLongitudAntesDePulsar = 6;
 
-// The blocks of the compact arrangement, in their order down a narrow screen.
+// The blocks of the compact arrangement, in their reading order: the figures asked and the
+// buttons that move through the generations first, then the generation's table beside the
+// schemata's (their boxes above them) where the width holds both, then the matings and the
+// plots.
 enum Bloque : int {
     kProbabilidades = 1,
     kNumero,
     kGeneracion,
     kPoblacion,
     kLibro,
-    kTabla,
-    kCruces,
-    kGrafico,
-    kCajasEsquemas,
-    kTablaEsquemas,
-    kGraficoEsquemas,
     kMovimiento,
     kCopias,
-    kCerrar
+    kCerrar,
+    kTabla,
+    kEsquemas,
+    kCruces,
+    kGrafico,
+    kGraficoEsquemas
 };
 
 constexpr std::array kControls{
@@ -62,13 +64,13 @@ constexpr std::array kControls{
     en(kTabla, lienzo("Tabla", 8, kYTabla, kTamTabla, "Tabla de la generación")),
     en(kCruces, lienzo("Cruces", 416, kYTabla, kTamCruces, "Cruces de la generación")),
     en(kGrafico, lienzo("Grafico", 8, kYGrafico, kTamGrafico, "Gráfico de la evolución")),
-    en(kCajasEsquemas, etiqueta("Label4", 8, kYEsquemas + 4, 62, 13, "Esquema 1")),
-    en(kCajasEsquemas, caja("Esq_1", 74, kYEsquemas, 64, 21, "1*****", 5, "Esquema 1")),
-    en(kCajasEsquemas, etiqueta("Label5", 152, kYEsquemas + 4, 62, 13, "Esquema 2")),
-    en(kCajasEsquemas, caja("Esq_2", 218, kYEsquemas, 64, 21, "*10***", 6, "Esquema 2")),
-    en(kCajasEsquemas, etiqueta("Label6", 296, kYEsquemas + 4, 62, 13, "Esquema 3")),
-    en(kCajasEsquemas, caja("Esq_3", 362, kYEsquemas, 64, 21, "1****0", 7, "Esquema 3")),
-    en(kTablaEsquemas,
+    en(kEsquemas, etiqueta("Label4", 8, kYEsquemas + 4, 62, 13, "Esquema 1")),
+    en(kEsquemas, caja("Esq_1", 74, kYEsquemas, 64, 21, "1*****", 5, "Esquema 1")),
+    en(kEsquemas, etiqueta("Label5", 152, kYEsquemas + 4, 62, 13, "Esquema 2")),
+    en(kEsquemas, caja("Esq_2", 218, kYEsquemas, 64, 21, "*10***", 6, "Esquema 2")),
+    en(kEsquemas, etiqueta("Label6", 296, kYEsquemas + 4, 62, 13, "Esquema 3")),
+    en(kEsquemas, caja("Esq_3", 362, kYEsquemas, 64, 21, "1****0", 7, "Esquema 3")),
+    en(kEsquemas,
        lienzo("Esquemas", 8, kYTablaEsquemas, kTamEsquemas, "Esquemas de la generación")),
     en(kGraficoEsquemas, lienzo("GraficoEsquemas", 8, kYGraficoEsquemas, kTamGraficoEsquemas,
                                 "Gráfico de los esquemas")),

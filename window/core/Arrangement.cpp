@@ -262,11 +262,14 @@ rules::Asked Form::Impl::asked() const {
 
 Size Form::Impl::room() const {
     const Margins frame = native::frameWidths(*native);
-    const Rect work = native::workArea(*native);
+    const Rect work = area ? *area : native::workArea(*native);
     return {work.width - frame.left - frame.right, work.height - frame.top - frame.bottom};
 }
 
 bool Form::Impl::fit() {
+    if (!native::isVisible(*native)) {
+        chooseArea();  // shown, it keeps to the part chosen, scrolling where it grows past it
+    }
     const rules::Arrangement next =
         rules::arrange(asked(), room(), native::scrollBarWidth(*native));
     if (next == arrangement) {

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "window/Window.h"
+#include "window/core/Arrangement.h"
 #include "window/core/Native.h"
 #include "window/core/Placement.h"
+#include "window/core/Scale.h"
 #include "window/core/State.h"
 
 namespace win {
@@ -30,12 +32,44 @@ rules::ShownWindow onScreen(const Form::Impl& form) {
             r.left += inParent.left;
             r.top += inParent.top;
         }
-        shown.keep.push_back({client.left + r.left, client.top + r.top, r.width, r.height});
+        const Rect kept{client.left + r.left, client.top + r.top, r.width, r.height};
+        shown.keep.push_back(kept);
+        if (c.row.kind == ControlKind::Button) {
+            shown.buttons.push_back(kept);
+        }
+    }
+    return shown;
+}
+
+// The windows shown but this one, the main form first.
+std::vector<rules::ShownWindow> othersShown(const Form::Impl& form) {
+    std::vector<rules::ShownWindow> shown;
+    for (const Form* other : form.app->impl().forms) {
+        if (&other->impl() != &form && native::isVisible(*other->impl().native)) {
+            shown.push_back(onScreen(other->impl()));
+        }
     }
     return shown;
 }
 
 }  // namespace
+
+bool Form::Impl::opensBeside() const {
+    const Application::Impl& a = app->impl();
+    const Form* main = app->mainForm();
+    return main != nullptr && &main->impl() != this && native::isVisible(*main->impl().native) &&
+           !main->impl().arrangement.compact &&
+           std::none_of(a.modal.begin(), a.modal.end(),
+                        [this](const Form* f) { return &f->impl() == this; });
+}
+
+void Form::Impl::chooseArea() {
+    area.reset();
+    if (opensBeside()) {
+        area = rules::areaFor(asked(), native::workArea(*native), native::frameWidths(*native),
+                              native::scrollBarWidth(*native), othersShown(*this));
+    }
+}
 
 std::optional<Point> Form::Impl::placeOnShow(const Form& form) const {
     const Application::Impl& a = app->impl();
@@ -47,16 +81,10 @@ std::optional<Point> Form::Impl::placeOnShow(const Form& form) const {
     if (native::isVisible(*native)) {
         return Point{client.left, client.top};
     }
-    std::vector<rules::ShownWindow> shown;
-    for (const Form* other : a.forms) {  // the main form first
-        if (other != &form && native::isVisible(*other->impl().native)) {
-            shown.push_back(onScreen(other->impl()));
-        }
-    }
     const Margins frame = native::frameWidths(*native);
     const Rect outer = outerRect(client, frame);
-    const Point corner =
-        rules::placeBeside({outer.width, outer.height}, native::workArea(*native), shown);
+    const Point corner = rules::placeBeside(
+        {outer.width, outer.height}, area ? *area : native::workArea(*native), othersShown(*this));
     return Point{corner.left + frame.left, corner.top + frame.top};
 }
 
@@ -105,6 +133,104 @@ Point placeBeside(Size outer, Rect work, const std::vector<ShownWindow>& shown) 
         if (bestCost.first < 0 || cost < bestCost) {
             best = p;
             bestCost = cost;
+        }
+    }
+    return best;
+}
+
+std::vector<Rect> areasBeside(Rect work, const std::vector<ShownWindow>& shown) {
+    std::vector<Rect> out{work};
+    const auto add = [&](Rect r) {
+        const int right = std::min(r.left + r.width, work.left + work.width);
+        const int bottom = std::min(r.top + r.height, work.top + work.height);
+        r.left = std::max(r.left, work.left);
+        r.top = std::max(r.top, work.top);
+        r.width = right - r.left;
+        r.height = bottom - r.top;
+        if (r.width > 0 && r.height > 0 && std::find(out.begin(), out.end(), r) == out.end()) {
+            out.push_back(r);
+        }
+    };
+    const auto sidesOf = [&](const std::vector<Rect>& rects) {
+        if (rects.empty()) {
+            return;
+        }
+        Rect u = rects.front();
+        for (const Rect& r : rects) {
+            const int right = std::max(u.left + u.width, r.left + r.width);
+            const int bottom = std::max(u.top + u.height, r.top + r.height);
+            u.left = std::min(u.left, r.left);
+            u.top = std::min(u.top, r.top);
+            u.width = right - u.left;
+            u.height = bottom - u.top;
+        }
+        const int workRight = work.left + work.width;
+        const int workBottom = work.top + work.height;
+        add({u.left + u.width, work.top, workRight - u.left - u.width, work.height});
+        add({work.left, work.top, u.left - work.left, work.height});
+        add({work.left, u.top + u.height, work.width, workBottom - u.top - u.height});
+        add({work.left, work.top, work.width, u.top - work.top});
+    };
+    for (const ShownWindow& w : shown) {
+        sidesOf({w.outer});
+        sidesOf(w.buttons);
+        sidesOf(w.keep);
+    }
+    return out;
+}
+
+Cost costAt(const Placed& placed, const std::vector<ShownWindow>& windows) {
+    Cost cost;
+    const Size content = placed.content;
+    const Size shown = placed.shown;
+    if (shown != Size{}) {
+        const bool down = content.height > shown.height - placed.bar;
+        const int wide = shown.width - (down ? placed.bar : 0);
+        cost.sideways = content.width > wide;
+        const int high = shown.height - (cost.sideways ? placed.bar : 0);
+        cost.hidden =
+            static_cast<long long>(content.width) * content.height -
+            static_cast<long long>(std::min(content.width, wide)) * std::min(content.height, high);
+    }
+    cost.shrunk = std::max(0, placed.wished - placed.scale);
+    for (const ShownWindow& w : windows) {
+        for (const Rect& b : w.buttons) {
+            cost.buttons += overlap(placed.outer, b);
+        }
+        for (const Rect& k : w.keep) {
+            cost.kept += overlap(placed.outer, k);
+        }
+        cost.windows += overlap(placed.outer, w.outer);
+    }
+    return cost;
+}
+
+Rect areaFor(const Asked& asked, Rect work, Margins frame, int bar,
+             const std::vector<ShownWindow>& shown) {
+    Rect best = work;
+    std::optional<Cost> least;
+    for (const Rect& part : areasBeside(work, shown)) {
+        const Size room{part.width - frame.left - frame.right,
+                        part.height - frame.top - frame.bottom};
+        if (room.width <= 0 || room.height <= 0) {
+            continue;
+        }
+        const Arrangement a = arrange(asked, room, bar);
+        const Size content{scaled(a.client.width, a.scale), scaled(a.client.height, a.scale)};
+        const Size client = a.shown != Size{} ? a.shown : content;
+        const Size outer{client.width + frame.left + frame.right,
+                         client.height + frame.top + frame.bottom};
+        const Point corner = placeBeside(outer, part, shown);
+        const Cost cost = costAt({.outer = {corner.left, corner.top, outer.width, outer.height},
+                                  .content = content,
+                                  .shown = a.shown,
+                                  .bar = bar,
+                                  .scale = a.scale,
+                                  .wished = asked.wished},
+                                 shown);
+        if (!least || cost < *least) {
+            least = cost;
+            best = part;
         }
     }
     return best;

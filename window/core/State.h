@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,7 +97,14 @@ struct Form::Impl {
     // none where a control has no group.
     std::vector<Rect> blocks() const;
     rules::Asked asked() const;  // what it asks of its screen at its zoom
-    Size room() const;           // what its screen's work area holds of a client area
+    // What its screen's work area, or the part of it the window keeps to, holds of a client
+    // area.
+    Size room() const;
+    // Whether it opens beside the main form, which shows as designed: then, before it shows,
+    // it chooses the part of the work area it keeps to (Placement.h).
+    bool opensBeside() const;
+    void chooseArea();
+    std::optional<Rect> area;
     Point moved(const Control::Impl& c) const;  // by the compact arrangement, or not at all
     // Where the form shows: none, centred, for the main form and a modal one; where it stands
     // for one already shown; beside the shown windows for any other.
