@@ -1,3 +1,5 @@
 #include "Programa.h"
 
-Programa::Programa(const char* programPath) : app_(programPath), aula_(app_, motor_) {}
+Programa::Programa(const char* programPath) : app_(programPath), aula_(app_, motor_) {
+    app_.setDesktopId(CRUCE_APP_ID);
+}

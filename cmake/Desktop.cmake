@@ -1,6 +1,5 @@
 # What a Linux desktop needs to find the program: its menu entry, its icon in the hicolor
 # theme at several sizes, and its AppStream description.
-set(CRUCE_APP_ID io.github.cruce.Cruce)
 set(CRUCE_ICON_SIZES 16 24 32 48 64 128 256)
 
 set(icon_args)

@@ -424,6 +424,10 @@ class Application {
     Application& operator=(const Application&) = delete;
     ~Application();
 
+    // The name of the program's desktop entry without ".desktop", which its windows carry as
+    // their application id, so that a dock shows them under the program's icon.
+    void setDesktopId(std::string_view id);
+
     // A sentence saying what is missing when no display can be opened, or none.
     static std::optional<std::string> missingDisplay();
 

@@ -12,4 +12,7 @@ for f in bin/cruce share/applications/$id.desktop share/metainfo/$id.metainfo.xm
 done
 [ -x "$prefix/bin/cruce" ] || { echo "bin/cruce is not executable"; exit 1; }
 grep -q "^Icon=$id$" "$prefix/share/applications/$id.desktop"
+# The windows carry the entry's name as their app id (Wayland) and WM_CLASS class (X11).
+grep -q "^StartupWMClass=$id$" "$prefix/share/applications/$id.desktop" ||
+    { echo "the entry does not name its windows' class"; exit 1; }
 echo "installed: $(cd "$prefix" && find . -type f | sort | tr '\n' ' ')"

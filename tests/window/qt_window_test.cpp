@@ -204,8 +204,8 @@ TEST(QtEdit, TypingGoesOnPastTheUsualLimit) {
     EXPECT_EQ(form.Caja.text(), std::string(32767, 'a') + "bcd");
 }
 
-// The toolkit's standard texts, in the user's language: an edit box's menu and the error
-// box's button. Each suite runs in a process started under its locale.
+// The toolkit's standard texts: an edit box's menu and the error box's button. Each suite runs
+// in a process started under its locale.
 std::vector<std::string> editMenu() {
     Prueba form(*testApp);
     std::unique_ptr<QMenu> menu(
@@ -224,20 +224,14 @@ std::string errorBoxButton() {
     return box.has_value() ? box->okCaption : std::string();
 }
 
-TEST(Spanish, TheToolkitsOwnTextsFollowTheLocale) {
+// Run under an English, a Persian and a Spanish locale: the program speaks Spanish, and so do the
+// toolkit's texts in it.
+TEST(ToolkitTexts, InSpanishWhateverTheSystemsLanguage) {
     const std::vector<std::string> menu = editMenu();
     for (const char* entry : {"Deshacer", "Copiar", "Pegar", "Seleccionar todo"}) {
         EXPECT_NE(std::find(menu.begin(), menu.end(), entry), menu.end()) << entry;
     }
     EXPECT_EQ(errorBoxButton(), "Aceptar");
-}
-
-TEST(English, TheToolkitsOwnTextsFollowTheLocale) {
-    const std::vector<std::string> menu = editMenu();
-    for (const char* entry : {"Undo", "Copy", "Paste", "Select All"}) {
-        EXPECT_NE(std::find(menu.begin(), menu.end(), entry), menu.end()) << entry;
-    }
-    EXPECT_EQ(errorBoxButton(), "OK");
 }
 
 }  // namespace

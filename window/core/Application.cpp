@@ -59,6 +59,10 @@ Application::~Application() {
     }
 }
 
+void Application::setDesktopId(std::string_view id) {
+    native::setDesktopId(*impl_->native, id);
+}
+
 const std::string& Application::title() const {
     return impl_->title;
 }

@@ -40,6 +40,9 @@ std::u32string decimalSymbol(const App& app);        // the locale's, perhaps em
 int runLoop(App& app);                               // until quitLoop; the exit code
 bool keepsForItself(const App& app, Shortcut keys);  // keys no program's shortcut can have
 void quitLoop(App& app);
+// The name of the program's desktop entry, by which a dock matches its windows to its icon;
+// nothing where the platform matches them by the executable.
+void setDesktopId(App& app, std::string_view id);
 // What a copy to the clipboard became: taken or refused at once, or told later through
 // report::copyFinished, as a browser's clipboard does.
 enum class Copy { Taken, Refused, Later };

@@ -142,10 +142,12 @@ Own<App> createApp(Application& application, const std::string& programPath) {
     app->qt = std::make_unique<QApplication>(app->argc, app->argv.data());
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setFont(toQt(Font{}));
-    // The toolkit's own texts (the edit boxes' menus, the error box's button) in the user's
-    // language, as the system's own menus are.
+    // The toolkit's own texts (the edit boxes' menus, the error box's button) in Spanish, the
+    // program's language, whatever the system's: a menu in another language beside its own
+    // Spanish would read as a slip.
     app->translator = std::make_unique<QTranslator>();
-    if (app->translator->load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (app->translator->load(QLocale(QLocale::Spanish, QLocale::Spain), QStringLiteral("qtbase"),
+                              QStringLiteral("_"),
                               QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(app->translator.get());
     }
@@ -162,6 +164,13 @@ Own<App> createApp(Application& application, const std::string& programPath) {
                          [&application](const QRect&) { report::viewChanged(application); });
     }
     return app;
+}
+
+// Wayland matches a window by its app id, the desktop file's name; X11 by its WM_CLASS, whose
+// class Qt takes from the application's name.
+void setDesktopId(App&, std::string_view id) {
+    QGuiApplication::setDesktopFileName(toQt(id));
+    QCoreApplication::setApplicationName(toQt(id));
 }
 
 std::string programPath(const App&) {

@@ -230,6 +230,9 @@ void Delete::operator()(Ticker* ticker) const {
     delete ticker;
 }
 
+// A page has no dock: its tab shows the page's icon.
+void setDesktopId(App&, std::string_view) {}
+
 Own<App> createApp(Application& application, const std::string&) {
     Own<App> app(new App);
     app->application = &application;

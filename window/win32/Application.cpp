@@ -299,6 +299,9 @@ void Delete::operator()(App* app) const {
     delete app;
 }
 
+// The taskbar matches the windows to the program by its executable.
+void setDesktopId(App&, std::string_view) {}
+
 Own<App> createApp(Application& application, const std::string&) {
     Own<App> app(new App);
     app->application = &application;
