@@ -9,7 +9,7 @@ leave the page where it was, the press still on the screen; the menu button of e
 title bar opens that window's menu, whose "Cerrar" closes it; a long press on a read-only list
 opens the window's menu, not the browser's (held still, as Safari sends it with no menu event;
 injected touches do not start Chromium's own long-press timer); the step window shows whole, its picture and
-its buttons together, and so does every other window as it opens; a swipe across the step picture moves a stage; a window dragged to an edge
+its buttons together, and so does every other window as it opens; a drag across the step picture moves no stage; a window dragged to an edge
 comes back into view when the screen turns, and the main window is arranged for the turned
 screen, whole and with its press; the title bar's buttons
 and the menu's rows are at least 24 pixels each way; the probability boxes ask for a decimal
@@ -216,7 +216,7 @@ def device(page, label, width, height, pictures):
         check(True, f"{label}: its entry opens the step window")
         check(whole(browser, "#VentanaPasos"), f"{label}: the step window shows whole, its picture and buttons together")
 
-        # A swipe left across the picture: the next stage.
+        # A drag left across the picture: no stage moves; a tap on "Siguiente" does.
         browser.run("document.getElementById('VentanaPasos-Dibujo').scrollIntoView({block: 'nearest', inline: 'nearest'});")
         left, top, w, h, _ = browser.run(BOX, "#VentanaPasos-Dibujo")
         # Across the part of it the window shows: a picture wider than the window scrolls.
@@ -225,8 +225,12 @@ def device(page, label, width, height, pictures):
         left = max(left, c_left)
         w = right - left
         drag(browser, (left + w * 0.75, top + h / 2), (left + w * 0.15, top + h / 2), steps=6)
+        time.sleep(0.3)
+        check(browser.run("return document.getElementById('VentanaPasos-Paso').textContent;") == 'Paso 1 de 10',
+              f"{label}: a drag left across the step picture moves no stage")
+        tap(browser, "#VentanaPasos-Siguiente")
         browser.wait_for("return document.getElementById('VentanaPasos-Paso').textContent === 'Paso 2 de 10';", 5)
-        check(True, f"{label}: a swipe left across the step picture moves to the next stage")
+        check(True, f"{label}: a tap on Siguiente moves to the next stage")
 
         # Each other window's own menu button, its "Cerrar".
         for name, entry in [("VentanaPasos", None), ("VentanaGeneraciones", "Generaciones"),

@@ -79,6 +79,9 @@ struct FormLayout {
     // A window beside the others, such as a help window: it never takes the focused-window
     // record, so going to it and back raises no activation.
     bool outsideRecord = false;
+    // One of a set of windows with one zoom: a zoom step in any of them sets all of them, and
+    // one made later starts at it.
+    bool sharesZoom = false;
 };
 
 // The zoom steps, in percent of the designed size.

@@ -105,6 +105,39 @@ TEST_F(Aula, EveryRowsWindowOpensFromEveryOtherByKeyAndByMenu) {
     }
 }
 
+// The classroom windows have one zoom: a step in any of them sets all of them, one opened
+// later starts at it, and the main window keeps its own.
+TEST_F(Aula, AZoomStepInOneClassroomWindowZoomsThemAll) {
+    TMotor itsOwn;
+    TAula lazy(*app, itsOwn);
+    lazy.ventana().show();
+    driver::processMessages(*app);
+    const auto opened = [&](std::size_t row) -> win::Form& {
+        const TFilaDeVentana& fila = VentanasDeClase()[row];
+        driver::pressShortcut(lazy.ventana(), fila.atajo);
+        driver::processMessages(*app);
+        return lazy.ventanaDeClase(fila.nombre);
+    };
+    win::Form& first = opened(1);
+    win::Form& second = opened(2);
+    driver::pressShortcut(first, {Key::Plus, true});
+    driver::processMessages(*app);
+    EXPECT_EQ(first.zoom(), 125);
+    EXPECT_EQ(second.zoom(), 125);
+    EXPECT_EQ(lazy.ventana().zoom(), 100);
+    win::Form& later = opened(3);
+    EXPECT_EQ(later.zoom(), 125);
+    driver::pressShortcut(later, {Key::Zero, true});
+    driver::processMessages(*app);
+    for (const win::Form* form : {&first, &second, &later}) {
+        EXPECT_EQ(form->zoom(), 100) << form->name();
+    }
+    lazy.ventana().zoomIn();
+    EXPECT_EQ(lazy.ventana().zoom(), 125);
+    EXPECT_EQ(first.zoom(), 100) << "the main window's zoom is its own";
+    lazy.ventana().zoomReset();
+}
+
 // Opened before any press, each shows that there is none; the press then shows in each.
 TEST_F(Aula, APressReachesEveryOpenWindowThatFollowsPresses) {
     for (const Key key : {Key::F2, Key::F3, Key::F4}) {

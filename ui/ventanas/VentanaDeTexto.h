@@ -50,7 +50,8 @@ constexpr win::FormLayout ventanaDeTexto(std::string_view name, std::string_view
             .clientSize = client,
             .controls = controls,
             .icon = icon,
-            .outsideRecord = true};
+            .outsideRecord = true,
+            .sharesZoom = true};
 }
 
 class TVentanaDeTexto : public TVentanaDeClase {

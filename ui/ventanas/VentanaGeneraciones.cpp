@@ -92,7 +92,8 @@ constinit const win::FormLayout kVentanaGeneracionesLayout{.name = TVentanaGener
                                                            .clientSize = {792, kYBotones + 33},
                                                            .controls = kControls,
                                                            .icon = kIconoPrograma,
-                                                           .outsideRecord = true};
+                                                           .outsideRecord = true,
+                                                           .sharesZoom = true};
 
 TVentanaGeneraciones::TVentanaGeneraciones(win::Application& app, IOrdenes& ordenes)
     : TVentanaDeClase(app, kVentanaGeneracionesLayout),

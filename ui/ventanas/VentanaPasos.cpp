@@ -47,7 +47,8 @@ constinit const win::FormLayout kVentanaPasosLayout{.name = TVentanaPasos::kNomb
                                                     .clientSize = {496, 439},
                                                     .controls = kControls,
                                                     .icon = kIconoPrograma,
-                                                    .outsideRecord = true};
+                                                    .outsideRecord = true,
+                                                    .sharesZoom = true};
 
 TVentanaPasos::TVentanaPasos(win::Application& app, IOrdenes& ordenes)
     : TVentanaDeClase(app, kVentanaPasosLayout),

@@ -70,7 +70,8 @@ constinit const win::FormLayout kVentanaPracticaLayout{.name = TVentanaPractica:
                                                        .clientSize = {804, 449},
                                                        .controls = kControls,
                                                        .icon = kIconoPrograma,
-                                                       .outsideRecord = true};
+                                                       .outsideRecord = true,
+                                                       .sharesZoom = true};
 
 TVentanaPractica::TVentanaPractica(win::Application& app, IOrdenes& ordenes)
     : TVentanaDeClase(app, kVentanaPracticaLayout) {

@@ -262,13 +262,15 @@ rules::Asked Form::Impl::asked() const {
 
 Size Form::Impl::room() const {
     const Margins frame = native::frameWidths(*native);
-    const Rect work = area ? *area : native::workArea(*native);
+    // The part chosen for it while it opens; the whole work area once it shows: a zoom the
+    // person asks for, or a screen that changes, may grow it past that part.
+    const Rect work = area && !native::isVisible(*native) ? *area : native::workArea(*native);
     return {work.width - frame.left - frame.right, work.height - frame.top - frame.bottom};
 }
 
 bool Form::Impl::fit() {
     if (!native::isVisible(*native)) {
-        chooseArea();  // shown, it keeps to the part chosen, scrolling where it grows past it
+        chooseArea();
     }
     const rules::Arrangement next =
         rules::arrange(asked(), room(), native::scrollBarWidth(*native));

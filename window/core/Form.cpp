@@ -49,6 +49,9 @@ Form::Form(Application& app, const FormLayout& layout) : impl_(std::make_unique<
     app.impl().forms.push_back(this);
     impl_->native = native::createWindow(*this);
     impl_->designedClient = native::designedClientSize(layout);
+    if (layout.sharesZoom) {
+        impl_->zoom = app.impl().sharedZoom;
+    }
     impl_->arrangement = {.scale = impl_->zoom * native::deviceScale(*impl_->native),
                           .client = impl_->designedClient};
 
@@ -99,6 +102,11 @@ Form::~Form() {
     Application::Impl& app = impl_->app->impl();
     std::erase(app.forms, this);
     std::erase(app.modal, this);
+    // The set's zoom lasts while one of its windows does.
+    if (std::none_of(app.forms.begin(), app.forms.end(),
+                     [](const Form* f) { return f->impl().layout.sharesZoom; })) {
+        app.sharedZoom = 100;
+    }
     if (app.focused == this) {
         app.focused = nullptr;
     }
@@ -257,7 +265,7 @@ Button* enterButtonOf(const Form& form) {
     }
     Control* button = form.findComponent(focused->impl().row.enterPresses);
     return button != nullptr && button->kind() == ControlKind::Button ? static_cast<Button*>(button)
-                                                                       : nullptr;
+                                                                      : nullptr;
 }
 
 }  // namespace
@@ -275,7 +283,6 @@ bool enterPressed(Form& form) {
     return focused != nullptr && focused->kind() == ControlKind::Button &&
            pressIfAny(static_cast<Button*>(focused));
 }
-
 
 bool escapePressed(Form& form) {
     return pressIfAny(form.impl().cancelButton);

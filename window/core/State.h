@@ -97,11 +97,11 @@ struct Form::Impl {
     // none where a control has no group.
     std::vector<Rect> blocks() const;
     rules::Asked asked() const;  // what it asks of its screen at its zoom
-    // What its screen's work area, or the part of it the window keeps to, holds of a client
-    // area.
+    // What its screen's work area, or the part of it chosen for the window as it opens, holds
+    // of a client area.
     Size room() const;
-    // Whether it opens beside the main form, which shows as designed: then, before it shows,
-    // it chooses the part of the work area it keeps to (Placement.h).
+    // Whether it opens beside the main form, which shows as designed: then, as it shows, it
+    // chooses the part of the work area it opens in (Placement.h).
     bool opensBeside() const;
     void chooseArea();
     std::optional<Rect> area;
@@ -112,7 +112,9 @@ struct Form::Impl {
     // The control that has its window's keyboard focus, or would have it when the window is
     // active again; none.
     Control* focusedControl() const;
+    // Its zoom, and every form's that shares one with it.
     void setZoom(int percent);
+    void applyZoom(int percent);
     void noteZoom(bool note);
 };
 
@@ -132,6 +134,7 @@ struct Application::Impl {
     Form* focused = nullptr;   // the focused-window record
     std::vector<Form*> modal;  // the forms shown modally, innermost last
     int errorBoxes = 0;        // error boxes on the screen, each blocking every form
+    int sharedZoom = 100;      // of the forms that share one
     int handlersRunning = 0;
     std::vector<Control::Impl*> pending;
     native::Own<native::App> native;

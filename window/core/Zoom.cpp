@@ -59,6 +59,18 @@ void Form::Impl::layOut(bool keepCentre) {
 }
 
 void Form::Impl::setZoom(int percent) {
+    if (layout.sharesZoom) {
+        app->impl().sharedZoom = percent;
+        for (Form* other : app->impl().forms) {
+            if (other->impl().layout.sharesZoom && &other->impl() != this) {
+                other->impl().applyZoom(percent);
+            }
+        }
+    }
+    applyZoom(percent);
+}
+
+void Form::Impl::applyZoom(int percent) {
     noteZoom(false);
     if (percent == zoom) {
         return;

@@ -1,6 +1,7 @@
 // The page's runtime on touch screens and small ones: what the person sees of the page, the
 // windows kept where their title bars can be reached, the long press that opens a window's
-// menu where the browser sends none, and the swipe that a window can take as a key.
+// menu where the browser sends none. A drag across a picture scrolls its window where it
+// overflows and is never a step: a step is a tap on a button or a key.
 (function (cruce) {
     'use strict';
 
@@ -102,35 +103,11 @@
         }
     }
 
-    // A quick swipe across a canvas whose window takes the arrows: left is the next step, right
-    // the one before, as the arrow keys are.
-    var swipe = null;
-    function onPointerDown(e) {
-        swipe = e.pointerType === 'touch' && e.target.tagName === 'CANVAS'
-            ? {x: e.clientX, y: e.clientY, t: performance.now(), target: e.target} : null;
-    }
-
-    function onPointerUp(e) {
-        var s = swipe;
-        swipe = null;
-        if (!s || e.pointerType !== 'touch') return;
-        var dx = e.clientX - s.x, dy = e.clientY - s.y;
-        if (Math.abs(dx) < 50 || Math.abs(dy) > Math.abs(dx) / 2 || performance.now() - s.t > 800) return;
-        var formElement = cruce.formElementOf(s.target);
-        if (!formElement || formElement.inert) return;
-        var key = dx < 0 ? cruce.KEYS.ArrowRight : cruce.KEYS.ArrowLeft;
-        if (Module._cruce_takesKey(formElement.cruceForm, key, 0, 0)) {
-            cruce.push([cruce.EVENT.key, formElement.cruceHandle, key, 0, 0]);
-        }
-    }
-
     function startTouch() {
         document.addEventListener('touchstart', onTouchStart, {capture: true, passive: true});
         document.addEventListener('touchmove', onTouchMove, {capture: true, passive: true});
         document.addEventListener('touchend', onTouchEnd, {capture: true, passive: false});
         document.addEventListener('touchcancel', cancelLongPress, {capture: true, passive: true});
-        document.addEventListener('pointerdown', onPointerDown, true);
-        document.addEventListener('pointerup', onPointerUp, true);
         window.addEventListener('resize', function () {
             cruce.push([cruce.EVENT.view]);  // each window arranged for the new size
             keepAllInView();
