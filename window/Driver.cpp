@@ -21,6 +21,10 @@ Size contentSize(const Form& form) {
     return {rules::scaled(a.client.width, a.scale), rules::scaled(a.client.height, a.scale)};
 }
 
+Point scrollPosition(const Form& form) {
+    return native::scrollPosition(state::nativeOf(form));
+}
+
 Rect workArea(const Form& form) {
     return native::workArea(state::nativeOf(form));
 }

@@ -99,6 +99,8 @@ std::optional<std::string> charactersInView(const Control& control);
 Rect clientRect(const Form& form);
 // The area the form's controls stand in: the client area, or larger where the window scrolls.
 Size contentSize(const Form& form);
+// How far its content is scrolled: none where it does not scroll.
+Point scrollPosition(const Form& form);
 Rect windowRect(const Form& form);
 Rect workArea(const Form& form);
 int deviceScale(const Form& form);

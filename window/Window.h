@@ -210,6 +210,9 @@ class Control {
     Size size() const;
     bool hasFocus() const;
     void setFocus();
+    // Scrolls its window, where it scrolls, until the control shows whole (its top first where
+    // it is taller than what shows), as it stands once the handler running is done with it.
+    void bringIntoView();
     // A disabled control takes neither the focus nor clicks, and shows greyed.
     bool isEnabled() const;
     void setEnabled(bool enabled);

@@ -615,11 +615,14 @@ TEST_F(Classroom, ZoomScalesEveryWindowAndComesBackExactly) {
     driver::processMessages(*app);
     expectZoomSteps(*aboutBox);
     aboutBox->close();
-    aula->Abrir(TVentanaDetalle::kNombre);
-    aula->Abrir(TVentanaAyuda::kNombre);
-    driver::processMessages(*app);
-    expectZoomSteps(*detalle);
-    expectZoomSteps(*ayuda);
+    // Each opened beside the main window alone, where the screen gives it the most room.
+    for (win::Form* form : {static_cast<win::Form*>(detalle), static_cast<win::Form*>(ayuda)}) {
+        aula->Abrir(form->name());
+        driver::processMessages(*app);
+        expectZoomSteps(*form);
+        form->close();
+        driver::processMessages(*app);
+    }
 }
 
 // A move to a monitor of another density lays every window out again at that density, and a

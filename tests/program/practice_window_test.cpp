@@ -167,6 +167,42 @@ TEST_F(Practice, APressOnThePictureAnswersAtOneHundredPercentAndZoomed) {
     }
 }
 
+// Where the window scrolls (a phone, a zoom), the verdict comes into view when a check or the
+// solution gives it, and the next question with its box when the window moves on.
+TEST_F(Practice, TheVerdictAndTheNextQuestionComeIntoView) {
+    open();
+    for (int i = 0; i < 4; ++i) {
+        practica->zoomIn();
+    }
+    driver::processMessages(*app);
+    const auto inView = [&](const win::Control& control) {
+        const win::Point at = driver::scrollPosition(*practica);
+        const win::Rect client = driver::clientRect(*practica);
+        const win::Size content = driver::contentSize(*practica);
+        // What shows of the content: the client area, less a scroll bar where it scrolls.
+        const int shownHeight = client.height - (content.width > client.width ? 20 : 0);
+        const int top = control.position().top, bottom = top + control.size().height;
+        return top >= at.top && std::min(bottom, top + shownHeight) <= at.top + shownHeight;
+    };
+    answer("no es un número");
+    EXPECT_TRUE(startsWith(correction(), "No se cuenta: ")) << correction();
+    EXPECT_TRUE(inView(practica->Correccion)) << "after a refused answer";
+    driver::clickWithMouse(*practica, practica->Solucion);
+    driver::processMessages(*app);
+    EXPECT_TRUE(inView(practica->Correccion)) << "after the solution";
+    driver::pressKey(*practica, driver::Key::Enter);  // the next question
+    driver::processMessages(*app);
+    EXPECT_TRUE(inView(practica->Pregunta));
+    EXPECT_TRUE(inView(practica->Respuesta));
+    // A slice chosen on the picture, below the verdict where the window scrolls, then Enter.
+    clickRegion(NombreDeTramo(std::stoi(practica->practica().pregunta().respuesta)));
+    driver::pressKey(*practica, driver::Key::Enter);
+    driver::processMessages(*app);
+    EXPECT_TRUE(startsWith(correction(), "Correcto: ")) << correction();
+    EXPECT_TRUE(inView(practica->Correccion)) << "after a check";
+    practica->zoomReset();
+}
+
 TEST_F(Practice, AGapPlacesTheCut) {
     open();
     for (int i = 0; i < 4; ++i) {

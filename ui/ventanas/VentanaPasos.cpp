@@ -19,8 +19,10 @@ constexpr win::Font kLetraGrande{.points = 12};
 // The buttons' row, under the sentence.
 constexpr int kYBotones = 406, kAnchoBoton = 80;
 
-// The blocks of the compact arrangement, in their order down a narrow screen.
-enum Bloque : int { kDibujo = 1, kExplicacion, kBotones };
+// The blocks of the compact arrangement, in their reading order: the counter and the buttons
+// that step, the sentence, then the picture it speaks of, so that a step keeps the buttons and
+// its sentence in view where the picture runs below.
+enum Bloque : int { kBotones = 1, kExplicacion, kDibujo };
 
 constexpr std::array kControls{
     en(kDibujo, lienzo("Dibujo", 8, 8, kTamDibujo, "Dibujo del paso")),

@@ -33,10 +33,10 @@ constexpr win::ControlLayout envuelta(std::string_view name, int top, int height
 }
 
 // Where the window does not fit the screen, its compact arrangement moves these blocks, each as
-// one, in this order: the probabilities and "Otro", the question's number, the picture, the
-// question, the answer and its buttons, the correction with the score below it (room for the
-// correction to grow), and "Cerrar".
-enum Bloque : int { kEjercicio = 1, kPaso, kDibujo, kPregunta, kRespuesta, kCorreccion, kCerrar };
+// one, in this order: the probabilities and "Otro", the question's number, the question, the
+// answer and its buttons, the correction with the score below it (room for the correction to
+// grow), the picture and "Cerrar": the question, the answer and the verdict together.
+enum Bloque : int { kEjercicio = 1, kPaso, kPregunta, kRespuesta, kCorreccion, kDibujo, kCerrar };
 
 constexpr win::ControlLayout comprobar() {
     win::ControlLayout row = boton("Comprobar", kXColumna, 194, 92, "Comprobar", 1);
@@ -168,20 +168,24 @@ void TVentanaPractica::ComprobarClick() {
         const TPulsacion& p = practica_.pulsacion();
         Correccion.setCaption(unir(
             {"No se cuenta: ", ComoSeResponde(practica_.pregunta().forma, p.NumInd, p.LongCad)}));
+        Correccion.bringIntoView();
         return;
     }
     Mostrar();
+    Correccion.bringIntoView();
 }
 
 void TVentanaPractica::SolucionClick() {
     practica_.Solucion();
     Mostrar();
+    Correccion.bringIntoView();
 }
 
 void TVentanaPractica::SiguienteClick() {
     if (practica_.Siguiente()) {
         Respuesta.setText("");
         Mostrar();
+        Pregunta.bringIntoView();
         Respuesta.setFocus();
     }
 }

@@ -80,6 +80,9 @@ void Control::Impl::apply() {
     if (what & kDrawing) {
         giveDrawing();
     }
+    if (what & kInView) {
+        native::bringIntoView(*native);
+    }
 }
 
 void Control::Impl::giveDrawing() {
@@ -134,6 +137,10 @@ bool Control::hasFocus() const {
 
 void Control::setFocus() {
     native::focus(*impl_->native);
+}
+
+void Control::bringIntoView() {
+    impl_->form->impl().app->impl().changed(*impl_, Impl::kInView);
 }
 
 bool Control::isEnabled() const {

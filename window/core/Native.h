@@ -129,6 +129,11 @@ bool hasFocus(const Widget& widget);
 bool isFocusOfItsWindow(const Widget& widget);
 void focus(Widget& widget);
 void click(Widget& widget);  // as a click would: the platform reports it
+// Its window scrolled, where it scrolls, to show the widget whole, or its top.
+void bringIntoView(Widget& widget);
+// How far the window's content is scrolled from its top-left corner: none where it does not
+// scroll.
+Point scrollPosition(const Window& window);
 
 }  // namespace win::native
 

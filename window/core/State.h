@@ -35,7 +35,14 @@ struct Control::Impl {
     Size designedSize;     // at 100 %: the row's, or for a label what its caption measures
     bool oneLine = false;  // a label sized to its caption on a single line
     // What changed while a handler ran, given to the widget when the outermost one returns.
-    enum Change : unsigned { kText = 1, kColor = 2, kDescription = 4, kEnabled = 8, kDrawing = 16 };
+    enum Change : unsigned {
+        kText = 1,
+        kColor = 2,
+        kDescription = 4,
+        kEnabled = 8,
+        kDrawing = 16,
+        kInView = 32  // last: in view as its other changes leave it
+    };
     unsigned pending = 0;
     native::Own<native::Widget> native;
 

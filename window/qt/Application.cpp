@@ -155,7 +155,7 @@ Own<App> createApp(Application& application, const std::string& programPath) {
     app->qt->installEventFilter(app->localeWatcher.get());
     QObject::connect(app->qt.get(), &QApplication::focusChanged,
                      [&application](QWidget*, QWidget* now) {
-                         bringIntoView(now);
+                         bringFocusIntoView(now);
                          report::focusEntered(application, formOf(application, now));
                      });
     // A screen turned or resized: each shown window arranged for it again.

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyleOption>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -360,6 +361,12 @@ bool isFocusOfItsWindow(const Widget& widget) {
 
 void focus(Widget& widget) {
     widget.widget->setFocus(Qt::OtherFocusReason);
+}
+
+void bringIntoView(Widget& widget) {
+    if (QScrollArea* scroll = scrollAreaOf(widget.widget)) {
+        scroll->ensureWidgetVisible(widget.widget, 8, 8);
+    }
 }
 
 void click(Widget& widget) {

@@ -85,7 +85,7 @@ QScrollArea* scrollAreaOf(const QWidget* widget) {
 }
 
 // Not for a press: the control under the pointer would move away before the release.
-void bringIntoView(QWidget* focused) {
+void bringFocusIntoView(QWidget* focused) {
     if (QGuiApplication::mouseButtons() != Qt::NoButton) {
         return;
     }
@@ -206,6 +206,11 @@ void endModal(Window& window) {
 // Qt scales by the screen's density itself.
 int deviceScale(const Window&) {
     return 100;
+}
+
+Point scrollPosition(const Window& window) {
+    return {window.scroll->horizontalScrollBar()->value(),
+            window.scroll->verticalScrollBar()->value()};
 }
 
 Rect clientRect(const Window& window) {

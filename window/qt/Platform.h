@@ -140,7 +140,7 @@ QWidget* widgetOf(const Form& form);
 // The area that scrolls the form's controls, where the widget is one of them or inside one.
 QScrollArea* scrollAreaOf(const QWidget* widget);
 // The control that takes the focus brought into view, where its window scrolls.
-void bringIntoView(QWidget* focused);
+void bringFocusIntoView(QWidget* focused);
 // The texts a canvas has laid out, by text, pixel size and weight.
 struct TextCache {
     static constexpr std::size_t kMostTexts = 512;

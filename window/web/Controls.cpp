@@ -232,6 +232,18 @@ void focus(Widget& widget) {
     jsFocus(widget.handle);
 }
 
+// clang-format off
+WEB_JS(void, jsBringIntoView, (int handle), {
+    var el = cruce.nodes[handle];
+    var client = el.closest(".cruce-client");
+    if (client) cruce.showInClient(client, el);
+    // clang-format on
+});
+
+void bringIntoView(Widget& widget) {
+    jsBringIntoView(widget.handle);
+}
+
 void click(Widget& widget) {
     if (state::layoutOf(*widget.control).kind == ControlKind::Button &&
         widget.control->isEnabled()) {

@@ -103,6 +103,12 @@ WEB_JS(void, jsClientRect, (int handle, int frameLeft, int frameTop, int* rect),
     HEAP32[(rect >> 2) + 3] = parseInt(client.style.height, 10) || 0;
 });
 
+WEB_JS(void, jsScrollPosition, (int handle, int* at), {
+    var client = cruce.nodes[handle].cruceClient;
+    HEAP32[at >> 2] = client.scrollLeft;
+    HEAP32[(at >> 2) + 1] = client.scrollTop;
+});
+
 WEB_JS(void, jsSetClientRect, (int handle, int left, int top, int width, int height, int frameLeft,
                               int frameTop),
       {
@@ -279,6 +285,12 @@ Rect clientRect(const Window& window) {
     int rect[4] = {};
     jsClientRect(window.handle, kFrame.left, kFrame.top, rect);
     return {rect[0], rect[1], rect[2], rect[3]};
+}
+
+Point scrollPosition(const Window& window) {
+    int at[2] = {};
+    jsScrollPosition(window.handle, at);
+    return {at[0], at[1]};
 }
 
 Margins frameWidths(const Window&) {

@@ -283,6 +283,12 @@ bool isFocusOfItsWindow(const Widget& widget) {
     return GetFocus() == widget.hwnd;
 }
 
+void bringIntoView(Widget& widget) {
+    if (Window* window = widget.app->windowOf(widget.hwnd)) {
+        widget.app->bringIntoView(*window, widget.hwnd);
+    }
+}
+
 // A window not yet shown takes the focus when it shows.
 void focus(Widget& widget) {
     Window* window = widget.app->windowOf(widget.hwnd);

@@ -438,6 +438,10 @@ int deviceScale(const Window& window) {
     return MulDiv(100, static_cast<int>(window.dpi), USER_DEFAULT_SCREEN_DPI);
 }
 
+Point scrollPosition(const Window& window) {
+    return window.scrolled;
+}
+
 Rect clientRect(const Window& window) {
     RECT r;
     GetClientRect(window.hwnd, &r);

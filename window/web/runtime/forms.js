@@ -342,6 +342,7 @@
     }
 
     cruce.nodes = nodes;
+    cruce.showInClient = showInClient;
     cruce.add = add;
     cruce.formElementOf = formElementOf;
     cruce.raise = raise;
