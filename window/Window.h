@@ -339,7 +339,8 @@ class Form {
     int showModal();
 
     // The zoom in percent, one of kZoomSteps: every control's place and size, every font and
-    // the client area scale together. Ctrl and Plus, Minus or Zero change it on every form.
+    // the client area scale together. Ctrl and Plus, Minus or Zero change it on every form;
+    // shown modally, a form takes its owner's.
     int zoom() const;
     // The next step up that the screen's work area holds; the form grows about its centre
     // and stays on the screen.

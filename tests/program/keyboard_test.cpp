@@ -43,6 +43,23 @@ TEST_F(KeyboardTest, FocusStartsInNo_indAndTabFollowsTheDesignedOrder) {
     EXPECT_EQ(focused(), "Acerca_De");
 }
 
+// Opened over the main window zoomed for the back of the room, the About box shows at that
+// zoom too; over the main window at its normal size, at its own.
+TEST_F(KeyboardTest, TheAboutBoxTakesTheZoomOfTheMainWindow) {
+    for (const int steps : {1, 0}) {
+        ventana->zoomReset();
+        for (int i = 0; i < steps; ++i) {
+            ventana->zoomIn();
+        }
+        driver::processMessages(*app);
+        int zoom = 0;
+        const bool shown = whileShown([&] { openWithMouse(); }, [&] { zoom = aboutBox->zoom(); },
+                                      [&] { enter(); });
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(zoom, ventana->zoom());
+    }
+}
+
 TEST_F(KeyboardTest, TheMainWindowTakesNoInputWhileTheAboutBoxShows) {
     press();
     type("Pro_cruce", "0.3");

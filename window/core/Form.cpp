@@ -214,6 +214,10 @@ int Form::showModal() {
     const int handlersOutside = std::exchange(app.handlersRunning, 0);
     native::beginModal(*impl_->native,
                        owner != nullptr && owner != this ? owner->impl().native.get() : nullptr);
+    // A box over a window zoomed for the back of the room is read from there too.
+    if (owner != nullptr && owner != this && !native::isVisible(*impl_->native)) {
+        impl_->applyZoom(owner->impl().zoom);
+    }
     show();
     // The window system may have closed the form already, while it was being shown.
     if (!impl_->modalEnded) {
