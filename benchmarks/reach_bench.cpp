@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <functional>
+#include <string>
 
 #include "OnScreen.h"
 #include "engine/Motor.h"
@@ -139,6 +140,7 @@ void BM_ScrollOneScreen(benchmark::State& state) {
 }
 BENCHMARK(BM_ScrollOneScreen)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// The argument: the generation the window shows, reached by End.
 void BM_TurnOfThePhone(benchmark::State& state) {
     const QRect projector = QGuiApplication::primaryScreen()->geometry();
     resizeScreen(390, 844);
@@ -146,10 +148,16 @@ void BM_TurnOfThePhone(benchmark::State& state) {
         TMotor motor;
         TAula aula(*app, motor);
         openGenerations(aula);
+        TVentanaGeneraciones& generaciones = *aula.de<TVentanaGeneraciones>();
+        if (state.range(0) > 0) {
+            generaciones.Gen_num.setText(std::to_string(state.range(0)));
+            app->handle([&] { generaciones.UltimoClick(); });
+        }
         QWidget* window = windowNamed("VentanaGeneraciones");
         auto* scroll = window != nullptr ? window->findChild<QScrollArea*>() : nullptr;
-        if (aula.de<TVentanaGeneraciones>()->zoom() != 200 || scroll == nullptr) {
-            state.SkipWithError("the phone does not take 200 %");
+        if (generaciones.zoom() != 200 || scroll == nullptr ||
+            generaciones.generacion() != state.range(0)) {
+            state.SkipWithError("the phone does not take 200 % at that generation");
         } else {
             (void)QTest::qWaitForWindowExposed(window);
             QApplication::processEvents();
@@ -164,7 +172,12 @@ void BM_TurnOfThePhone(benchmark::State& state) {
     }
     resizeScreen(projector.width(), projector.height());
 }
-BENCHMARK(BM_TurnOfThePhone)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(41);
+BENCHMARK(BM_TurnOfThePhone)
+    ->Arg(0)
+    ->Arg(1000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(41);
 
 }  // namespace
 

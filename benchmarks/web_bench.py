@@ -2,7 +2,7 @@
 """The page in headless Chromium beside its floors: start-up to the main window shown against
 a plain static HTML page with the same elements, face and sizes; a press of "Correr" against
 setting the same final texts and colours once each straight on the DOM. And on a phone, with
-"Generaciones" open at 200 %: a turn of the phone, to the window arranged again and painted,
+"Generaciones" open at 200 % at generation 1000: a turn of the phone, to the window arranged again and painted,
 and one screen of it scrolled, each to the page's layout worked out.
 
 Usage: web_bench.py PAGE [LOADS [PREVIOUS]]: with PREVIOUS, an earlier build of the page,
@@ -116,7 +116,8 @@ const settle = () => new Promise(r => { resolve = r; channel.port2.postMessage(0
 
 
 def phone(page, turns=21):
-    """On a phone held upright, "Generaciones" open at 200 % after a press: the median of the
+    """On a phone held upright, "Generaciones" open at 200 % after a press, at generation 1000
+    after End: the median of the
     turns, alternately sideways and back; and of one screen scrolled."""
     browser = Browser(language="es-ES", width=1000, height=1400)
     upright, sideways = {"width": 390, "height": 844}, {"width": 844, "height": 390}
@@ -134,6 +135,12 @@ def phone(page, turns=21):
             browser.press("Control", "=")
         zoomed = browser.wait_for(
             "return document.getElementById('VentanaGeneraciones-Cerrar').offsetHeight >= 48;", 10)
+        # At generation 1000, reached by End: the window holds its largest history.
+        browser.type_into("#VentanaGeneraciones-Gen_num", "1000")
+        browser.click("#VentanaGeneraciones-Final")
+        zoomed = zoomed and browser.wait_for(
+            "return document.getElementById('VentanaGeneraciones-Generacion').textContent"
+            ".endsWith('generación 1000 de 1000');", 60)
         times = []
         for turn in range(turns):
             browser.run(TURN)
@@ -221,7 +228,7 @@ def main():
     turn, zoomed, scroll = phone(page)
     # The page's clock counts tenths of a millisecond from file://.
     scrolled = f"{scroll:.0f} us" if scroll >= 100 else "under 100 us (the clock's grain)"
-    print(f"on a phone, Generaciones at 200 %{'' if zoomed else ' (NOT REACHED)'}: a turn, to the "
+    print(f"on a phone, Generaciones at 200 % at generation 1000{'' if zoomed else ' (NOT REACHED)'}: a turn, to the "
           f"window arranged again and the page laid out: {turn:.0f} us (median of 21); one "
           f"screen scrolled, to the page laid out: {scrolled} (median of 41) (targets 16 ms)")
     print(f"a press of Correr: {press:.0f} us (medians of 21 rounds of 100); the same final texts and colours set once each on "

@@ -442,6 +442,33 @@ BENCHMARK(BM_GenerationsEnd)
     ->Args({300, 1})
     ->Unit(benchmark::kMicrosecond);
 
+// A zoom step at 200 % with "Generaciones" at generation 1000: one step down and the next one
+// up in turn, a key each, the window arranged again and painted at the new zoom. A turn of a
+// phone or a resize runs the same arrangement and repaint.
+void BM_GenerationsZoomStep(benchmark::State& state) {
+    GenerationsWindow w(200);
+    if (w.generaciones.zoom() != 200) {
+        state.SkipWithError("the screen does not hold the zoom");
+        return;
+    }
+    w.generaciones.Gen_num.setText("1000");
+    app->handle([&] { w.generaciones.UltimoClick(); });
+    QApplication::processEvents();
+    bool down = true;
+    bool stepped = true;
+    for (auto _ : state) {
+        QTest::keyClick(w.widget->windowHandle(), down ? Qt::Key_Minus : Qt::Key_Plus,
+                        Qt::ControlModifier);
+        QApplication::processEvents();
+        stepped = stepped && w.generaciones.zoom() == (down ? 175 : 200);
+        down = !down;
+    }
+    if (w.generaciones.generacion() != 1000 || !stepped) {
+        state.SkipWithError("the keys did not step the zoom at generation 1000");
+    }
+}
+BENCHMARK(BM_GenerationsZoomStep)->Unit(benchmark::kMicrosecond);
+
 // A step from generation 10 to 11 and back, of 50 made, a key each, to the window painted.
 void BM_GenerationStep(benchmark::State& state) {
     GenerationsWindow w(static_cast<int>(state.range(0)), state.range(1) != 0);
