@@ -77,9 +77,9 @@ TEST_F(Generations, ItStartsAtThePressWithItsProbabilitiesAndMovesWithTheKeys) {
         int generation, made;
     } moves[] = {
         {"Right makes generation 1", {Key::Right}, 1, 2},
-        {"Page Down makes 2", {Key::PageDown}, 2, 3},
+        {"Right makes 2", {Key::Right}, 2, 3},
         {"Left", {Key::Left}, 1, 3},
-        {"Page Up", {Key::PageUp}, 0, 3},
+        {"Left again", {Key::Left}, 0, 3},
         {"Left at generation 0", {Key::Left}, 0, 3},
         {"End makes every one up to 4", {Key::End}, 4, 5},
         {"Right at the number to reach", {Key::Right}, 4, 5},
@@ -98,6 +98,30 @@ TEST_F(Generations, ItStartsAtThePressWithItsProbabilitiesAndMovesWithTheKeys) {
     driver::pressKey(*generaciones, driver::Key::Escape);
     driver::processMessages(*app);
     EXPECT_FALSE(generaciones->isVisible());
+}
+
+// Where the window scrolls (a phone, a zoom), the page keys turn its pages and step nothing;
+// where all of it shows, they step as the arrows do.
+TEST_F(Generations, ThePageKeysTurnPagesWhereTheWindowScrollsAndStepWhereItDoesNot) {
+    press();
+    open();
+    ASSERT_TRUE(generaciones->isVisible());
+    const win::Rect client = driver::clientRect(*generaciones);
+    const bool scrolls = driver::contentSize(*generaciones).height > client.height;
+    key({Key::PageDown});
+    if (scrolls) {
+        EXPECT_EQ(generaciones->generacion(), 0);
+        EXPECT_GT(driver::scrollPosition(*generaciones).top, client.height / 2);
+        key({Key::PageUp});
+        EXPECT_EQ(generaciones->generacion(), 0);
+        EXPECT_EQ(driver::scrollPosition(*generaciones).top, 0);
+    } else {
+        EXPECT_EQ(generaciones->generacion(), 1);
+        key({Key::PageUp});
+        EXPECT_EQ(generaciones->generacion(), 0);
+    }
+    key({Key::Right});
+    EXPECT_EQ(generaciones->generacion(), 1) << "the arrows step wherever the window is";
 }
 
 // The first mating of generation 0 is the press's own: same parents, site and children.

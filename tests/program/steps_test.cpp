@@ -65,6 +65,9 @@ TEST_F(Steps, KeysAndButtonsWalkThroughTheStagesAndStopAtTheEnds) {
     open();
     ASSERT_TRUE(pasos->isVisible());
     EXPECT_EQ(driver::focusedControl(*app), &pasos->Siguiente);
+    // Where the window scrolls, the page keys turn its pages instead (Generations tests both).
+    const bool scrolls = driver::contentSize(*pasos).height > driver::clientRect(*pasos).height;
+    const Key down = scrolls ? Key::Right : Key::PageDown, up = scrolls ? Key::Left : Key::PageUp;
     struct Move {
         const char* what;
         std::function<void()> act;
@@ -72,11 +75,11 @@ TEST_F(Steps, KeysAndButtonsWalkThroughTheStagesAndStopAtTheEnds) {
     };
     const Move moves[] = {
         {"Right", [&] { key({Key::Right}); }, 2},
-        {"Page Down", [&] { key({Key::PageDown}); }, 3},
+        {"Page Down", [&] { key({down}); }, 3},
         {"Space on Siguiente", [&] { driver::pressKey(*pasos, driver::Key::Space); }, 4},
         {"Enter on Siguiente", [&] { driver::pressKey(*pasos, driver::Key::Enter); }, 5},
         {"Left", [&] { key({Key::Left}); }, 4},
-        {"Page Up", [&] { key({Key::PageUp}); }, 3},
+        {"Page Up", [&] { key({up}); }, 3},
         {"End", [&] { key({Key::End}); }, 10},
         {"Right at the end", [&] { key({Key::Right}); }, 10},
         {"Siguiente at the end", [&] { driver::clickWithMouse(*pasos, pasos->Siguiente); }, 10},

@@ -3,6 +3,7 @@
 #include "window/core/Commands.h"
 #include "window/Window.h"
 #include "window/core/Native.h"
+#include "window/core/Scale.h"
 #include "window/core/State.h"
 
 namespace win {
@@ -120,6 +121,18 @@ namespace {
 std::function<void()> actionFor(Form& form, Shortcut key) {
     if (keepsItsRole(key) || editsText(form.impl().focusedControl(), key)) {
         return {};
+    }
+    // In a window that scrolls, the page keys turn its pages, as in any document, unless a
+    // list with the focus turns its own.
+    const Control* focused = form.impl().focusedControl();
+    const rules::Arrangement& shown = form.impl().arrangement;
+    const bool scrollsDown = shown.shown != Size{} &&
+                             rules::scaled(shown.client.height, shown.scale) > shown.shown.height;
+    if ((key == Shortcut{Key::PageDown} || key == Shortcut{Key::PageUp}) && scrollsDown &&
+        (focused == nullptr || focused->impl().row.kind != ControlKind::Memo)) {
+        return [&form, down = key.key == Key::PageDown] {
+            native::scrollByPage(*form.impl().native, down ? 1 : -1);
+        };
     }
     for (const auto* commands : {&form.impl().contextMenu, &form.impl().shortcuts}) {
         for (const Command& command : *commands) {

@@ -134,6 +134,8 @@ void bringIntoView(Widget& widget);
 // How far the window's content is scrolled from its top-left corner: none where it does not
 // scroll.
 Point scrollPosition(const Window& window);
+// Its content scrolled a page down (1) or up (-1), as its scroll bar's page step does.
+void scrollByPage(Window& window, int pages);
 
 }  // namespace win::native
 

@@ -213,6 +213,11 @@ Point scrollPosition(const Window& window) {
             window.scroll->verticalScrollBar()->value()};
 }
 
+void scrollByPage(Window& window, int pages) {
+    window.scroll->verticalScrollBar()->triggerAction(
+        pages > 0 ? QAbstractSlider::SliderPageStepAdd : QAbstractSlider::SliderPageStepSub);
+}
+
 Rect clientRect(const Window& window) {
     const QRect r = window.widget->geometry();
     return {r.x(), r.y(), r.width(), r.height()};

@@ -109,6 +109,12 @@ WEB_JS(void, jsScrollPosition, (int handle, int* at), {
     HEAP32[(at >> 2) + 1] = client.scrollTop;
 });
 
+// A page of what shows, less a line for the eye to follow.
+WEB_JS(void, jsScrollByPage, (int handle, int pages), {
+    var client = cruce.nodes[handle].cruceClient;
+    client.scrollTop += pages * Math.max(client.clientHeight - 24, 24);
+});
+
 WEB_JS(void, jsSetClientRect, (int handle, int left, int top, int width, int height, int frameLeft,
                               int frameTop),
       {
@@ -291,6 +297,10 @@ Point scrollPosition(const Window& window) {
     int at[2] = {};
     jsScrollPosition(window.handle, at);
     return {at[0], at[1]};
+}
+
+void scrollByPage(Window& window, int pages) {
+    jsScrollByPage(window.handle, pages);
 }
 
 Margins frameWidths(const Window&) {

@@ -442,6 +442,11 @@ Point scrollPosition(const Window& window) {
     return window.scrolled;
 }
 
+void scrollByPage(Window& window, int pages) {
+    scrollTo(window, {window.scrolled.left,
+                      barPosition(window.viewport, SB_VERT, pages > 0 ? SB_PAGEDOWN : SB_PAGEUP)});
+}
+
 Rect clientRect(const Window& window) {
     RECT r;
     GetClientRect(window.hwnd, &r);
