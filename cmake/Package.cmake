@@ -31,8 +31,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Not libraries, so not found by dpkg-shlibdeps: the face the windows name, and Qt's own texts
-# in the user's language.
+# in Spanish; and Qt's Wayland platform, so that a Wayland desktop runs the program as a native
+# client (without it, through XWayland).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "demostración de un cruce de un algoritmo genético simple

@@ -283,9 +283,10 @@
 
     // The error box: the stop sign, the text and one button, over the page; it queues its
     // dismissal with its depth, 1 the outermost.
-    // "Aceptar" in Spanish, as the desktops' boxes say it, "OK" in any other language.
+    // "Aceptar", in the program's Spanish whatever the browser's language, as the desktop's
+    // toolkit says it.
     function showErrorBox(caption, text, fits, depth) {
-        var okText = /^es\b/i.test(navigator.language || '') ? 'Aceptar' : 'OK';
+        var okText = 'Aceptar';
         var had = document.activeElement;
         var shade = document.createElement('div');
         shade.className = 'cruce-shade';
