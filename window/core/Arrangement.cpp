@@ -260,11 +260,9 @@ rules::Asked Form::Impl::asked() const {
     return out;
 }
 
-Size Form::Impl::room() const {
+Size Form::Impl::room(bool whole) const {
     const Margins frame = native::frameWidths(*native);
-    // The part chosen for it while it opens; the whole work area once it shows: a zoom the
-    // person asks for, or a screen that changes, may grow it past that part.
-    const Rect work = area && !native::isVisible(*native) ? *area : native::workArea(*native);
+    const Rect work = area && !whole ? *area : native::workArea(*native);
     return {work.width - frame.left - frame.right, work.height - frame.top - frame.bottom};
 }
 
@@ -295,7 +293,11 @@ namespace report {
 void viewChanged(Application& app) {
     for (Form* form : app.impl().forms) {
         Form::Impl& f = form->impl();
-        if (native::isVisible(*f.native) && f.fit()) {
+        if (!native::isVisible(*f.native)) {
+            continue;
+        }
+        f.chooseArea();  // the parts of the screen have changed with it
+        if (f.fit()) {
             f.layOut(true);
         }
     }

@@ -104,11 +104,12 @@ struct Form::Impl {
     // none where a control has no group.
     std::vector<Rect> blocks() const;
     rules::Asked asked() const;  // what it asks of its screen at its zoom
-    // What its screen's work area, or the part of it chosen for the window as it opens, holds
-    // of a client area.
-    Size room() const;
-    // Whether it opens beside the main form, which shows as designed: then, as it shows, it
-    // chooses the part of the work area it opens in (Placement.h).
+    // What the part of its screen's work area chosen for the window holds of a client area; or
+    // the whole work area.
+    Size room(bool whole = false) const;
+    // Whether it opens beside the main form, which shows as designed: then, as it shows and
+    // whenever its screen changes, it chooses the part of the work area it keeps to
+    // (Placement.h): a zoom step arranges it there, scrolling where it grows past it.
     bool opensBeside() const;
     void chooseArea();
     std::optional<Rect> area;

@@ -45,7 +45,7 @@ void Form::Impl::sizeClient(bool keepCentre) {
     const bool scrolls = arrangement.shown != Size{};
     const Size size = scrolls ? arrangement.shown : content;
     const Rect next = keepCentre ? rules::keepCentre(now, size, native::frameWidths(*native),
-                                                     native::workArea(*native))
+                                                     area ? *area : native::workArea(*native))
                                  : Rect{now.left, now.top, size.width, size.height};
     native::setContentSize(*native, scrolls ? content : Size{});
     native::setClientRect(*native, next);
@@ -100,7 +100,7 @@ void Form::zoomIn() {
         return;
     }
     const rules::Asked asked = f.asked();
-    const Size room = f.room();
+    const Size room = f.room(true);  // the step shows where any part of the screen does
     for (const int step : kZoomSteps) {
         if (step > f.zoom && rules::canShow(asked, step * native::deviceScale(*f.native), room)) {
             f.setZoom(step);
@@ -127,6 +127,7 @@ namespace report {
 // The window system has put the window where it wants it at the new density: it keeps that
 // corner.
 void scaleChanged(Form& form) {
+    form.impl().chooseArea();
     form.impl().fit();
     form.impl().layOut(false);
 }
