@@ -29,6 +29,10 @@ Rect workArea(const Form& form) {
     return native::workArea(state::nativeOf(form));
 }
 
+Rect keptArea(const Form& form) {
+    return form.impl().area.value_or(workArea(form));
+}
+
 int deviceScale(const Form& form) {
     return native::deviceScale(state::nativeOf(form));
 }

@@ -537,7 +537,8 @@ using areas::inside;
 void expectZoomSteps(win::Form& form) {
     SCOPED_TRACE(form.name());
     const Layout designed = layoutOf(form);
-    const win::Rect work = driver::workArea(form);
+    // A window beside the main one keeps to the part of the screen it opened in.
+    const win::Rect work = driver::keptArea(form);
     const win::Rect window = driver::windowRect(form), client = driver::clientRect(form);
     const int frameWidth = window.width - client.width, frameHeight = window.height - client.height;
     for (std::size_t i = 1; i < win::kZoomSteps.size(); ++i) {

@@ -63,10 +63,12 @@ bool Form::Impl::opensBeside() const {
                         [this](const Form* f) { return &f->impl() == this; });
 }
 
+// A window without blocks cannot scroll in a part of the screen: it would only shrink there.
 void Form::Impl::chooseArea() {
     area.reset();
-    if (opensBeside()) {
-        area = rules::areaFor(asked(), native::workArea(*native), native::frameWidths(*native),
+    const rules::Asked wanted = asked();
+    if (opensBeside() && !wanted.blocks.empty()) {
+        area = rules::areaFor(wanted, native::workArea(*native), native::frameWidths(*native),
                               native::scrollBarWidth(*native), othersShown(*this));
     }
 }
@@ -221,13 +223,18 @@ Rect areaFor(const Asked& asked, Rect work, Margins frame, int bar,
         const Size outer{client.width + frame.left + frame.right,
                          client.height + frame.top + frame.bottom};
         const Point corner = placeBeside(outer, part, shown);
-        const Cost cost = costAt({.outer = {corner.left, corner.top, outer.width, outer.height},
-                                  .content = content,
-                                  .shown = a.shown,
-                                  .bar = bar,
-                                  .scale = a.scale,
-                                  .wished = asked.wished},
-                                 shown);
+        Cost cost = costAt({.outer = {corner.left, corner.top, outer.width, outer.height},
+                            .content = content,
+                            .shown = a.shown,
+                            .bar = bar,
+                            .scale = a.scale,
+                            .wished = asked.wished},
+                           shown);
+        for (const ShownWindow& w : shown) {
+            for (const Rect& b : w.buttons) {
+                cost.buttonsInPart += overlap(part, b);
+            }
+        }
         if (!least || cost < *least) {
             least = cost;
             best = part;

@@ -48,7 +48,8 @@ struct Placed {
 // What it costs the person, the least first: whether its content scrolls sideways, then how
 // much it covers of the buttons the shown windows keep uncovered, how much smaller than wished
 // it is, how much of its content it hides behind its scrolling, how much it covers of the rest
-// kept uncovered, and how much of the windows.
+// kept uncovered, and how much of the windows; and, where all that is equal, how much of those
+// buttons the part of the screen it keeps to holds, where a zoom step would grow it over them.
 struct Cost {
     bool sideways = false;
     long long buttons = 0;
@@ -56,6 +57,7 @@ struct Cost {
     long long hidden = 0;
     long long kept = 0;
     long long windows = 0;
+    long long buttonsInPart = 0;
     auto operator<=>(const Cost&) const = default;
 };
 Cost costAt(const Placed& placed, const std::vector<ShownWindow>& windows);
