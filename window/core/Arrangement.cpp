@@ -222,13 +222,7 @@ std::vector<Rect> Form::Impl::blocks() const {
                      std::max(c.row.height, c.designedSize.height)};
         auto [at, first] = areas.try_emplace(c.row.group, r);
         if (!first) {
-            Rect& a = at->second;
-            const int right = std::max(a.left + a.width, r.left + r.width);
-            const int bottom = std::max(a.top + a.height, r.top + r.height);
-            a.left = std::min(a.left, r.left);
-            a.top = std::min(a.top, r.top);
-            a.width = right - a.left;
-            a.height = bottom - a.top;
+            at->second = rules::unite(at->second, r);
         }
     }
     std::vector<Rect> out;

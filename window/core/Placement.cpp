@@ -142,13 +142,8 @@ Point placeBeside(Size outer, Rect work, const std::vector<ShownWindow>& shown) 
 
 std::vector<Rect> areasBeside(Rect work, const std::vector<ShownWindow>& shown) {
     std::vector<Rect> out{work};
-    const auto add = [&](Rect r) {
-        const int right = std::min(r.left + r.width, work.left + work.width);
-        const int bottom = std::min(r.top + r.height, work.top + work.height);
-        r.left = std::max(r.left, work.left);
-        r.top = std::max(r.top, work.top);
-        r.width = right - r.left;
-        r.height = bottom - r.top;
+    const auto add = [&](Rect side) {
+        const Rect r = within(side, work);
         if (r.width > 0 && r.height > 0 && std::find(out.begin(), out.end(), r) == out.end()) {
             out.push_back(r);
         }
@@ -159,12 +154,7 @@ std::vector<Rect> areasBeside(Rect work, const std::vector<ShownWindow>& shown) 
         }
         Rect u = rects.front();
         for (const Rect& r : rects) {
-            const int right = std::max(u.left + u.width, r.left + r.width);
-            const int bottom = std::max(u.top + u.height, r.top + r.height);
-            u.left = std::min(u.left, r.left);
-            u.top = std::min(u.top, r.top);
-            u.width = right - u.left;
-            u.height = bottom - u.top;
+            u = unite(u, r);
         }
         const int workRight = work.left + work.width;
         const int workBottom = work.top + work.height;
