@@ -228,6 +228,8 @@ def device(page, label, width, height, pictures):
         time.sleep(0.3)
         check(browser.run("return document.getElementById('VentanaPasos-Paso').textContent;") == 'Paso 1 de 10',
               f"{label}: a drag left across the step picture moves no stage")
+        # The button where the person sees it: the drag may have scrolled the window away.
+        browser.run("document.getElementById('VentanaPasos-Siguiente').scrollIntoView({block: 'nearest', inline: 'nearest'});")
         tap(browser, "#VentanaPasos-Siguiente")
         browser.wait_for("return document.getElementById('VentanaPasos-Paso').textContent === 'Paso 2 de 10';", 5)
         check(True, f"{label}: a tap on Siguiente moves to the next stage")
