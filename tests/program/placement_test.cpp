@@ -204,6 +204,30 @@ TEST_F(Placement, EveryClassroomWindowLeavesTheMainWindowsButtonsUncovered) {
     }
 }
 
+// On a projector's 1366 x 768 at 100 %, "Generaciones" opens with the generation's table and
+// the schemata's whole at one scroll position, its top, beside or under one another.
+TEST_F(Placement, OnAProjectorTheGenerationAndItsSchemataShowTogether) {
+    const Rect work = driver::workArea(*ventana);
+    if (work.width < 1366 || work.height < 700 || work.width > 1920) {
+        GTEST_SKIP() << "not a projector's screen";
+    }
+    press();
+    open(Key::F4);
+    ASSERT_TRUE(generaciones->isVisible());
+    EXPECT_EQ(driver::scrollPosition(*generaciones), (win::Point{0, 0})) << "at its top";
+    const Rect client = driver::clientRect(*generaciones);
+    for (const win::Control* picture :
+         {static_cast<const win::Control*>(&generaciones->Tabla),
+          static_cast<const win::Control*>(&generaciones->Esquemas)}) {
+        const win::Point at = picture->position();
+        const win::Size size = picture->size();
+        EXPECT_TRUE(at.left >= 0 && at.top >= 0 && at.left + size.width <= client.width &&
+                    at.top + size.height <= client.height)
+            << picture->name() << " at " << at.left << "," << at.top << " " << size.width << "x"
+            << size.height << " in " << client.width << "x" << client.height;
+    }
+}
+
 // Shown again while it shows, a window stays where it is.
 TEST_F(Placement, AWindowOpenedAgainStaysWhereItIs) {
     press();

@@ -241,11 +241,16 @@ rules::Asked Form::Impl::asked() const {
                      .smallestText = pixelHeight(layout.font.points),
                      .normal = 100 * native::deviceScale(*native),
                      .wished = zoom * native::deviceScale(*native)};
+    // Targets for a finger where one may be the pointer; a mouse takes the designed ones.
+    const Rect work = native::workArea(*native);
+    const bool fingers = native::touchScreen(*native) ||
+                         std::min(work.width, work.height) < rules::kTouchedScreenSide;
     for (const auto& control : controls) {
         const Control::Impl& c = control->impl();
         out.smallestText = std::min(out.smallestText, pixelHeight(c.font.points));
         const ControlKind kind = c.row.kind;
-        if (kind == ControlKind::Edit || kind == ControlKind::Memo || kind == ControlKind::Button) {
+        if (fingers && (kind == ControlKind::Edit || kind == ControlKind::Memo ||
+                        kind == ControlKind::Button)) {
             const int side = std::min(c.designedSize.width, c.designedSize.height);
             out.smallestTarget =
                 out.smallestTarget == 0 ? side : std::min(out.smallestTarget, side);

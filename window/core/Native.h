@@ -97,6 +97,8 @@ void setClientRect(Window& window, Rect client);
 // scrolls. A scroll bar's width across.
 void setContentSize(Window& window, Size content);
 int scrollBarWidth(const Window& window);
+// Whether the platform reports a touch screen, where a finger may be the pointer.
+bool touchScreen(const Window& window);
 void setTitle(Window& window, std::string_view title);
 // The context menu: its entries' texts, each a caption and perhaps a tab and its shortcut; at
 // a point of the screen, or by the focused control when none. The entry chosen, or -1.

@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QInputDevice>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QResizeEvent>
@@ -262,6 +263,13 @@ void setContentSize(Window& window, Size content) {
 
 int scrollBarWidth(const Window& window) {
     return window.scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window.scroll);
+}
+
+bool touchScreen(const Window&) {
+    const QList<const QInputDevice*> devices = QInputDevice::devices();
+    return std::any_of(devices.begin(), devices.end(), [](const QInputDevice* device) {
+        return device->type() == QInputDevice::DeviceType::TouchScreen;
+    });
 }
 
 void setTitle(Window& window, std::string_view title) {

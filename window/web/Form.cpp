@@ -131,6 +131,9 @@ WEB_JS(void, jsSetContentSize, (int handle, int width, int height), {
 });
 
 WEB_JS(int, jsScrollBarWidth, (), { return cruce.scrollBarWidth(); });
+WEB_JS(int, jsTouchScreen, (), {
+    return navigator.maxTouchPoints > 0 || window.matchMedia("(pointer: coarse)").matches ? 1 : 0;
+});
 
 WEB_JS(void, jsSetTitle, (int handle, const char* title), {
     var el = cruce.nodes[handle];
@@ -325,6 +328,10 @@ void setContentSize(Window& window, Size content) {
 
 int scrollBarWidth(const Window&) {
     return jsScrollBarWidth();
+}
+
+bool touchScreen(const Window&) {
+    return jsTouchScreen() != 0;
 }
 
 void setTitle(Window& window, std::string_view title) {

@@ -522,6 +522,10 @@ int scrollBarWidth(const Window&) {
     return GetSystemMetrics(SM_CXVSCROLL);
 }
 
+bool touchScreen(const Window&) {
+    return GetSystemMetrics(SM_MAXIMUMTOUCHES) > 0;
+}
+
 void setTitle(Window& window, std::string_view title) {
     SetWindowTextW(window.hwnd, toWide(title).c_str());
 }
