@@ -255,6 +255,26 @@ def device(page, label, width, height, pictures):
                 text, target = browser.run(SMALLEST, name)
                 check(text >= 12 and target >= 24,
                       f"{label}: {name}'s smallest text {text:.1f} px, its smallest box or button {target:.0f} px")
+            if name == "VentanaPractica":
+                # The window dragged down until its answer box is near the foot of the screen,
+                # the box tapped, then the keyboard takes the lower 40 % of the screen (as a
+                # browser that shrinks the page for it): the box comes above it.
+                browser.run("document.getElementById('VentanaPractica-Respuesta').scrollIntoView({block: 'nearest', inline: 'nearest'});")
+                browser.run("const w = document.getElementById('VentanaPractica');"
+                            "const r = document.getElementById('VentanaPractica-Respuesta').getBoundingClientRect();"
+                            "w.style.top = ((parseInt(w.style.top, 10) || 0) + Math.max(0, 0.9 * innerHeight - r.bottom)) + 'px';")
+                tap(browser, "#VentanaPractica-Respuesta")
+                keyboard_top = int(height * 0.6)
+                browser.cdp("Emulation.setDeviceMetricsOverride",
+                            {"width": width, "height": keyboard_top, "deviceScaleFactor": 1, "mobile": True})
+                time.sleep(0.5)
+                box = browser.run(BOX, "#VentanaPractica-Respuesta")
+                check(browser.run("return document.activeElement.id;") == "VentanaPractica-Respuesta"
+                      and box[1] >= 0 and box[1] + box[3] <= keyboard_top,
+                      f"{label}: the answer box stays above the keyboard: {[round(v) for v in box[:4]]} above {keyboard_top}")
+                browser.cdp("Emulation.setDeviceMetricsOverride",
+                            {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": True})
+                time.sleep(0.3)
             browser.run(f"document.querySelector('#{name} .cruce-title').scrollIntoView({{block: 'nearest', inline: 'nearest'}});")
             tap(browser, f"#{name} .cruce-menu-button")
             entries = menu_entries(browser)

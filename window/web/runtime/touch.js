@@ -49,6 +49,31 @@
         });
     }
 
+    // The box being typed in, above the on-screen keyboard that has just taken the bottom of the
+    // screen: its window's content scrolled, and where that is not enough the window moved up,
+    // its title bar kept in view, until the box shows.
+    var KEYBOARD_MARGIN = 8;
+    function keepTypingInView() {
+        var el = document.activeElement;
+        if (!el || (el.tagName !== 'INPUT' && el.tagName !== 'TEXTAREA')) return;
+        var win = el.closest('.cruce-window');
+        if (!win) return;
+        var v = window.visualViewport;
+        var bottom = v ? v.offsetTop + v.height : window.innerHeight;
+        var below = el.getBoundingClientRect().bottom + KEYBOARD_MARGIN - bottom;
+        if (below <= 0) return;
+        var client = el.closest('.cruce-client');
+        if (client && client.classList.contains('cruce-scrolls')) {
+            var before = client.scrollTop;
+            client.scrollTop += below;
+            below -= client.scrollTop - before;
+        }
+        if (below > 0) {
+            var top = parseInt(win.style.top, 10) || 0;
+            win.style.top = Math.max(viewArea()[1], top - below) + 'px';
+        }
+    }
+
     // A press held still for this long opens the window's menu, as a right click does: Safari
     // on a tablet or a phone sends no menu event for it, and a read-only box would otherwise
     // get the browser's own.
@@ -111,12 +136,17 @@
         window.addEventListener('resize', function () {
             cruce.push([cruce.EVENT.view]);  // each window arranged for the new size
             keepAllInView();
+            // After the windows are arranged: a keyboard that shrinks the page shrinks them.
+            requestAnimationFrame(keepTypingInView);
         });
-        // The browser's keyboard coming and going keeps the windows in view; a pinch zooms the
-        // page and leaves them where they are.
+        // The browser's keyboard coming and going keeps the windows and the box being typed in
+        // in view; a pinch zooms the page and leaves them where they are.
         if (window.visualViewport) {
             window.visualViewport.addEventListener('resize', function () {
-                if (Math.abs(window.visualViewport.scale - 1) < 0.01) keepAllInView();
+                if (Math.abs(window.visualViewport.scale - 1) < 0.01) {
+                    keepAllInView();
+                    keepTypingInView();
+                }
             });
         }
     }
