@@ -30,13 +30,14 @@ struct Arrangement {
 };
 
 // What a window asks of its screen: its client area and its blocks at 100 %; its smallest
-// text's height and the smallest side of a box or button it has, at 100 %; the scale of its
+// text's height and, where a finger may be the pointer, the smallest side of a box or button
+// it has, at 100 %; the scale of its
 // normal size (100 % times the device scale) and the scale wished for (its zoom times that).
 struct Asked {
     Size designed;
     std::vector<Rect> blocks;
     int smallestText = 11;
-    int smallestTarget = 0;  // none
+    int smallestTarget = 0;  // none, or no finger
     int normal = 10000;
     int wished = 10000;
 };
