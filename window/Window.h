@@ -465,6 +465,9 @@ class Application {
     // Runs an event handler. An error raised inside leaves it at once and is shown in the
     // default error box; nothing escapes to the message loop.
     void handle(const std::function<void()>& handler);
+    // The same for a handler of that form's event: an error it raises shows at the form's
+    // zoom, read from where the form is read.
+    void handle(Form& form, const std::function<void()>& handler);
     // The default error box: stop icon, one OK button, the title as caption.
     void showError(std::string_view message);
     // Puts the text on the system's clipboard, as plain text. A clipboard that refuses it

@@ -142,6 +142,23 @@ TEST_F(MainWindowTest, ReadOnlyBoxesRefuseTypingButCopy) {
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), text("Memo1"));
 }
 
+// The error box of a press refused in the main window zoomed for the back of the room is read
+// from there too; at the normal size, at the designed one.
+TEST_F(MainWindowTest, TheErrorBoxTakesTheZoomOfItsWindow) {
+    type("Pro_mut", "?");
+    const auto normal = lookAtErrorBox([&] { press(); });
+    ventana->zoomIn();
+    ventana->zoomIn();
+    QApplication::processEvents();
+    ASSERT_EQ(ventana->zoom(), 150);
+    const auto zoomed = lookAtErrorBox([&] { press(); });
+    ventana->zoomReset();
+    ASSERT_TRUE(normal && zoomed);
+    EXPECT_EQ(zoomed->text, normal->text);
+    EXPECT_NEAR(zoomed->fontPixels, normal->fontPixels * 3 / 2, 1)
+        << normal->fontPixels << " at 100 %";
+}
+
 TEST_F(MainWindowTest, DefaultsAreWrittenOnceInTheLifeOfTheWindow) {
     type("Pro_cruce", "0.9");
     // Another program takes the focus and gives it back.

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -50,6 +51,7 @@ std::optional<ErrorBoxSeen> lookAtErrorBox(const std::function<void()>& action) 
         s.buttons = static_cast<int>(box->findChildren<QPushButton*>().size());
         auto* ok = box->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
         s.okCaption = ok->text().remove('&').toStdString();
+        s.fontPixels = QFontInfo(child(box, "Message")->font()).pixelSize();
         seen = s;
     });
     return seen;

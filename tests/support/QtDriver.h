@@ -30,6 +30,7 @@ struct ErrorBoxSeen {
     bool stopIcon = false;
     int buttons = 0;
     std::string okCaption;  // without its mnemonic
+    int fontPixels = 0;     // its message's face
 };
 
 // Runs the action; if an error box opens meanwhile, how it looks, and it is dismissed with OK.

@@ -1,6 +1,7 @@
 // The application: its forms, the focused-window record, the running of handlers and the
 // edits they hold back, and the default error box.
 #include <algorithm>
+#include <utility>
 
 #include "base/Error.h"
 #include "window/Window.h"
@@ -106,19 +107,27 @@ void Application::handle(const std::function<void()>& handler) {
     }
 }
 
+void Application::handle(Form& form, const std::function<void()>& handler) {
+    Form* const outer = std::exchange(impl_->handling, &form);
+    handle(handler);
+    impl_->handling = outer;
+}
+
 void Application::showError(std::string_view message) {
     impl_->flush();  // the windows underneath show what the handler has done so far
     native::App& app = *impl_->native;
     const std::string text = errorBoxText(message);
-    const bool fits =
-        rules::fitsOneLine(text, native::textWidth(app, text), native::screenWidth(app));
+    // At the zoom of the window whose handler raised it, as that window is read.
+    const int zoom = impl_->handling != nullptr ? impl_->handling->zoom() : 100;
+    const bool fits = rules::fitsOneLine(text, native::textWidth(app, text) * zoom / 100,
+                                         native::screenWidth(app));
     // Counted while it shows: every form waits under it, a box opened inside its loop too.
     struct Shown {
         int& boxes;
         explicit Shown(int& count) : boxes(++count) {}
         ~Shown() { --boxes; }
     } shown(impl_->errorBoxes);
-    native::showErrorBox(app, impl_->title, text, fits);
+    native::showErrorBox(app, impl_->title, text, fits, zoom);
 }
 
 namespace {
@@ -157,7 +166,7 @@ void focusEntered(Application& application, Form* form) {
     }
     app.focused = form;
     if (form->impl().onActivate) {
-        application.handle(form->impl().onActivate);
+        application.handle(*form, form->impl().onActivate);
     }
 }
 

@@ -137,13 +137,13 @@ std::function<void()> actionFor(Form& form, Shortcut key) {
     for (const auto* commands : {&form.impl().contextMenu, &form.impl().shortcuts}) {
         for (const Command& command : *commands) {
             if (command.shortcut.key != Key::None && rules::matches(command.shortcut, key)) {
-                return [&form, run = command.run] { form.application().handle(run); };
+                return [&form, run = command.run] { form.application().handle(form, run); };
             }
         }
     }
     if (key.ctrl && (key.key == Key::Plus || key.key == Key::Minus || key.key == Key::Zero)) {
         return [&form, key] {
-            form.application().handle([&form, key] {
+            form.application().handle(form, [&form, key] {
                 key.key == Key::Plus    ? form.zoomIn()
                 : key.key == Key::Minus ? form.zoomOut()
                                         : form.zoomReset();
@@ -189,7 +189,7 @@ bool contextMenu(Form& form, std::optional<Point> at) {
     const int chosen = native::showMenu(*form.impl().native, entries, at);
     if (chosen >= 0 && chosen < static_cast<int>(commands.size())) {
         const std::function<void()> run = commands[chosen].run;
-        form.application().handle(run);
+        form.application().handle(form, run);
     }
     return true;
 }

@@ -91,7 +91,7 @@ void canvasPressed(Control& canvas, Point at) {
     }
     const PointF point = control.designedPoint(at);
     const std::string region = regionAt(control.drawing, point).value_or("");
-    form.application().handle([&control, point, region] { control.onPress(point, region); });
+    form.application().handle(form, [&control, point, region] { control.onPress(point, region); });
 }
 
 }  // namespace report

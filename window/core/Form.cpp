@@ -236,14 +236,14 @@ namespace report {
 
 void edited(Control& edit) {
     if (edit.impl().onChange && takesInput(edit.form())) {
-        edit.form().application().handle(edit.impl().onChange);
+        edit.form().application().handle(edit.form(), edit.impl().onChange);
     }
 }
 
 void clicked(Control& button) {
     Form& form = button.form();
     if (button.impl().onClick) {
-        form.application().handle(button.impl().onClick);
+        form.application().handle(form, button.impl().onClick);
     }
     if (const int result = button.impl().row.modalResult; result != 0) {
         form.impl().modalResult = result;
@@ -316,7 +316,7 @@ void closing(Form& form) {
         native::quitLoop(*form.application().impl().native);
     }
     if (f.onClose) {
-        form.application().handle(f.onClose);
+        form.application().handle(form, f.onClose);
     }
 }
 

@@ -143,6 +143,7 @@ struct Application::Impl {
     std::vector<Form*> modal;  // the forms shown modally, innermost last
     int errorBoxes = 0;        // error boxes on the screen, each blocking every form
     int sharedZoom = 100;      // of the forms that share one
+    Form* handling = nullptr;  // the form whose event's handler runs, if one does
     int handlersRunning = 0;
     std::vector<Control::Impl*> pending;
     native::Own<native::App> native;

@@ -1,5 +1,6 @@
 // The default error box: the stop icon, the message and one OK button, captioned with the
 // application's title. A message too long for the screen wraps anywhere and scrolls.
+#include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QGuiApplication>
@@ -9,6 +10,8 @@
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "window/qt/Platform.h"
 
@@ -24,7 +27,8 @@ int screenWidth(const App&) {
     return QGuiApplication::primaryScreen()->availableGeometry().width();
 }
 
-void showErrorBox(App& app, const std::string& caption, const std::string& message, bool fits) {
+void showErrorBox(App& app, const std::string& caption, const std::string& message, bool fits,
+                  int zoom) {
     QWidget* owner = QApplication::activeWindow();
     if (owner == nullptr && app.application->mainForm() != nullptr) {
         owner = widgetOf(*app.application->mainForm());
@@ -35,10 +39,18 @@ void showErrorBox(App& app, const std::string& caption, const std::string& messa
     box.setWindowModality(Qt::ApplicationModal);
     box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::WindowCloseButtonHint);
+    QFont font = QApplication::font();
+    if (font.pixelSize() > 0) {
+        font.setPixelSize(std::max(1, font.pixelSize() * zoom / 100));
+    } else {
+        font.setPointSizeF(font.pointSizeF() * zoom / 100);
+    }
+    box.setFont(font);
 
     auto* icon = new QLabel(&box);
     icon->setObjectName(QStringLiteral("Icon"));
-    const int iconSize = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+    const int iconSize =
+        box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box) * zoom / 100;
     icon->setPixmap(box.style()
                         ->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, &box)
                         .pixmap(iconSize, iconSize));

@@ -14,8 +14,9 @@ WEB_JS(int, jsTextWidth, (const char* text), {
 });
 
 
-WEB_JS(void, jsShowErrorBox, (const char* caption, const char* text, int fits, int depth), {
-    cruce.showErrorBox(UTF8ToString(caption), UTF8ToString(text), fits !== 0, depth);
+WEB_JS(void, jsShowErrorBox, (const char* caption, const char* text, int fits, int depth,
+                              int zoom), {
+    cruce.showErrorBox(UTF8ToString(caption), UTF8ToString(text), fits !== 0, depth, zoom);
 });
 // clang-format on
 
@@ -31,10 +32,11 @@ int screenWidth(const App&) {
     return viewportWidth();
 }
 
-void showErrorBox(App& app, const std::string& caption, const std::string& text, bool fits) {
+void showErrorBox(App& app, const std::string& caption, const std::string& text, bool fits,
+                  int zoom) {
     // A box opened inside another's loop waits for its own dismissal, not for the other's.
     const int depth = ++app.errorBoxes;
-    jsShowErrorBox(caption.c_str(), text.c_str(), fits ? 1 : 0, depth);
+    jsShowErrorBox(caption.c_str(), text.c_str(), fits ? 1 : 0, depth, zoom);
     runUntil(app, [&app, depth] { return app.errorBoxes < depth; });
 }
 

@@ -260,7 +260,9 @@ int screenWidth(const App&) {
     return static_cast<int>(area.right - area.left);
 }
 
-void showErrorBox(App& app, const std::string& caption, const std::string& text, bool fits) {
+// The system's own box, at the system's size: Windows scales it with the display.
+void showErrorBox(App& app, const std::string& caption, const std::string& text, bool fits,
+                  int /*zoom*/) {
     if (!fits) {
         showLongBox(app, toWide(caption), toWide(text));
         return;

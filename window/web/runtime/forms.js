@@ -285,13 +285,14 @@
     // dismissal with its depth, 1 the outermost.
     // "Aceptar", in the program's Spanish whatever the browser's language, as the desktop's
     // toolkit says it.
-    function showErrorBox(caption, text, fits, depth) {
+    function showErrorBox(caption, text, fits, depth, zoom) {
         var okText = 'Aceptar';
         var had = document.activeElement;
         var shade = document.createElement('div');
         shade.className = 'cruce-shade';
         var box = document.createElement('div');
         box.className = 'cruce-window cruce-error';
+        if (zoom !== 100) box.style.zoom = zoom / 100;  // at the zoom of the window it concerns
         box.id = 'ErrorBox';
         box.setAttribute('role', 'alertdialog');
         box.setAttribute('aria-modal', 'true');
