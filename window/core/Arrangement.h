@@ -11,9 +11,9 @@ namespace win::rules {
 // the smallest control a finger presses surely.
 inline constexpr int kLegiblePixels = 12;
 inline constexpr int kFingerPixels = 24;
-// A screen whose shorter side is less than this, a phone's or a small tablet's, is taken as
-// touched by a finger whatever the platform reports.
-inline constexpr int kTouchedScreenSide = 640;
+// A screen whose shorter side is less than this, a phone's, is taken as touched by a finger
+// whatever the platform reports; a laptop's browser shows little more than 600 pixels high.
+inline constexpr int kTouchedScreenSide = 500;
 
 // How a window shows on its screen: its designed layout, or its compact arrangement, at a scale
 // in ten-thousandths; in the compact one, how far each block moves from its designed place,

@@ -208,6 +208,13 @@ Rect areaFor(const Asked& asked, Rect work, Margins frame, int bar,
             continue;
         }
         const Arrangement a = arrange(asked, room, bar);
+        // A part too low for the window's tallest block would show it only in slices.
+        const bool holdsEveryBlock = std::all_of(
+            asked.blocks.begin(), asked.blocks.end(),
+            [&](const Rect& b) { return scaled(b.height, a.scale) + bar <= room.height; });
+        if (part != work && !holdsEveryBlock) {
+            continue;
+        }
         const Size content{scaled(a.client.width, a.scale), scaled(a.client.height, a.scale)};
         const Size client = a.shown != Size{} ? a.shown : content;
         const Size outer{client.width + frame.left + frame.right,

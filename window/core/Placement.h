@@ -64,7 +64,7 @@ Cost costAt(const Placed& placed, const std::vector<ShownWindow>& windows);
 
 // Of the parts of the work area beside the shown windows, the one where a window that asks this
 // of its screen, arranged for that part and placed in it, costs the person least; the first of
-// those.
+// those. A part lower than the window's tallest block is no choice: the whole work area is.
 Rect areaFor(const Asked& asked, Rect workArea, Margins frame, int scrollBar,
              const std::vector<ShownWindow>& shown);
 
