@@ -124,6 +124,19 @@ TEST_F(Generations, ThePageKeysTurnPagesWhereTheWindowScrollsAndStepWhereItDoesN
     EXPECT_EQ(generaciones->generacion(), 1) << "the arrows step wherever the window is";
 }
 
+// Opened again after it was scrolled and closed, the window opens at its top, as it did first.
+TEST_F(Generations, OpenedAgainItOpensAtItsTop) {
+    press();
+    open();
+    ASSERT_TRUE(generaciones->isVisible());
+    key({Key::PageDown});
+    driver::pressKey(*generaciones, driver::Key::Escape);
+    driver::processMessages(*app);
+    ASSERT_FALSE(generaciones->isVisible());
+    open();
+    EXPECT_EQ(driver::scrollPosition(*generaciones), (win::Point{0, 0}));
+}
+
 // The first mating of generation 0 is the press's own: same parents, site and children.
 TEST_F(Generations, ItsFirstMatingIsWhatThePressShows) {
     press();

@@ -180,8 +180,11 @@ void Form::show() {
     if (first != impl_->tabStops.end()) {
         native::focus(*(*first)->impl().native);
     }
-    if (!native::isVisible(*impl_->native) && impl_->fit()) {
-        impl_->layOut(false);  // the screen holds less than the window at its zoom
+    if (!native::isVisible(*impl_->native)) {
+        if (impl_->fit()) {
+            impl_->layOut(false);  // the screen holds less than the window at its zoom
+        }
+        native::scrollToTop(*impl_->native);  // opened again, at its top as the first time
     }
     native::showWindow(*impl_->native, impl_->placeOnShow(*this));
 }

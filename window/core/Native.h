@@ -138,8 +138,10 @@ void bringIntoView(Widget& widget);
 // How far the window's content is scrolled from its top-left corner: none where it does not
 // scroll.
 Point scrollPosition(const Window& window);
-// Its content scrolled a page down (1) or up (-1), as its scroll bar's page step does.
+// Its content scrolled a page down (1) or up (-1), as its scroll bar's page step does; or
+// back to its top-left corner.
 void scrollByPage(Window& window, int pages);
+void scrollToTop(Window& window);
 
 }  // namespace win::native
 

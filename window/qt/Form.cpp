@@ -219,6 +219,11 @@ void scrollByPage(Window& window, int pages) {
         pages > 0 ? QAbstractSlider::SliderPageStepAdd : QAbstractSlider::SliderPageStepSub);
 }
 
+void scrollToTop(Window& window) {
+    window.scroll->horizontalScrollBar()->setValue(0);
+    window.scroll->verticalScrollBar()->setValue(0);
+}
+
 Rect clientRect(const Window& window) {
     const QRect r = window.widget->geometry();
     return {r.x(), r.y(), r.width(), r.height()};

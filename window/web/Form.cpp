@@ -109,6 +109,11 @@ WEB_JS(void, jsScrollPosition, (int handle, int* at), {
     HEAP32[(at >> 2) + 1] = client.scrollTop;
 });
 
+WEB_JS(void, jsScrollToTop, (int handle), {
+    var client = cruce.nodes[handle].cruceClient;
+    client.scrollTop = client.scrollLeft = 0;
+});
+
 // A page of what shows, less a line for the eye to follow.
 WEB_JS(void, jsScrollByPage, (int handle, int pages), {
     var client = cruce.nodes[handle].cruceClient;
@@ -304,6 +309,10 @@ Point scrollPosition(const Window& window) {
 
 void scrollByPage(Window& window, int pages) {
     jsScrollByPage(window.handle, pages);
+}
+
+void scrollToTop(Window& window) {
+    jsScrollToTop(window.handle);
 }
 
 Margins frameWidths(const Window&) {

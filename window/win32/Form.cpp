@@ -442,6 +442,10 @@ Point scrollPosition(const Window& window) {
     return window.scrolled;
 }
 
+void scrollToTop(Window& window) {
+    scrollTo(window, {0, 0});
+}
+
 void scrollByPage(Window& window, int pages) {
     scrollTo(window, {window.scrolled.left,
                       barPosition(window.viewport, SB_VERT, pages > 0 ? SB_PAGEDOWN : SB_PAGEUP)});
