@@ -33,6 +33,11 @@ Rect keptArea(const Form& form) {
     return form.impl().area.value_or(workArea(form));
 }
 
+bool showsAsDesigned(const Form& form) {
+    const rules::Arrangement& a = form.impl().arrangement;
+    return !a.compact && a.scale == form.zoom() * native::deviceScale(state::nativeOf(form));
+}
+
 int deviceScale(const Form& form) {
     return native::deviceScale(state::nativeOf(form));
 }

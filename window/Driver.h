@@ -106,6 +106,8 @@ Rect workArea(const Form& form);
 // The part of the work area a window beside the main one keeps to while it shows, chosen as
 // it opened; the whole work area for any other.
 Rect keptArea(const Form& form);
+// Whether the form shows its designed layout at its zoom, neither arranged nor scaled down.
+bool showsAsDesigned(const Form& form);
 int deviceScale(const Form& form);
 
 // The desktop moves the form to a monitor of this density, in pixels per inch, where the back

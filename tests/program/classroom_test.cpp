@@ -536,6 +536,10 @@ using areas::inside;
 
 void expectZoomSteps(win::Form& form) {
     SCOPED_TRACE(form.name());
+    // A window that opened smaller than designed, to leave the main window's buttons free on
+    // a small screen, has no designed layout to compare its steps with: its steps are checked
+    // on the screen, and its return exactly.
+    const bool opensAsDesigned = driver::showsAsDesigned(form);
     const Layout designed = layoutOf(form);
     // A window beside the main one keeps to the part of the screen it opened in.
     const win::Rect work = driver::keptArea(form);
@@ -561,7 +565,7 @@ void expectZoomSteps(win::Form& form) {
             // control and its text at the step's size, the window on the screen.
             ASSERT_EQ(form.zoom(), step);
             const Layout now = layoutOf(form);
-            for (std::size_t c = 0; c < designed.controls.size(); ++c) {
+            for (std::size_t c = 0; opensAsDesigned && c < designed.controls.size(); ++c) {
                 // Within two pixels: the designed sizes measured are rounded at the density.
                 EXPECT_TRUE(widthAsScaled(designed, now, c, step, 2))
                     << c << ": " << now.controls[c].width;
@@ -581,7 +585,9 @@ void expectZoomSteps(win::Form& form) {
             continue;
         }
         ASSERT_EQ(form.zoom(), step);
-        expectScaled(designed, layoutOf(form), step);
+        if (opensAsDesigned) {
+            expectScaled(designed, layoutOf(form), step);
+        }
         // A window manager may place the resized window a moment later: it settles inside.
         EXPECT_TRUE(steps::waitUntil(
             *app, [&] { return inside(driver::windowRect(form), work); }, std::chrono::seconds(2)))
