@@ -30,9 +30,9 @@ constexpr int kYBotones = kYGraficoEsquemas + kTamGraficoEsquemas.height + 8;
 constexpr int kLongitudAntesDePulsar = 6;
 
 // The blocks of the compact arrangement, in their reading order: the figures asked and the
-// buttons that move through the generations first, then the generation's table beside the
-// schemata's (their boxes above them) where the width holds both, then the matings and the
-// plots.
+// buttons that move through the generations first (in two blocks, which a phone's width holds),
+// then the generation's table beside the schemata's (their boxes above them) where the width holds
+// both, then the matings and the plots.
 enum Bloque : int {
     kProbabilidades = 1,
     kNumero,
@@ -40,6 +40,7 @@ enum Bloque : int {
     kPoblacion,
     kLibro,
     kMovimiento,
+    kReproduccion,
     kCopias,
     kCerrar,
     kTabla,
@@ -77,8 +78,8 @@ constexpr std::array kControls{
     en(kMovimiento, boton("Anterior", 8, kYBotones, 84, "« Anterior", 8)),
     en(kMovimiento, boton("Siguiente", 98, kYBotones, 84, "Siguiente »", 9)),
     en(kMovimiento, boton("Final", 188, kYBotones, 70, "Final »|", 10)),
-    en(kMovimiento, boton("Reproducir", 264, kYBotones, 84, "Reproducir", 11)),
-    en(kMovimiento, boton("Reiniciar", 354, kYBotones, 84, "Reiniciar", 12)),
+    en(kReproduccion, boton("Reproducir", 264, kYBotones, 84, "Reproducir", 11)),
+    en(kReproduccion, boton("Reiniciar", 354, kYBotones, 84, "Reiniciar", 12)),
     en(kCopias, boton("Copiar", 444, kYBotones, 84, "Copiar", 13)),
     en(kCopias, boton("Copiar_grafico", 534, kYBotones, 100, "Copiar gráfico", 14)),
     en(kCerrar, boton("Cerrar", 704, kYBotones, 80, "Cerrar", 15, true)),
