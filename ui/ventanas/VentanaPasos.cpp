@@ -20,9 +20,10 @@ constexpr win::Font kLetraGrande{.points = 12};
 constexpr int kYBotones = 406, kAnchoBoton = 80;
 
 // The blocks of the compact arrangement, in their reading order: the counter and the buttons
-// that step, the sentence, then the picture it speaks of, so that a step keeps the buttons and
-// its sentence in view where the picture runs below.
-enum Bloque : int { kBotones = 1, kExplicacion, kDibujo };
+// that step (in two blocks, which a phone's width holds), the sentence, then the picture it
+// speaks of, so that a step keeps the buttons and its sentence in view where the picture runs
+// below.
+enum Bloque : int { kBotones = 1, kReproduccion, kExplicacion, kDibujo };
 
 constexpr std::array kControls{
     en(kDibujo, lienzo("Dibujo", 8, 8, kTamDibujo, "Dibujo del paso")),
@@ -37,8 +38,8 @@ constexpr std::array kControls{
     en(kBotones, etiqueta("Paso", 8, 411, 120, 16, "Paso 1 de 10", win::Font{.points = 10})),
     en(kBotones, boton("Anterior", 150, kYBotones, kAnchoBoton, "« Anterior", 0)),
     en(kBotones, boton("Siguiente", 236, kYBotones, kAnchoBoton, "Siguiente »", 1)),
-    en(kBotones, boton("Reproducir", 322, kYBotones, kAnchoBoton, "Reproducir", 2)),
-    en(kBotones, boton("Cerrar", 408, kYBotones, kAnchoBoton, "Cerrar", 3, true)),
+    en(kReproduccion, boton("Reproducir", 322, kYBotones, kAnchoBoton, "Reproducir", 2)),
+    en(kReproduccion, boton("Cerrar", 408, kYBotones, kAnchoBoton, "Cerrar", 3, true)),
 };
 
 }  // namespace

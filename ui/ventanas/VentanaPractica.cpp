@@ -33,10 +33,19 @@ constexpr win::ControlLayout envuelta(std::string_view name, int top, int height
 }
 
 // Where the window does not fit the screen, its compact arrangement moves these blocks, each as
-// one, in this order: the probabilities and "Otro", the question's number, the question, the
+// one, in this order: the probabilities, "Otro", the question's number, the question, the
 // answer and its buttons, the correction with the score below it (room for the correction to
 // grow), the picture and "Cerrar": the question, the answer and the verdict together.
-enum Bloque : int { kEjercicio = 1, kPaso, kPregunta, kRespuesta, kCorreccion, kDibujo, kCerrar };
+enum Bloque : int {
+    kProbabilidades = 1,
+    kOtro,
+    kPaso,
+    kPregunta,
+    kRespuesta,
+    kCorreccion,
+    kDibujo,
+    kCerrar
+};
 
 constexpr win::ControlLayout comprobar() {
     win::ControlLayout row = boton("Comprobar", kXColumna, 194, 92, "Comprobar", 1);
@@ -45,11 +54,11 @@ constexpr win::ControlLayout comprobar() {
 }
 
 constexpr std::array kControls{
-    en(kEjercicio, etiqueta("Etiqueta_cruce", 8, 12, 50, 13, "Pro Cruce")),
-    en(kEjercicio, decimal(caja("Prac_cruce", 62, 8, 56, 21, "", 4, "Pro Cruce"))),
-    en(kEjercicio, etiqueta("Etiqueta_mut", 130, 12, 40, 13, "Pro Mut")),
-    en(kEjercicio, decimal(caja("Prac_mut", 174, 8, 56, 21, "", 5, "Pro Mut"))),
-    en(kEjercicio, boton("Otro", 242, 6, 100, "Otro ejercicio", 6)),
+    en(kProbabilidades, etiqueta("Etiqueta_cruce", 8, 12, 50, 13, "Pro Cruce")),
+    en(kProbabilidades, decimal(caja("Prac_cruce", 62, 8, 56, 21, "", 4, "Pro Cruce"))),
+    en(kProbabilidades, etiqueta("Etiqueta_mut", 130, 12, 40, 13, "Pro Mut")),
+    en(kProbabilidades, decimal(caja("Prac_mut", 174, 8, 56, 21, "", 5, "Pro Mut"))),
+    en(kOtro, boton("Otro", 242, 6, 100, "Otro ejercicio", 6)),
     en(kPaso, etiqueta("Paso", 356, 8, 300, 20, "", kGrande)),
     en(kCorreccion, etiqueta("Puntos", kXColumna, 420, 200, 20, "", kGrande)),
     en(kDibujo, lienzo("Dibujo", 8, 36, kTamDibujo, "Dibujo de la pregunta")),
