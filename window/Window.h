@@ -57,6 +57,11 @@ struct ControlLayout {
     bool scrollBars = false;  // a memo's, shown when its lines need them
     // What a window that opens later leaves uncovered above all, where the screen allows.
     bool keepUncovered = false;
+    // A canvas's, a memo's or a word-wrapped label's: the narrowest it can be, where its
+    // window's arrangement has less width than its layout's; it then takes the width there
+    // is, down to this: a canvas the height of the drawing made for that width
+    // (Canvas::width), a label the height its caption wraps to. 0: always its layout's width.
+    int narrowest = 0;
     Keypad keypad = Keypad::Text;
     // Where the window does not fit the screen, the block of the compact arrangement the
     // control moves with: the blocks go in their numbers' order, down and then across; a form
@@ -82,6 +87,9 @@ struct FormLayout {
     // One of a set of windows with one zoom: a zoom step in any of them sets all of them, and
     // one made later starts at it.
     bool sharesZoom = false;
+    // Where its blocks flow across a width (a phone, a zoom), the numbers of those that start
+    // a row, as a paragraph starts a line, whatever room the row before leaves.
+    std::span<const int> rowStarts = {};
 };
 
 // The zoom steps, in percent of the designed size.
@@ -294,6 +302,9 @@ class Canvas : public Control {
     Canvas(Form& form, const ControlLayout& layout);
     const Drawing& drawing() const;
     void setDrawing(Drawing drawing);
+    // The width to draw for, in designed pixels: its layout's, or less where its window's
+    // arrangement narrows it (ControlLayout::narrowest).
+    int width() const;
     // Puts the drawing on the system's clipboard as an image of the canvas's size on the
     // screen. A clipboard that refuses it raises an error, as copyToClipboard does.
     void copyToClipboard();
@@ -326,6 +337,10 @@ class Form {
     // Raised once the form has closed, whatever closed it: close(), its cancel button, the
     // title bar's close box or the window system.
     void setOnClose(std::function<void()> handler);
+
+    // Raised when the window's arrangement has given one of its canvases that narrow another
+    // width, before it shows them at it: their drawings are to be made again for their widths.
+    void setOnCanvasWidths(std::function<void()> handler);
 
     void show();
     bool isVisible() const;

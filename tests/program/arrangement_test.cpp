@@ -216,6 +216,28 @@ TEST(FlowAcross, InRowsAsTextRunsEachRowCentredAndOneWiderThanTheWidthFromItsLef
     EXPECT_EQ(one.client, (Size{4 + 300 + 4, 4 + 50 + 6 + 50 + 4}));
 }
 
+TEST(FlowAcross, ABlockThatCanBeDrawnNarrowerTakesTheWidthThereIsDownToItsNarrowest) {
+    const std::vector<Rect> blocks{{0, 0, 100, 50}, {10, 20, 300, 50}, {0, 0, 250, 40}};
+    // 192 across: the wide block drawn 192 wide, the other two as they are, one a row each.
+    const rules::Arrangement narrowed = rules::flowAcross(blocks, 200, {0, 150, 0});
+    EXPECT_EQ(narrowed.narrowed, (std::vector<int>{0, 300 - 192, 0}));
+    EXPECT_EQ(narrowed.moves[1], (Point{4 - 10, 4 + 50 + 6 - 20}));
+    EXPECT_EQ(narrowed.client.width, 4 + 250 + 4) << "the block that cannot narrow scrolls";
+    // Never below its narrowest; and where the width holds it, not narrowed at all.
+    EXPECT_EQ(rules::flowAcross(blocks, 100, {0, 150, 0}).narrowed, (std::vector<int>{0, 150, 0}));
+    EXPECT_EQ(rules::flowAcross(blocks, 400, {0, 150, 0}).narrowed, std::vector<int>{});
+    // Two narrowed blocks that now fit side by side share a row.
+    const rules::Arrangement pair =
+        rules::flowAcross({{0, 0, 300, 50}, {0, 0, 300, 60}}, 200, {90, 90});
+    EXPECT_EQ(pair.narrowed, (std::vector<int>{108, 108}));
+    EXPECT_EQ(pair.moves[1], (Point{4, 4 + 50 + 6}));
+    // A block that starts a row does so whatever room the row before leaves.
+    const rules::Arrangement rows =
+        rules::flowAcross({{0, 0, 50, 20}, {0, 0, 50, 30}, {0, 0, 50, 40}}, 400, {}, {2});
+    EXPECT_EQ(rows.moves,
+              (std::vector<Point>{{4 + 28, 4}, {4, 4 + 20 + 6}, {4 + 50 + 6, 4 + 20 + 6}}));
+}
+
 // The main window on the screen the suite runs on: wholly on it; as designed where it fits at
 // 100 %, and otherwise every control inside the area that scrolls in it, none over another,
 // its text legible, and a press showing what it shows in the designed window.

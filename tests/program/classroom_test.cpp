@@ -541,7 +541,8 @@ void expectZoomSteps(win::Form& form) {
     // on the screen, and its return exactly.
     const bool opensAsDesigned = driver::showsAsDesigned(form);
     const Layout designed = layoutOf(form);
-    // A window beside the main one keeps to the part of the screen it opened in.
+    // A window beside the main one keeps to the part of the screen it opened in, or, where a
+    // step would scroll sideways there, to the one it then takes.
     const win::Rect work = driver::keptArea(form);
     const win::Rect window = driver::windowRect(form), client = driver::clientRect(form);
     const int frameWidth = window.width - client.width, frameHeight = window.height - client.height;
@@ -565,23 +566,40 @@ void expectZoomSteps(win::Form& form) {
             // control and its text at the step's size, the window on the screen.
             ASSERT_EQ(form.zoom(), step);
             const Layout now = layoutOf(form);
+            const int across = driver::clientRect(form).width;
             for (std::size_t c = 0; opensAsDesigned && c < designed.controls.size(); ++c) {
                 // Within two pixels: the designed sizes measured are rounded at the density.
-                EXPECT_TRUE(widthAsScaled(designed, now, c, step, 2))
-                    << c << ": " << now.controls[c].width;
-                EXPECT_LE(
-                    std::abs(scaled(designed.controls[c].height, step) - now.controls[c].height),
-                    2);
+                // A picture, a text or a sentence may be drawn for the narrower width there is.
+                const win::ControlKind kind = form.controls()[c]->kind();
+                const bool narrowed =
+                    kind != win::ControlKind::Button && kind != win::ControlKind::Edit &&
+                    now.controls[c].width < scaled(designed.controls[c].width, step) &&
+                    now.controls[c].width <= across;
+                EXPECT_TRUE(widthAsScaled(designed, now, c, step, 2) || narrowed)
+                    << c << ": " << now.controls[c].width << " in " << across;
+                // Narrowed, a picture or a sentence may take more lines.
+                EXPECT_TRUE(std::abs(scaled(designed.controls[c].height, step) -
+                                     now.controls[c].height) <= 2 ||
+                            (narrowed &&
+                             now.controls[c].height > scaled(designed.controls[c].height, step)))
+                    << c << ": " << now.controls[c].height;
                 // An edit box may take a smaller face to keep its text whole (Windows).
                 EXPECT_LE(now.fonts[c], scaled(designed.fonts[c], step) + 1) << c;
                 EXPECT_GE(now.fonts[c] * 10, scaled(designed.fonts[c], step) * 8) << c;
             }
+            const win::Rect kept = driver::keptArea(form);
             EXPECT_TRUE(steps::waitUntil(
-                *app, [&] { return inside(driver::windowRect(form), work); },
+                *app, [&] { return inside(driver::windowRect(form), kept); },
                 std::chrono::seconds(2)))
                 << step << ": " << driver::windowRect(form).left << ","
                 << driver::windowRect(form).top << " " << driver::windowRect(form).width << "x"
-                << driver::windowRect(form).height << " in " << work.width << "x" << work.height;
+                << driver::windowRect(form).height << " in " << kept.width << "x" << kept.height;
+            // The main window's lists keep their designed columns; every other window is
+            // arranged for the width it has.
+            if (&form != app->mainForm()) {
+                EXPECT_LE(driver::contentSize(form).width, driver::clientRect(form).width)
+                    << step << ": it scrolls sideways";
+            }
             continue;
         }
         ASSERT_EQ(form.zoom(), step);

@@ -12,6 +12,7 @@
 
 #include "Bits.h"
 #include "Copiado.h"
+#include "Extent.h"
 #include "Grabacion.h"
 #include "base/Error.h"
 #include "ui/modelo/Esquemas.h"
@@ -418,3 +419,74 @@ TEST(Generations, BeforeAnyPressThereIsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<double> textSizes(const win::Drawing& d) {
+    std::vector<double> sizes;
+    for (const win::Shape& s : d.shapes) {
+        if (s.kind == win::Shape::Kind::Text) {
+            sizes.push_back(s.textSize);
+        }
+    }
+    return sizes;
+}
+
+std::vector<std::string> regionNames(const win::Drawing& d) {
+    std::vector<std::string> names;
+    for (const win::Region& r : d.regions) {
+        names.push_back(r.name);
+    }
+    return names;
+}
+
+}  // namespace
+
+// Drawn for a width narrower than designed, every picture of the generations keeps within it,
+// in faces no smaller than the designed picture's, with the same parts a press can choose and
+// the same words for a screen reader.
+TEST(Generations, EveryPictureDrawnForANarrowWidthKeepsWithinIt) {
+    TEvolucion e;
+    carriedOn(e, 12, 0.6f, 0.0f);
+    e.Proponer(0.9f, 0.05f);
+    const TFilasEsquemas filas(
+        e, {*LeerEsquema("1*****", 6), *LeerEsquema("*10***", 6), *LeerEsquema("1****0", 6)});
+    const TEsquema marcado = *LeerEsquema("1****0", 6);
+    using Dibujar = std::function<TVista(int width)>;
+    const struct {
+        const char* name;
+        win::Size designed;
+        Dibujar draw;
+    } pictures[] = {
+        {"table", kTamTabla, [&](int w) { return TablaGeneracion(e, 7, U',', &marcado, w); }},
+        {"matings", kTamCruces, [&](int w) { return CrucesGeneracion(e, 7, U',', w); }},
+        {"plot", kTamGrafico, [&](int w) { return GraficoGeneraciones(e, 7, 50, U',', w); }},
+        {"schemata", kTamEsquemas,
+         [&](int w) { return EsquemasGeneracion(e, 7, filas, 2, U',', w); }},
+        {"schemata's plot", kTamGraficoEsquemas,
+         [&](int w) { return GraficoDeEsquemas(e, 7, 50, filas, U',', w); }},
+        {"no schema yet", kTamEsquemas,
+         [&](int w) { return EsquemasGeneracion(e, 7, TFilasEsquemas(e, {}), 0, U',', w); }},
+    };
+    for (const auto& p : pictures) {
+        const TVista designed = p.draw(p.designed.width);
+        EXPECT_EQ(designed.dibujo.size, p.designed) << p.name;
+        const std::vector<double> designedSizes = textSizes(designed.dibujo);
+        const double smallest = *std::min_element(designedSizes.begin(), designedSizes.end());
+        for (const int width : {kAnchoMinimo, 340, 380, p.designed.width - 1}) {
+            SCOPED_TRACE(std::string(p.name) + " at " + std::to_string(width));
+            const TVista narrow = p.draw(width);
+            EXPECT_EQ(narrow.dibujo.size.width, width);
+            EXPECT_GE(narrow.dibujo.size.height, p.designed.height);
+            for (const win::Shape& s : narrow.dibujo.shapes) {
+                EXPECT_GE(LeftOf(s), 0) << s.text;
+                EXPECT_LE(RightOf(s), width + 0.5) << s.text;
+            }
+            for (const double size : textSizes(narrow.dibujo)) {
+                EXPECT_GE(size, smallest);
+            }
+            EXPECT_EQ(regionNames(narrow.dibujo), regionNames(designed.dibujo));
+            EXPECT_EQ(narrow.texto, designed.texto);
+        }
+    }
+}

@@ -92,6 +92,12 @@ constexpr win::ControlLayout lienzo(std::string_view name, int left, int top, wi
             .accessibleName = spoken};
 }
 
+// A canvas drawn for the width its window has, down to that.
+constexpr win::ControlLayout estrechable(win::ControlLayout canvas, int narrowest) {
+    canvas.narrowest = narrowest;
+    return canvas;
+}
+
 constexpr win::ControlLayout boton(std::string_view name, int left, int top, int width,
                                    std::string_view caption, int tabOrder, bool isCancel = false) {
     return {.kind = win::ControlKind::Button,

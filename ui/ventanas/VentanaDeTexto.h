@@ -10,6 +10,10 @@
 #include "ui/ventanas/VentanaDeClase.h"
 #include "window/Window.h"
 
+// The narrowest the text is shown at, on a phone or at a large zoom: its lines wrap to the
+// width there is.
+inline constexpr int kAnchoMinimoTexto = 150;
+
 // The text is announced by the window's own caption.
 constexpr std::array<win::ControlLayout, 2> textoYCerrar(int width, int height,
                                                          std::string_view spoken,
@@ -26,6 +30,7 @@ constexpr std::array<win::ControlLayout, 2> textoYCerrar(int width, int height,
                                .wordWrap = wordWrap,
                                .accessibleName = spoken,
                                .scrollBars = true,
+                               .narrowest = kAnchoMinimoTexto,
                                .group = 1},
             win::ControlLayout{.kind = win::ControlKind::Button,
                                .name = "Cerrar",

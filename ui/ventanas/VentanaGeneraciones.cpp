@@ -50,6 +50,10 @@ enum Bloque : int {
     kGraficoEsquemas
 };
 
+// Across a wide window the pictures start a row of their own under the boxes and buttons, the
+// generation's table beside the schemata's.
+constexpr std::array kFilasNuevas{static_cast<int>(kTabla)};
+
 constexpr std::array kControls{
     en(kProbabilidades, etiqueta("Label1", 8, 12, 50, 13, "Pro Cruce")),
     en(kProbabilidades, decimal(caja("Gen_cruce", 62, 8, 56, 21, "", 0, "Pro Cruce"))),
@@ -57,24 +61,29 @@ constexpr std::array kControls{
     en(kProbabilidades, decimal(caja("Gen_mut", 174, 8, 56, 21, "", 1, "Pro Mut"))),
     en(kNumero, etiqueta("Label3", 242, 12, 69, 13, "Generaciones")),
     en(kNumero, entero(caja("Gen_num", 314, 8, 48, 21, "50", 2, "Generaciones"))),
-    en(kGeneracion, etiqueta("Generacion", 384, 9, 400, 20, "", win::Font{.points = 12})),
+    en(kGeneracion, etiqueta("Generacion", 384, 9, 280, 20, "", win::Font{.points = 12})),
     en(kPoblacion, etiqueta("Label7", 8, kYPoblacion + 4, 56, 13, "Población")),
     en(kPoblacion,
-       intro("Reiniciar", caja("Gen_pob", 66, kYPoblacion, 316, 21, "", 3, "Población"))),
-    en(kLibro, boton("Libro", 390, kYPoblacion - 2, 150, "Ejemplo del libro", 4)),
-    en(kTabla, lienzo("Tabla", 8, kYTabla, kTamTabla, "Tabla de la generación")),
-    en(kCruces, lienzo("Cruces", 416, kYTabla, kTamCruces, "Cruces de la generación")),
-    en(kGrafico, lienzo("Grafico", 8, kYGrafico, kTamGrafico, "Gráfico de la evolución")),
-    en(kEsquemas, etiqueta("Label4", 8, kYEsquemas + 4, 66, 13, "Esquema 1")),
-    en(kEsquemas, caja("Esq_1", 78, kYEsquemas, 64, 21, "1*****", 5, "Esquema 1")),
-    en(kEsquemas, etiqueta("Label5", 154, kYEsquemas + 4, 66, 13, "Esquema 2")),
-    en(kEsquemas, caja("Esq_2", 224, kYEsquemas, 64, 21, "*10***", 6, "Esquema 2")),
-    en(kEsquemas, etiqueta("Label6", 300, kYEsquemas + 4, 66, 13, "Esquema 3")),
-    en(kEsquemas, caja("Esq_3", 370, kYEsquemas, 64, 21, "1****0", 7, "Esquema 3")),
-    en(kEsquemas,
-       lienzo("Esquemas", 8, kYTablaEsquemas, kTamEsquemas, "Esquemas de la generación")),
-    en(kGraficoEsquemas, lienzo("GraficoEsquemas", 8, kYGraficoEsquemas, kTamGraficoEsquemas,
-                                "Gráfico de los esquemas")),
+       intro("Reiniciar", caja("Gen_pob", 66, kYPoblacion, 250, 21, "", 3, "Población"))),
+    en(kLibro, boton("Libro", 324, kYPoblacion - 2, 150, "Ejemplo del libro", 4)),
+    en(kTabla,
+       estrechable(lienzo("Tabla", 8, kYTabla, kTamTabla, "Tabla de la generación"), kAnchoMinimo)),
+    en(kCruces, estrechable(lienzo("Cruces", 416, kYTabla, kTamCruces, "Cruces de la generación"),
+                            kAnchoMinimo)),
+    en(kGrafico,
+       estrechable(lienzo("Grafico", 8, kYGrafico, kTamGrafico, "Gráfico de la evolución"),
+                   kAnchoMinimo)),
+    // The three boxes after one label, in a row a phone's width holds.
+    en(kEsquemas, etiqueta("Label4", 8, kYEsquemas + 4, 58, 13, "Esquemas")),
+    en(kEsquemas, caja("Esq_1", 68, kYEsquemas, 64, 21, "1*****", 5, "Esquema 1")),
+    en(kEsquemas, caja("Esq_2", 138, kYEsquemas, 64, 21, "*10***", 6, "Esquema 2")),
+    en(kEsquemas, caja("Esq_3", 208, kYEsquemas, 64, 21, "1****0", 7, "Esquema 3")),
+    en(kEsquemas, estrechable(lienzo("Esquemas", 8, kYTablaEsquemas, kTamEsquemas,
+                                     "Esquemas de la generación"),
+                              kAnchoMinimo)),
+    en(kGraficoEsquemas, estrechable(lienzo("GraficoEsquemas", 8, kYGraficoEsquemas,
+                                            kTamGraficoEsquemas, "Gráfico de los esquemas"),
+                                     kAnchoMinimo)),
     en(kMovimiento, boton("Anterior", 8, kYBotones, 84, "« Anterior", 8)),
     en(kMovimiento, boton("Siguiente", 98, kYBotones, 84, "Siguiente »", 9)),
     en(kMovimiento, boton("Final", 188, kYBotones, 70, "Final »|", 10)),
@@ -94,7 +103,8 @@ constinit const win::FormLayout kVentanaGeneracionesLayout{.name = TVentanaGener
                                                            .controls = kControls,
                                                            .icon = kIconoPrograma,
                                                            .outsideRecord = true,
-                                                           .sharesZoom = true};
+                                                           .sharesZoom = true,
+                                                           .rowStarts = kFilasNuevas};
 
 TVentanaGeneraciones::TVentanaGeneraciones(win::Application& app, IOrdenes& ordenes)
     : TVentanaDeClase(app, kVentanaGeneracionesLayout),
@@ -122,6 +132,7 @@ TVentanaGeneraciones::TVentanaGeneraciones(win::Application& app, IOrdenes& orde
                                   {"Ejemplo del libro", {}, [this] { LibroClick(); }}},
                                  ordenes));
     setOnClose([this] { reproductor_.Parar(); });
+    setOnCanvasWidths([this] { IrA(generacion_); });
     // Before any press, the main window's own probabilities, for a population typed in.
     const char32_t sep = application().decimalSeparator();
     Gen_cruce.setText(conv::realToText(0.6, sep));
@@ -171,13 +182,14 @@ void TVentanaGeneraciones::IrA(int generacion) {
             ? &esquemas[static_cast<std::size_t>(esquemaElegido_ - 1)]
             : nullptr;
     for (auto [lienzo, vista] :
-         {std::pair{&Tabla, TablaGeneracion(evolucion_, generacion_, sep, marcado)},
-          std::pair{&Esquemas,
-                    EsquemasGeneracion(evolucion_, generacion_, filas_, esquemaElegido_, sep)},
-          std::pair{&GraficoEsquemas,
-                    GraficoDeEsquemas(evolucion_, generacion_, objetivo_, filas_, sep)},
-          std::pair{&Cruces, CrucesGeneracion(evolucion_, generacion_, sep)},
-          std::pair{&Grafico, GraficoGeneraciones(evolucion_, generacion_, objetivo_, sep)}}) {
+         {std::pair{&Tabla, TablaGeneracion(evolucion_, generacion_, sep, marcado, Tabla.width())},
+          std::pair{&Esquemas, EsquemasGeneracion(evolucion_, generacion_, filas_, esquemaElegido_,
+                                                  sep, Esquemas.width())},
+          std::pair{&GraficoEsquemas, GraficoDeEsquemas(evolucion_, generacion_, objetivo_, filas_,
+                                                        sep, GraficoEsquemas.width())},
+          std::pair{&Cruces, CrucesGeneracion(evolucion_, generacion_, sep, Cruces.width())},
+          std::pair{&Grafico, GraficoGeneraciones(evolucion_, generacion_, objetivo_, sep,
+                                                  Grafico.width())}}) {
         lienzo->setAccessibleDescription(vista.texto);
         lienzo->setDrawing(std::move(vista.dibujo));
     }

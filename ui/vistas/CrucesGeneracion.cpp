@@ -12,19 +12,43 @@ using conv::intToText;
 using win::Align;
 using namespace generaciones;
 
-TVista CrucesGeneracion(const TEvolucion& e, int g, char32_t sep) {
+TVista CrucesGeneracion(const TEvolucion& e, int g, char32_t sep, int anchoDibujo) {
     if (!hay(e, g)) {
-        return sinPulsacion(kTamCruces, "Los cruces");
+        return sinPulsacion({anchoDibujo, kTamCruces.height}, "Los cruces");
     }
     const TGeneracion& gen = e.generaciones()[static_cast<std::size_t>(g)];
     const TGeneracion& hecha = e.hechaPor(g);
     const int n = e.NumInd();
     const int largo = e.LongCad();
-    Lienzo l(unir({"Cruces de la generación ", intToText(g)}), kTamCruces);
+    // Narrower than designed: the probabilities under the title, every line a row lower, the
+    // cut on a line of its own under the parents, the children one under the other.
+    const bool estrecho = anchoDibujo < kTamCruces.width;
+    const double bajada = estrecho ? 16 : 0;
+    const double corteAparte = estrecho ? 15 : 0;
+    const int cruces = static_cast<int>(gen.cruces.size());
+    const std::string nueva =
+        unir({"Hijos: suma ", real(hecha.SumaFitness, sep), ", promedio ",
+              real(PromedioExacto(hecha, n), sep), ", máximo ", real(hecha.Maximo, sep)});
+    const std::vector<std::string> lineasNueva =
+        estrecho ? PartirEnPiezas({unir({"Hijos: suma ", real(hecha.SumaFitness, sep)}),
+                                   unir({"promedio ", real(PromedioExacto(hecha, n), sep)}),
+                                   unir({"máximo ", real(hecha.Maximo, sep)})},
+                                  ", ", anchoDibujo - 16.0, 12)
+                 : std::vector<std::string>{nueva};
+    const int pie = 15 * static_cast<int>(lineasNueva.size() - 1);
+    const int alto =
+        estrecho ? std::max(kTamCruces.height,
+                            static_cast<int>(bajada + 32 + cruces * (47 + corteAparte) + 22) + pie)
+                 : kTamCruces.height;
+    Lienzo l(unir({"Cruces de la generación ", intToText(g)}), {anchoDibujo, alto});
     const std::string probabilidades =
         unir({"Pro Cruce ", conv::singleToExactText(gen.ProbCruce.motor, sep), " · Pro Mut ",
               conv::singleToExactText(gen.ProbMut.motor, sep)});
-    l.texto({kTamCruces.width - 8.0, 14}, probabilidades, 12, kGris, Align::Right);
+    if (estrecho) {
+        l.texto({10, 31}, probabilidades, 12, kGris);
+    } else {
+        l.texto({kTamCruces.width - 8.0, 14}, probabilidades, 12, kGris, Align::Right);
+    }
     std::string texto =
         unir({"Cruces de la generación ", intToText(g), ", con ", probabilidades, ". "});
     const auto cadena = [&](int i) { return cromosomaDe(e, gen.Poblacion[i]); };
@@ -54,34 +78,39 @@ TVista CrucesGeneracion(const TEvolucion& e, int g, char32_t sep) {
     };
     // Two children side by side under their parents while they fit, else one under the other.
     const double hijoAncho = largo * 11.0 + 89;
-    const bool juntos = 34 + 2 * hijoAncho + 8 <= kTamCruces.width;
+    const bool juntos = !estrecho && 34 + 2 * hijoAncho + 8 <= anchoDibujo;
     for (std::size_t m = 0; m < gen.cruces.size(); ++m) {
         const TCruceGeneracion& c = gen.cruces[m];
-        const double y =
-            juntos ? 38 + static_cast<double>(m) * 46 : 32 + static_cast<double>(m) * 47;
+        const double y = bajada + (juntos ? 38 + static_cast<double>(m) * 46
+                                          : 32 + static_cast<double>(m) * (47 + corteAparte));
         const std::string numero = intToText(static_cast<std::int32_t>(m + 1));
         const std::string corte =
             c.cruzan ? unir({"corte tras el bit ", intToText(c.sitio)}) : "sin cruce";
-        const std::string padres =
-            unir({intToText(c.padre1), " (", cadena(c.padre1), ") × ", intToText(c.padre2), " (",
-                  cadena(c.padre2), "), ", corte});
+        const std::string pareja = unir({intToText(c.padre1), " (", cadena(c.padre1), ") × ",
+                                         intToText(c.padre2), " (", cadena(c.padre2), ")"});
+        const std::string padres = unir({pareja, ", ", corte});
         l.texto({8, y}, unir({numero, "."}), 13, kTinta, Align::Left, true);
-        l.texto({28, y}, padres, 13, kTinta);
-        const int sitio = c.cruzan ? c.sitio : largo;
-        hijo(34, y + (juntos ? 20 : 16), c.hijo1, 1, sitio, c.mutado1);
-        if (juntos) {
-            hijo(196, y + 20, c.hijo2, 2, sitio, c.mutado2);
+        if (estrecho) {
+            l.texto({28, y}, pareja, 13, kTinta);
+            l.texto({28, y + corteAparte}, corte, 12, kTinta);
         } else {
-            hijo(34, y + 32, c.hijo2, 2, sitio, c.mutado2);
+            l.texto({28, y}, padres, 13, kTinta);
+        }
+        const int sitio = c.cruzan ? c.sitio : largo;
+        const double yHijos = y + corteAparte;
+        hijo(34, yHijos + (juntos ? 20 : 16), c.hijo1, 1, sitio, c.mutado1);
+        if (juntos) {
+            hijo(196, yHijos + 20, c.hijo2, 2, sitio, c.mutado2);
+        } else {
+            hijo(34, yHijos + 32, c.hijo2, 2, sitio, c.mutado2);
         }
         texto += unir({"Cruce ", numero, ": padres ", padres, "; hijos ", enPalabras(c.hijo1),
                        ", mutados ", mutados(c.mutado1), ", y ", enPalabras(c.hijo2), ", mutados ",
                        mutados(c.mutado2), ". "});
     }
-    const std::string nueva =
-        unir({"Hijos: suma ", real(hecha.SumaFitness, sep), ", promedio ",
-              real(PromedioExacto(hecha, n), sep), ", máximo ", real(hecha.Maximo, sep)});
-    l.texto({8, kTamCruces.height - 10.0}, nueva, 12, kTinta);
+    for (std::size_t k = 0; k < lineasNueva.size(); ++k) {
+        l.texto({8, alto - 10.0 - pie + 15.0 * static_cast<double>(k)}, lineasNueva[k], 12, kTinta);
+    }
     texto += unir({nueva, "."});
     return {std::move(l).dibujo(), texto};
 }

@@ -70,17 +70,40 @@ double Redondo(double paso) {
     return 10 * potencia;
 }
 
-double xGeneracion(int gen, int ancho) {
-    return kIzquierda + (kDerecha - kIzquierda) * gen / ancho;
+double xGeneracion(int gen, int ancho, double derecha) {
+    return kIzquierda + (derecha - kIzquierda) * gen / ancho;
 }
 
-void EjeDeGeneraciones(Lienzo& l, int ancho, double abajo, double titulo) {
-    const int paso = std::max(1, static_cast<int>(Redondo(ancho / 5.0)));
+void EjeDeGeneraciones(Lienzo& l, int ancho, double abajo, double titulo, double derecha) {
+    // About a tick each 60 pixels across: five on the designed width, fewer on a narrow one.
+    const int marcas = std::clamp(static_cast<int>((derecha - kIzquierda) / 120), 2, 5);
+    const int paso = std::max(1, static_cast<int>(Redondo(ancho / static_cast<double>(marcas))));
     for (int gen = 0; gen <= ancho; gen += paso) {
-        l.texto({xGeneracion(gen, ancho), abajo + 12}, conv::intToText(gen), 12, kGris,
+        l.texto({xGeneracion(gen, ancho, derecha), abajo + 12}, conv::intToText(gen), 12, kGris,
                 Align::Center);
     }
-    l.texto({(kIzquierda + kDerecha) / 2, titulo}, "generación", 12, kTinta, Align::Center);
+    l.texto({(kIzquierda + derecha) / 2, titulo}, "generación", 12, kTinta, Align::Center);
+}
+
+PointF Renglones::poner(double ancho) {
+    if (x_ > izquierda_ && x_ + ancho > derecha_) {
+        x_ = izquierda_;
+        y_ += kAlto;
+    }
+    const PointF en{x_, y_};
+    x_ += ancho;
+    return en;
+}
+
+double Renglones::abajo() const {
+    return x_ > izquierda_ ? y_ + kAlto / 2 : y_ - kAlto / 2;
+}
+
+void Renglones::nuevo() {
+    if (x_ > izquierda_) {
+        x_ = izquierda_;
+        y_ += kAlto;
+    }
 }
 
 std::string real(const TRacional& v, char32_t sep, int decimales) {

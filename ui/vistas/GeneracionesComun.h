@@ -35,11 +35,32 @@ TVista sinPulsacion(win::Size tam, std::string_view titulo);
 
 // The round step nearest above: 1, 2 or 5 times a power of ten.
 double Redondo(double paso);
-// Where generation gen stands across a plot of the generations 0 to ancho.
-double xGeneracion(int gen, int ancho);
+// Where generation gen stands across a plot of the generations 0 to ancho whose right end is
+// at derecha.
+double xGeneracion(int gen, int ancho, double derecha = kDerecha);
 // The generations' axis under a plot whose foot is at abajo: round ticks, and its title at
 // titulo.
-void EjeDeGeneraciones(Lienzo& l, int ancho, double abajo, double titulo);
+void EjeDeGeneraciones(Lienzo& l, int ancho, double abajo, double titulo,
+                       double derecha = kDerecha);
+// A plot's right end in a picture of that width, as far from its edge as on the designed one.
+inline double DerechaDe(int anchoDibujo) {
+    return anchoDibujo - (kTamGrafico.width - kDerecha);
+}
+
+// A picture's heading drawn for a narrow width: its entries one after another in rows, as a
+// line of text runs, from the top left down.
+class Renglones {
+  public:
+    static constexpr double kAlto = 17;
+    Renglones(double izquierda, double derecha, double y)
+        : izquierda_(izquierda), derecha_(derecha), x_(izquierda), y_(y) {}
+    // Where an entry that wide goes: on the row, or at the start of the next.
+    win::PointF poner(double ancho);
+    void nuevo();          // the next entry at the start of a row
+    double abajo() const;  // the foot of the last row
+  private:
+    double izquierda_, derecha_, x_, y_;
+};
 
 // An exact figure as the window reads it: rounded half away from zero, the trailing zeros
 // dropped.

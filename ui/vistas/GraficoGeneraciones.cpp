@@ -32,45 +32,19 @@ constexpr Serie kSeries[] = {{"Máximo", kRojo, 3.0, Marca::Cuadrado},
 
 }  // namespace
 
-TVista GraficoGeneraciones(const TEvolucion& e, int g, int hasta, char32_t sep) {
+TVista GraficoGeneraciones(const TEvolucion& e, int g, int hasta, char32_t sep, int anchoDibujo) {
+    const bool estrecho = anchoDibujo < kTamGrafico.width;
     if (!e.empezada()) {
-        return sinPulsacion(kTamGrafico, "La evolución");
+        return sinPulsacion({anchoDibujo, kTamGrafico.height}, "La evolución");
     }
     const auto& gens = e.generaciones();
     const int ultima = static_cast<int>(gens.size()) - 1;
     const int ancho = std::max({1, hasta, ultima});
     const double mejor = MayorFitness(e.LongCad());
-    Lienzo l("La evolución", kTamGrafico);
-    const auto x = [&](int gen) { return xGeneracion(gen, ancho); };
-    const auto yFitness = [&](double f) {
-        return kAbajo - (kAbajo - kArriba) * std::clamp(f / mejor, 0.0, 1.0);
-    };
-    const auto yParte = [&](double d) {
-        return kAbajo - (kAbajo - kArriba) * std::clamp(d, 0.0, 1.0);
-    };
+    const double derecha = DerechaDe(anchoDibujo);
 
-    // The axes with their titles, their round scales, and the best fitness possible.
-    l.linea({kIzquierda, kArriba}, {kIzquierda, kAbajo}, kTinta);
-    l.linea({kDerecha, kArriba}, {kDerecha, kAbajo}, kGris);
-    l.linea({kIzquierda, kAbajo}, {kDerecha, kAbajo}, kTinta);
-    l.texto({10, 31}, "fitness", 12, kTinta);
-    l.texto({kTamGrafico.width - 4.0, 31}, "diversidad", 12, kDiversidad, Align::Right);
-    const double paso = Redondo(mejor / 4);
-    for (double f = 0; f < mejor - paso / 4; f += paso) {
-        l.texto({kIzquierda - 5, yFitness(f)}, real(f, sep), 12, kGris, Align::Right);
-        l.linea({kIzquierda, yFitness(f)}, {kDerecha, yFitness(f)}, kGrisClaro);
-    }
-    for (const double d : {0.0, 0.5, 1.0}) {
-        l.texto({kDerecha + 5, yParte(d)}, unir({intToText(static_cast<int>(d * 100)), " %"}), 12,
-                kDiversidad);
-    }
-    l.linea({kIzquierda, yFitness(mejor)}, {kDerecha, yFitness(mejor)}, kTinta, 1.5);
-    l.texto({kIzquierda - 5, yFitness(mejor)}, real(mejor, sep), 12, kTinta, Align::Right, true);
-    l.texto({kIzquierda + 6, yFitness(mejor) - 9}, "mejor posible", 11, kTinta);
-    EjeDeGeneraciones(l, ancho, kAbajo, kAbajo + 28);
-
-    // The probabilities the first generation's matings were drawn with, and a mark at each
-    // generation whose matings were drawn with others, with the new values.
+    // The probabilities the first generation's matings were drawn with, and the legend: on
+    // the designed width beside the title, on a narrow one in rows under it, the plot below.
     const auto probabilidad = [&](std::string_view nombre, const TProbabilidad& valor) {
         return unir({nombre, " ", conv::singleToExactText(valor.motor, sep)});
     };
@@ -78,7 +52,59 @@ TVista GraficoGeneraciones(const TEvolucion& e, int g, int hasta, char32_t sep) 
         return unir({probabilidad("Pro Cruce", gen.ProbCruce), " · ",
                      probabilidad("Pro Mut", gen.ProbMut)});
     };
-    l.texto({150, 31}, unir({"Desde la generación 0: ", probabilidades(gens.front())}), 12, kTinta);
+    const std::string desde = unir({"Desde la generación 0: ", probabilidades(gens.front())});
+    Renglones cabecera(8, anchoDibujo - 8.0, 36);
+    std::vector<PointF> leyenda;
+    for (const Serie& s : kSeries) {
+        leyenda.push_back(estrecho ? cabecera.poner(32 + AnchoDeTexto(s.nombre, 12) + 12)
+                                   : PointF{});
+    }
+    std::vector<std::pair<PointF, std::string>> lineasDesde;
+    if (estrecho) {
+        cabecera.nuevo();
+        for (std::string& linea : Partir(desde, anchoDibujo - 16.0, 12)) {
+            lineasDesde.emplace_back(cabecera.poner(anchoDibujo - 16.0), std::move(linea));
+        }
+    } else {
+        lineasDesde.emplace_back(PointF{150, 31}, desde);
+    }
+    const double titulos = estrecho ? cabecera.abajo() + 12 : 31;
+    const double arriba = titulos + (kArriba - 31), abajo = arriba + (kAbajo - kArriba);
+    const double alto = abajo + (kTamGrafico.height - kAbajo);
+    Lienzo l("La evolución", {anchoDibujo, static_cast<int>(alto)});
+    const auto x = [&](int gen) { return xGeneracion(gen, ancho, derecha); };
+    const auto yFitness = [&](double f) {
+        return abajo - (abajo - arriba) * std::clamp(f / mejor, 0.0, 1.0);
+    };
+    const auto yParte = [&](double d) {
+        return abajo - (abajo - arriba) * std::clamp(d, 0.0, 1.0);
+    };
+
+    // The axes with their titles, their round scales, and the best fitness possible.
+    l.linea({kIzquierda, arriba}, {kIzquierda, abajo}, kTinta);
+    l.linea({derecha, arriba}, {derecha, abajo}, kGris);
+    l.linea({kIzquierda, abajo}, {derecha, abajo}, kTinta);
+    l.texto({10, titulos}, "fitness", 12, kTinta);
+    l.texto({anchoDibujo - 4.0, titulos}, "diversidad", 12, kDiversidad, Align::Right);
+    const double paso = Redondo(mejor / 4);
+    for (double f = 0; f < mejor - paso / 4; f += paso) {
+        l.texto({kIzquierda - 5, yFitness(f)}, real(f, sep), 12, kGris, Align::Right);
+        l.linea({kIzquierda, yFitness(f)}, {derecha, yFitness(f)}, kGrisClaro);
+    }
+    for (const double d : {0.0, 0.5, 1.0}) {
+        l.texto({derecha + 5, yParte(d)}, unir({intToText(static_cast<int>(d * 100)), " %"}), 12,
+                kDiversidad);
+    }
+    l.linea({kIzquierda, yFitness(mejor)}, {derecha, yFitness(mejor)}, kTinta, 1.5);
+    l.texto({kIzquierda - 5, yFitness(mejor)}, real(mejor, sep), 12, kTinta, Align::Right, true);
+    l.texto({kIzquierda + 6, yFitness(mejor) - 9}, "mejor posible", 11, kTinta);
+    EjeDeGeneraciones(l, ancho, abajo, abajo + 28, derecha);
+
+    // A mark at each generation whose matings were drawn with other probabilities than the
+    // generation before, with the new values.
+    for (const auto& [en, linea] : lineasDesde) {
+        l.texto(en, linea, 12, kTinta);
+    }
     std::vector<std::string> cambios;
     for (int gen = 1; gen <= ultima; ++gen) {
         const TGeneracion& antes = gens[static_cast<std::size_t>(gen - 1)];
@@ -91,14 +117,14 @@ TVista GraficoGeneraciones(const TEvolucion& e, int g, int hasta, char32_t sep) 
             : antes.ProbMut == ahora.ProbMut   ? probabilidad("Pro Cruce", ahora.ProbCruce)
                                                : probabilidades(ahora);
         const double fila = static_cast<double>(cambios.size() % 3);
-        l.linea({x(gen), kArriba}, {x(gen), kAbajo}, kDiversidad, 1.0);
-        l.texto({x(gen) + 3, kAbajo - 8 - 13 * fila}, nuevo, 11, kTinta);
+        l.linea({x(gen), arriba}, {x(gen), abajo}, kDiversidad, 1.0);
+        l.texto({x(gen) + 3, abajo - 8 - 13 * fila}, nuevo, 11, kTinta);
         cambios.push_back(unir({"en la generación ", intToText(gen), ", ", nuevo}));
     }
 
     // The generation on screen.
     if (g >= 0 && g <= ultima) {
-        l.linea({x(g), kArriba - 4}, {x(g), kAbajo}, kTinta, 1.0);
+        l.linea({x(g), arriba - 4}, {x(g), abajo}, kTinta, 1.0);
     }
 
     // The series, their marks at a few generations, and the legend above.
@@ -131,10 +157,12 @@ TVista GraficoGeneraciones(const TEvolucion& e, int g, int hasta, char32_t sep) 
         }
     }
     double xLeyenda = 150;
-    for (const Serie& s : kSeries) {
-        l.linea({xLeyenda, 14}, {xLeyenda + 26, 14}, s.color, s.grosor);
-        marca(l, s.marca, {xLeyenda + 13, 14}, s.color);
-        l.texto({xLeyenda + 32, 14}, s.nombre, 12, kTinta);
+    for (std::size_t k = 0; k < std::size(kSeries); ++k) {
+        const Serie& s = kSeries[k];
+        const PointF en = estrecho ? leyenda[k] : PointF{xLeyenda, 14};
+        l.linea(en, {en.x + 26, en.y}, s.color, s.grosor);
+        marca(l, s.marca, {en.x + 13, en.y}, s.color);
+        l.texto({en.x + 32, en.y}, s.nombre, 12, kTinta);
         xLeyenda += 32 + 7.0 * static_cast<double>(std::string_view(s.nombre).size()) + 20;
     }
 

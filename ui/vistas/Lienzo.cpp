@@ -28,6 +28,63 @@ constexpr std::array<Color, 10> kColores{Color::rgb(242, 142, 43),  Color::rgb(8
 
 }  // namespace
 
+double AnchoDeTexto(std::string_view t, double tam) {
+    // A code point each byte that does not continue one; a wide face's average advance.
+    const auto puntos = std::count_if(
+        t.begin(), t.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    return static_cast<double>(puntos) * tam * 0.6;
+}
+
+std::vector<std::string> Partir(std::string_view t, double ancho, double tam) {
+    std::vector<std::string> lineas;
+    std::string linea;
+    std::size_t desde = 0;
+    while (desde < t.size()) {
+        const std::size_t espacio = std::min(t.find(' ', desde), t.size());
+        const std::string_view palabra = t.substr(desde, espacio - desde);
+        desde = espacio + 1;
+        if (palabra.empty()) {
+            continue;
+        }
+        const std::string con =
+            linea.empty() ? std::string(palabra) : linea + " " + std::string(palabra);
+        if (!linea.empty() && AnchoDeTexto(con, tam) > ancho) {
+            lineas.push_back(std::move(linea));
+            linea = std::string(palabra);
+        } else {
+            linea = con;
+        }
+    }
+    if (!linea.empty() || lineas.empty()) {
+        lineas.push_back(std::move(linea));
+    }
+    return lineas;
+}
+
+std::vector<std::string> PartirEnPiezas(const std::vector<std::string>& piezas,
+                                        std::string_view entre, double ancho, double tam) {
+    std::vector<std::string> lineas;
+    for (const std::string& pieza : piezas) {
+        if (!lineas.empty()) {
+            std::string con = lineas.back() + std::string(entre) + pieza;
+            if (AnchoDeTexto(con, tam) <= ancho) {
+                lineas.back() = std::move(con);
+                continue;
+            }
+        }
+        for (std::string& linea : Partir(pieza, ancho, tam)) {
+            lineas.push_back(std::move(linea));
+        }
+    }
+    return lineas;
+}
+
+double DentroDe(double x, double anchoTexto, double anchoDibujo) {
+    constexpr double kMargen = 4;
+    const double medio = anchoTexto / 2 + kMargen;
+    return medio * 2 >= anchoDibujo ? anchoDibujo / 2 : std::clamp(x, medio, anchoDibujo - medio);
+}
+
 win::Color ColorIndividuo(int individuo) {
     return kColores[static_cast<std::size_t>(std::clamp(individuo, 1, 10) - 1)];
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,20 @@ inline constexpr win::Color kAzulPadre2 = win::kBlue;
 
 // The colour an individual keeps through every stage, apart from the parents' red and blue.
 win::Color ColorIndividuo(int individuo);
+
+// How wide a text stands at a size, a little more than the faces the pictures are shown in
+// take: where a picture is drawn for a narrow width, what runs longer goes on another line.
+double AnchoDeTexto(std::string_view t, double tam);
+// The text in lines no wider than that at the size, broken between words; a word longer than
+// the width stands on a line of its own.
+std::vector<std::string> Partir(std::string_view t, double ancho, double tam);
+// Where a text that wide centred at x goes to stay in a picture that wide, a few pixels from
+// its edges.
+double DentroDe(double x, double anchoTexto, double anchoDibujo);
+// The pieces one after another with that between them, in lines no wider than that, broken
+// between pieces; a piece longer than a line broken between its words.
+std::vector<std::string> PartirEnPiezas(const std::vector<std::string>& piezas,
+                                        std::string_view entre, double ancho, double tam);
 
 class Lienzo {
   public:

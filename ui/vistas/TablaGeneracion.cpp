@@ -15,23 +15,44 @@ using namespace generaciones;
 
 namespace {
 
-// The table's columns, by the right end of each but the chromosome's left end.
-constexpr double kXIndividuo = 28, kXMuestra = 38, kXCromosoma = 50, kXValor = 150, kXFitness = 208,
-                 kXParte = 270, kXEsperado = 334, kXElegido = 392;
+// The table's columns, by the right end of each but the chromosome's left end: on the designed
+// width, and on the narrowest it is drawn at, its headers shortened there.
+struct Columnas {
+    double individuo, muestra, cromosoma, valor, fitness, parte, esperado, elegido;
+};
+constexpr Columnas kAncha{28, 38, 50, 150, 208, 270, 334, 392};
+constexpr Columnas kEstrecha{20, 26, 34, 108, 150, 196, 244, 292};
 constexpr double kYCabecera = 35, kYPrimera = 53, kAltoFila = 18;
+
+// The columns for a width, between those two.
+Columnas ColumnasPara(int ancho) {
+    const double t = std::clamp(
+        static_cast<double>(kTamTabla.width - ancho) / (kTamTabla.width - kAnchoMinimo), 0.0, 1.0);
+    const auto entre = [t](double a, double b) { return a + (b - a) * t; };
+    return {entre(kAncha.individuo, kEstrecha.individuo), entre(kAncha.muestra, kEstrecha.muestra),
+            entre(kAncha.cromosoma, kEstrecha.cromosoma), entre(kAncha.valor, kEstrecha.valor),
+            entre(kAncha.fitness, kEstrecha.fitness),     entre(kAncha.parte, kEstrecha.parte),
+            entre(kAncha.esperado, kEstrecha.esperado),   entre(kAncha.elegido, kEstrecha.elegido)};
+}
 constexpr double kTamTexto = 13;
 constexpr Color kMarcaEsquema = Color::rgb(255, 214, 0);
 
 }  // namespace
 
-TVista TablaGeneracion(const TEvolucion& e, int g, char32_t sep, const TEsquema* marcado) {
+TVista TablaGeneracion(const TEvolucion& e, int g, char32_t sep, const TEsquema* marcado,
+                       int anchoDibujo) {
     if (!hay(e, g)) {
-        return sinPulsacion(kTamTabla, "La generación");
+        return sinPulsacion({anchoDibujo, kTamTabla.height}, "La generación");
     }
     const TGeneracion& gen = e.generaciones()[static_cast<std::size_t>(g)];
     const bool hecha = !gen.cruces.empty();
     const int n = e.NumInd();
-    Lienzo l(unir({"Generación ", intToText(g)}), kTamTabla);
+    const Columnas col = ColumnasPara(anchoDibujo);
+    const double kXIndividuo = col.individuo, kXMuestra = col.muestra, kXCromosoma = col.cromosoma,
+                 kXValor = col.valor, kXFitness = col.fitness, kXParte = col.parte,
+                 kXEsperado = col.esperado, kXElegido = col.elegido;
+    const bool corta = anchoDibujo < (kTamTabla.width + kAnchoMinimo) / 2;
+    Lienzo l(unir({"Generación ", intToText(g)}), {anchoDibujo, kTamTabla.height});
     // The digits are all as wide. Chromosomes longer than a press's push the figures right,
     // the nearest column most, into the room the narrow ones leave.
     const double digito = kTamTexto * 0.556;
@@ -45,8 +66,8 @@ TVista TablaGeneracion(const TEvolucion& e, int g, char32_t sep, const TEsquema*
     cabecera(xValor, "x", Align::Right);
     cabecera(xFitness, "Fitness", Align::Right);
     cabecera(xParte, "Parte", Align::Right);
-    cabecera(xEsperado, "Esperado", Align::Right);
-    cabecera(kXElegido, "Elegido", Align::Right);
+    cabecera(xEsperado, corta ? "Esp." : "Esperado", Align::Right);
+    cabecera(kXElegido, corta ? "Eleg." : "Elegido", Align::Right);
     std::string texto = unir({"Generación ", intToText(g), ". "});
     TRacional maxParte;
     for (int i = 1; i <= n; ++i) {
@@ -78,7 +99,7 @@ TVista TablaGeneracion(const TEvolucion& e, int g, char32_t sep, const TEsquema*
                        hecha ? intToText(gen.elegido[i]) : "aún no", ". "});
     }
     const double yLinea = kYPrimera + n * kAltoFila - 9;
-    l.linea({8, yLinea}, {kTamTabla.width - 8.0, yLinea}, kGris);
+    l.linea({8, yLinea}, {anchoDibujo - 8.0, yLinea}, kGris);
     const bool suma = gen.SumaFitness > 0.0f;
     const struct {
         const char* nombre;

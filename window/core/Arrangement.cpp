@@ -65,7 +65,24 @@ std::optional<Arrangement> flowDown(const std::vector<Rect>& blocks, Size room) 
     return out;
 }
 
-Arrangement flowAcross(const std::vector<Rect>& blocks, int width) {
+Arrangement flowAcross(const std::vector<Rect>& blocks, int width,
+                       const std::vector<int>& narrowest, const std::vector<int>& rowStarts) {
+    Arrangement out{.compact = true, .moves = std::vector<Point>(blocks.size())};
+    // Each block's width as drawn: its own, or the width there is where it can be drawn so.
+    std::vector<int> widths(blocks.size());
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        widths[i] = blocks[i].width;
+        const int least = i < narrowest.size() ? narrowest[i] : 0;
+        if (least > 0 && widths[i] > width - 2 * kMargin) {
+            widths[i] = std::max({least, width - 2 * kMargin, 1});
+            if (widths[i] < blocks[i].width) {
+                out.narrowed.resize(blocks.size());
+                out.narrowed[i] = blocks[i].width - widths[i];
+            } else {
+                widths[i] = blocks[i].width;
+            }
+        }
+    }
     // The rows, each a list of the blocks it holds, filled in turn as a line of text is.
     struct Row {
         std::vector<std::size_t> blocks;
@@ -79,14 +96,16 @@ Arrangement flowAcross(const std::vector<Rect>& blocks, int width) {
             continue;
         }
         Row* row = &rows.back();
-        if (!row->blocks.empty() && kMargin + row->width + kGap + b.width + kMargin > width) {
+        const bool starts = std::find(rowStarts.begin(), rowStarts.end(),
+                                      static_cast<int>(i) + 1) != rowStarts.end();
+        if (!row->blocks.empty() &&
+            (starts || kMargin + row->width + kGap + widths[i] + kMargin > width)) {
             row = &rows.emplace_back();
         }
-        row->width += (row->blocks.empty() ? 0 : kGap) + b.width;
+        row->width += (row->blocks.empty() ? 0 : kGap) + widths[i];
         row->height = std::max(row->height, b.height);
         row->blocks.push_back(i);
     }
-    Arrangement out{.compact = true, .moves = std::vector<Point>(blocks.size())};
     int widest = 0;
     for (const Row& row : rows) {
         widest = std::max(widest, row.width);
@@ -104,7 +123,7 @@ Arrangement flowAcross(const std::vector<Rect>& blocks, int width) {
         for (const std::size_t i : row.blocks) {
             const Rect& b = blocks[i];
             out.moves[i] = {left - b.left, top - b.top};
-            left += b.width + kGap;
+            left += widths[i] + kGap;
         }
         top += row.height + kGap;
     }
@@ -129,9 +148,11 @@ Size shownPart(Size content, Size room, int bar) {
 
 // The blocks flowed for the room's width at a scale, scrolling where they take more; a few
 // pixels short of the room's height, for a frame the window system measures a pixel off.
-Arrangement scrolled(const std::vector<Rect>& blocks, int scale, Size room, int bar) {
+Arrangement scrolled(const Asked& asked, int scale, Size room, int bar) {
     room.height -= kSlack;
-    Arrangement out = flowAcross(blocks, static_cast<int>(10000LL * (room.width - bar) / scale));
+    Arrangement out =
+        flowAcross(asked.blocks, static_cast<int>(10000LL * (room.width - bar) / scale),
+                   asked.narrowest, asked.rowStarts);
     out.scale = scale;
     out.shown =
         shownPart({scaled(out.client.width, scale), scaled(out.client.height, scale)}, room, bar);
@@ -167,7 +188,7 @@ Arrangement arrange(const Asked& asked, Size room, int scrollBar) {
     if (!blocks.empty() && wished > asked.normal) {
         // A zoom the person asked for: the text grows with it, whatever the room.
         std::optional<Arrangement> flow = flowAt(blocks, wished, room);
-        return flow ? *flow : scrolled(blocks, wished, room, scrollBar);
+        return flow ? *flow : scrolled(asked, wished, room, scrollBar);
     }
     int shrunk = std::min({wished, static_cast<int>(10000LL * room.width / designed.width),
                            static_cast<int>(10000LL * room.height / designed.height)});
@@ -191,17 +212,33 @@ Arrangement arrange(const Asked& asked, Size room, int scrollBar) {
             return *flow;
         }
     }
-    return scrolled(blocks, std::max(wished, legible), room, scrollBar);
+    return scrolled(asked, std::max(wished, legible), room, scrollBar);
+}
+
+bool scrollsAcross(const Arrangement& a, int scrollBar) {
+    if (a.shown == Size{}) {
+        return false;
+    }
+    const Size content{scaled(a.client.width, a.scale), scaled(a.client.height, a.scale)};
+    const bool down = content.height > a.shown.height;
+    return content.width > a.shown.width - (down ? scrollBar : 0);
 }
 
 bool canShow(const Asked& asked, int scale, Size room) {
     if (fitsAt(asked.designed, scale, room)) {
         return true;
     }
-    return std::any_of(asked.blocks.begin(), asked.blocks.end(), [&](const Rect& b) {
-        return b.width > 0 && b.height > 0 &&
-               fitsAt({b.width + 2 * kMargin, b.height + 2 * kMargin}, scale, room);
-    });
+    for (std::size_t i = 0; i < asked.blocks.size(); ++i) {
+        const Rect& b = asked.blocks[i];
+        const int least = i < asked.narrowest.size() && asked.narrowest[i] > 0
+                              ? std::min(b.width, asked.narrowest[i])
+                              : b.width;
+        if (b.width > 0 && b.height > 0 &&
+            fitsAt({least + 2 * kMargin, b.height + 2 * kMargin}, scale, room)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace rules
@@ -235,9 +272,76 @@ std::vector<Rect> Form::Impl::blocks() const {
     return out;
 }
 
+std::vector<int> Form::Impl::narrowest(const std::vector<Rect>& blocks) const {
+    std::vector<int> out(blocks.size());
+    std::vector<bool> narrows(blocks.size());
+    for (const auto& control : controls) {
+        const Control::Impl& c = control->impl();
+        const std::size_t i = static_cast<std::size_t>(c.row.group - 1);
+        if (c.parent != nullptr || c.row.group <= 0 || i >= blocks.size()) {
+            continue;
+        }
+        const bool narrow = c.narrows();
+        narrows[i] = narrows[i] || narrow;
+        const int width = narrow ? c.row.narrowest : std::max(c.row.width, c.designedSize.width);
+        out[i] = std::max(out[i], c.row.left + width - blocks[i].left);
+    }
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        out[i] = narrows[i] ? out[i] : 0;
+    }
+    return out;
+}
+
+bool Form::Impl::giveWidths() {
+    bool changed = false;
+    bool canvases = false;
+    for (const auto& control : controls) {
+        Control::Impl& c = control->impl();
+        if (!c.narrows()) {
+            continue;
+        }
+        const std::size_t i = static_cast<std::size_t>(c.row.group - 1);
+        const int by = c.parent == nullptr && c.row.group > 0 && i < arrangement.narrowed.size()
+                           ? arrangement.narrowed[i]
+                           : 0;
+        const int width = std::max(c.row.narrowest, c.row.width - by);
+        if (width == c.allotted) {
+            continue;
+        }
+        changed = true;
+        c.allotted = width;
+        switch (c.row.kind) {
+            case ControlKind::Canvas:
+                canvases = true;
+                c.designedSize = {width,
+                                  c.narrowed() ? std::max(1, c.drawing.size.height) : c.row.height};
+                break;
+            case ControlKind::Label:
+                c.sizeLabel();
+                break;
+            default:
+                c.designedSize = {width, c.row.height};
+                break;
+        }
+    }
+    if (canvases && onCanvasWidths) {
+        const auto& forms = app->impl().forms;
+        const auto self = std::find_if(forms.begin(), forms.end(),
+                                       [this](const Form* f) { return &f->impl() == this; });
+        if (self != forms.end()) {
+            app->handle(**self, onCanvasWidths);
+        }
+    }
+    return changed;
+}
+
 rules::Asked Form::Impl::asked() const {
+    std::vector<Rect> areas = blocks();
+    std::vector<int> least = narrowest(areas);
     rules::Asked out{.designed = designedClient,
-                     .blocks = blocks(),
+                     .blocks = std::move(areas),
+                     .narrowest = std::move(least),
+                     .rowStarts = {layout.rowStarts.begin(), layout.rowStarts.end()},
                      .smallestText = pixelHeight(layout.font.points),
                      .normal = 100 * native::deviceScale(*native),
                      .wished = zoom * native::deviceScale(*native)};
@@ -269,13 +373,23 @@ bool Form::Impl::fit() {
     if (!native::isVisible(*native)) {
         chooseArea();
     }
-    const rules::Arrangement next =
-        rules::arrange(asked(), room(), native::scrollBarWidth(*native));
-    if (next == arrangement) {
-        return false;
+    const rules::Arrangement before = arrangement;
+    fitting = true;
+    // A canvas given another width is drawn again for it, perhaps taller: once more then, and
+    // its width stays, since the flow across gives each block its width whatever the heights.
+    for (int pass = 0; pass < 3; ++pass) {
+        const rules::Arrangement next =
+            rules::arrange(asked(), room(), native::scrollBarWidth(*native));
+        if (next == arrangement) {
+            break;
+        }
+        arrangement = next;
+        if (!giveWidths()) {
+            break;
+        }
     }
-    arrangement = next;
-    return true;
+    fitting = false;
+    return arrangement != before;
 }
 
 Point Form::Impl::moved(const Control::Impl& c) const {

@@ -19,23 +19,28 @@ inline constexpr int kTouchedScreenSide = 500;
 // in ten-thousandths; in the compact one, how far each block moves from its designed place,
 // and the client area at 100 %. Where the screen holds less than that client area at its
 // scale, the part of it that shows, in the back end's pixels, scroll bars included; the rest
-// scrolls. Empty where all of it shows.
+// scrolls. Empty where all of it shows. In the compact one, how much narrower than its own
+// width each block is drawn; none where every block has its own.
 struct Arrangement {
     int scale = 10000;
     bool compact = false;
     std::vector<Point> moves = {};
+    std::vector<int> narrowed = {};
     Size client = {};
     Size shown = {};
     bool operator==(const Arrangement&) const = default;
 };
 
-// What a window asks of its screen: its client area and its blocks at 100 %; its smallest
+// What a window asks of its screen: its client area and its blocks at 100 %, and the narrowest
+// each can be drawn at (0: its own width only); its smallest
 // text's height and, where a finger may be the pointer, the smallest side of a box or button
 // it has, at 100 %; the scale of its
 // normal size (100 % times the device scale) and the scale wished for (its zoom times that).
 struct Asked {
     Size designed;
     std::vector<Rect> blocks;
+    std::vector<int> narrowest = {};
+    std::vector<int> rowStarts = {};  // the blocks, by number, that start a row across
     int smallestText = 11;
     int smallestTarget = 0;  // none, or no finger
     int normal = 10000;
@@ -48,8 +53,12 @@ struct Asked {
 std::optional<Arrangement> flowDown(const std::vector<Rect>& blocks, Size room);
 // The blocks in their order across the width and on into the next row where it ends, as a
 // line of text runs: side by side where the width holds them, one under another where it holds
-// one; each row centred across the width, one wider than it from the left edge.
-Arrangement flowAcross(const std::vector<Rect>& blocks, int width);
+// one; each row centred across the width, one wider than it from the left edge. A block wider
+// than the width that can be drawn narrower takes the width, down to its narrowest. A block
+// whose number (from 1) is one of rowStarts starts a row.
+Arrangement flowAcross(const std::vector<Rect>& blocks, int width,
+                       const std::vector<int>& narrowest = {},
+                       const std::vector<int>& rowStarts = {});
 // The window as large as the room for its client area holds, at the scale wished:
 // - its designed layout wherever it fits;
 // - at a zoom above the normal size, its blocks flowed down at that zoom, scrolling where they
@@ -60,6 +69,8 @@ Arrangement flowAcross(const std::vector<Rect>& blocks, int width);
 //   text is still the legible size; beyond that, at the smallest of those, scrolling.
 // A window without blocks is scaled down to fit, whatever its text.
 Arrangement arrange(const Asked& asked, Size room, int scrollBar);
+// Whether the part of the window that shows scrolls sideways.
+bool scrollsAcross(const Arrangement& arrangement, int scrollBar);
 // Whether the room can show the window at a scale: all of its designed layout, or at least
 // one of its blocks whole.
 bool canShow(const Asked& asked, int scale, Size room);

@@ -10,24 +10,24 @@
 #include "window/core/Text.h"
 
 namespace win {
-namespace {
 
 // A label's size follows its caption; an empty caption measures as one space. A word-wrapped
 // label keeps its designed width and height and grows downwards where its caption needs more,
 // except that one designed to hold a single line keeps to one line: the substitute face runs a
 // little wider than the designed.
 // At a zoom the label takes its size at 100 % scaled, as every other control does.
-void sizeLabel(Control::Impl& label) {
+void Control::Impl::sizeLabel() {
+    Control::Impl& label = *this;
     const int scale = label.form->impl().scale();
     const std::string_view caption = label.text.empty() ? " " : std::string_view(label.text);
     // A label wrapped over several lines needs only the height of one: its caption is not
     // measured whole.
     if (label.row.wordWrap &&
         label.row.height >= 2 * native::measureLine(*label.native, " ").height) {
-        const int width = rules::scaled(label.row.width, scale);
+        const int width = rules::scaled(label.allotted, scale);
         const int height = std::max(rules::scaled(label.row.height, scale),
                                     native::wrappedHeight(*label.native, width));
-        label.designedSize = {label.row.width, height * 10000 / scale};
+        label.designedSize = {label.allotted, height * 10000 / scale};
         label.oneLine = false;
         native::resize(*label.native, {width, height});
     } else {
@@ -39,7 +39,10 @@ void sizeLabel(Control::Impl& label) {
     }
 }
 
-}  // namespace
+bool Control::Impl::narrows() const {
+    return row.narrowest > 0 && (row.kind == ControlKind::Canvas || row.kind == ControlKind::Memo ||
+                                 (row.kind == ControlKind::Label && row.wordWrap));
+}
 
 int Control::Impl::lineWidthAt(int scale) const {
     const int width = rules::scaled(designedSize.width, scale);
@@ -60,7 +63,7 @@ Application::Impl& appOf(const Control::Impl& control) {
 }  // namespace
 
 void Control::Impl::apply() {
-    const unsigned what = pending;
+    unsigned what = pending;
     pending = 0;
     if (what & kColor) {
         native::setFontColor(*native, font.color);
@@ -68,7 +71,12 @@ void Control::Impl::apply() {
     if (what & kText) {
         native::setText(*native, row.kind == ControlKind::Memo ? rules::joinLines(lines) : text);
         if (row.kind == ControlKind::Label) {
-            sizeLabel(*this);
+            const int before = designedSize.height;
+            sizeLabel();
+            // Narrowed, a caption that wraps to another height moves the blocks under it.
+            if (narrowed() && designedSize.height != before && !form->impl().fitting) {
+                what |= kArrange;
+            }
         }
     }
     if (what & kDescription) {
@@ -76,6 +84,14 @@ void Control::Impl::apply() {
     }
     if (what & kEnabled) {
         native::setEnabled(*native, enabled);
+    }
+    if (what & kArrange) {
+        Form::Impl& f = form->impl();
+        if (f.fit()) {
+            f.layOut(false);
+        } else {
+            f.place(*this);
+        }
     }
     if (what & kDrawing) {
         giveDrawing();
@@ -99,6 +115,7 @@ Control::Control(Form& form, const ControlLayout& layout) : impl_(std::make_uniq
     impl_->name = std::string(layout.name);
     impl_->font = layout.font.value_or(form.impl().layout.font);
     impl_->designedSize = {layout.width, layout.height};
+    impl_->allotted = layout.width;
     if (layout.kind == ControlKind::Memo) {
         impl_->lines = rules::splitLines(layout.text);
     } else {

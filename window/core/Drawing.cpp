@@ -53,6 +53,10 @@ const Drawing& Canvas::drawing() const {
     return impl().drawing;
 }
 
+int Canvas::width() const {
+    return impl().allotted;
+}
+
 // Only what differs from the drawing the widget shows, or is about to, is painted again; a
 // drawing that paints alike (its regions aside) is not given to the widget at all.
 void Canvas::setDrawing(Drawing drawing) {
@@ -65,8 +69,19 @@ void Canvas::setDrawing(Drawing drawing) {
     }
     const bool paints = c.staleEverywhere || !c.stale.empty();
     c.drawing = std::move(drawing);
-    if (paints) {
-        form().application().impl().changed(c, Impl::kDrawing);
+    // Narrowed, the canvas is as tall as its drawing: its window is arranged for that height,
+    // at once by the arrangement that is choosing widths, or once the handler is done.
+    unsigned what = paints ? unsigned{Impl::kDrawing} : 0U;
+    if (c.narrowed()) {
+        const int height = std::max(1, c.drawing.size.height);
+        if (height != c.designedSize.height) {
+            c.designedSize.height = height;
+            c.staleEverywhere = true;
+            what |= Impl::kDrawing | (c.form->impl().fitting ? 0U : unsigned{Impl::kArrange});
+        }
+    }
+    if (what != 0) {
+        form().application().impl().changed(c, what);
     }
 }
 

@@ -170,6 +170,10 @@ void Form::setOnClose(std::function<void()> handler) {
     impl_->onClose = std::move(handler);
 }
 
+void Form::setOnCanvasWidths(std::function<void()> handler) {
+    impl_->onCanvasWidths = std::move(handler);
+}
+
 void Form::show() {
     // A form shown inside a handler shows what the handler has done to it so far, and its
     // focus can go to a control the handler has just enabled.

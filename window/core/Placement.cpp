@@ -1,6 +1,7 @@
 // Where a window opens: the main form and modal ones centred by their platform, any other
 // beside the windows already shown, hiding as little of them as it can.
 #include <algorithm>
+#include <numeric>
 
 #include "window/Window.h"
 #include "window/core/Arrangement.h"
@@ -184,6 +185,7 @@ Cost costAt(const Placed& placed, const std::vector<ShownWindow>& windows) {
             static_cast<long long>(content.width) * content.height -
             static_cast<long long>(std::min(content.width, wide)) * std::min(content.height, high);
     }
+    cost.narrowed = placed.narrowed;
     cost.shrunk = std::max(0, placed.wished - placed.scale);
     for (const ShownWindow& w : windows) {
         for (const Rect& b : w.buttons) {
@@ -225,7 +227,8 @@ Rect areaFor(const Asked& asked, Rect work, Margins frame, int bar,
                             .shown = a.shown,
                             .bar = bar,
                             .scale = a.scale,
-                            .wished = asked.wished},
+                            .wished = asked.wished,
+                            .narrowed = std::accumulate(a.narrowed.begin(), a.narrowed.end(), 0)},
                            shown);
         for (const ShownWindow& w : shown) {
             for (const Rect& b : w.buttons) {

@@ -44,15 +44,18 @@ struct Placed {
     int bar = 0;
     int scale = 10000;
     int wished = 10000;
+    int narrowed = 0;  // how much narrower its blocks are drawn than their own, all together
 };
 // What it costs the person, the least first: whether its content scrolls sideways, then how
-// much it covers of the buttons the shown windows keep uncovered, how much smaller than wished
+// much it covers of the buttons the shown windows keep uncovered, how much narrower its
+// pictures are drawn than designed, how much smaller than wished
 // it is, how much of its content it hides behind its scrolling, how much it covers of the rest
 // kept uncovered, and how much of the windows; and, where all that is equal, how much of those
 // buttons the part of the screen it keeps to holds, where a zoom step would grow it over them.
 struct Cost {
     bool sideways = false;
     long long buttons = 0;
+    int narrowed = 0;
     int shrunk = 0;
     long long hidden = 0;
     long long kept = 0;

@@ -32,7 +32,13 @@ struct Control::Impl {
     // anywhere until it has been given one.
     std::vector<Rect> stale;
     bool staleEverywhere = true;
-    Size designedSize;     // at 100 %: the row's, or for a label what its caption measures
+    Size designedSize;  // at 100 %: the row's, or for a label what its caption measures
+    // Its width at 100 % as its window's arrangement gives it: the row's, or less for one
+    // that narrows (ControlLayout::narrowest).
+    int allotted = 0;
+    bool narrows() const;
+    bool narrowed() const { return allotted < row.width; }
+    void sizeLabel();      // a label's size from its caption at its allotted width
     bool oneLine = false;  // a label sized to its caption on a single line
     // What changed while a handler ran, given to the widget when the outermost one returns.
     enum Change : unsigned {
@@ -41,7 +47,8 @@ struct Control::Impl {
         kDescription = 4,
         kEnabled = 8,
         kDrawing = 16,
-        kInView = 32  // last: in view as its other changes leave it
+        kArrange = 32,  // a narrowed canvas's drawing of another height: its window arranged again
+        kInView = 64    // last: in view as its other changes leave it
     };
     unsigned pending = 0;
     native::Own<native::Widget> native;
@@ -72,6 +79,7 @@ struct Form::Impl {
     Button* cancelButton = nullptr;
     std::function<void()> onActivate;
     std::function<void()> onClose;
+    std::function<void()> onCanvasWidths;
     std::vector<Command> contextMenu;
     std::vector<Command> shortcuts;
     int zoom = 100;
@@ -101,8 +109,14 @@ struct Form::Impl {
     // Chooses the arrangement for the screen's work area at the zoom: whether it changed.
     bool fit();
     // Its controls' blocks, each the area its controls outside a panel take, by their group;
-    // none where a control has no group.
+    // none where a control has no group. The narrowest each can be drawn at, 0 for its own
+    // width: as far as its canvases that narrow allow.
     std::vector<Rect> blocks() const;
+    std::vector<int> narrowest(const std::vector<Rect>& blocks) const;
+    // Gives each canvas that narrows the width the arrangement leaves it, and the height of its
+    // drawing where narrowed; raises onCanvasWidths where one changed: whether one did.
+    bool giveWidths();
+    bool fitting = false;        // while fit arranges it, its canvases' new drawings included
     rules::Asked asked() const;  // what it asks of its screen at its zoom
     // What the part of its screen's work area chosen for the window holds of a client area; or
     // the whole work area.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "window/Window.h"
+#include "window/core/Arrangement.h"
 #include "window/core/Native.h"
 #include "window/core/Placement.h"
 #include "window/core/Scale.h"
@@ -76,8 +77,15 @@ void Form::Impl::applyZoom(int percent) {
         return;
     }
     zoom = percent;
+    const bool shown = native::isVisible(*native);
     fit();
-    layOut(native::isVisible(*native));
+    // A step that would scroll sideways in the part of the screen the window keeps to takes
+    // the part that shows it best at the step.
+    if (shown && area && rules::scrollsAcross(arrangement, native::scrollBarWidth(*native))) {
+        chooseArea();
+        fit();
+    }
+    layOut(shown);
 }
 
 // The title bar says which zoom the window took when the screen could not show the one asked.
