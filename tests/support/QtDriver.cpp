@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 QWidget* topLevel(const char* name) {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
@@ -52,6 +53,12 @@ std::optional<ErrorBoxSeen> lookAtErrorBox(const std::function<void()>& action) 
         auto* ok = box->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
         s.okCaption = ok->text().remove('&').toStdString();
         s.fontPixels = QFontInfo(child(box, "Message")->font()).pixelSize();
+        const QWindow* parent = box->windowHandle()->transientParent();
+        for (const QWidget* top : QApplication::topLevelWidgets()) {
+            if (parent != nullptr && top->windowHandle() == parent) {
+                s.owner = top->objectName().toStdString();
+            }
+        }
         seen = s;
     });
     return seen;

@@ -31,6 +31,7 @@ struct ErrorBoxSeen {
     int buttons = 0;
     std::string okCaption;  // without its mnemonic
     int fontPixels = 0;     // its message's face
+    std::string owner;      // the name of the window it is transient for
 };
 
 // Runs the action; if an error box opens meanwhile, how it looks, and it is dismissed with OK.

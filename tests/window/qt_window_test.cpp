@@ -163,6 +163,21 @@ TEST(QtErrorBox, StopIconOneButtonTheTitleAndOnTheScreen) {
     }
 }
 
+// Over the window whose handler raised it, whichever window is active: a compositor that places
+// windows itself centres it there.
+TEST(QtErrorBox, TransientForTheWindowWhoseHandlerRaisedIt) {
+    Prueba form(*testApp);
+    Prueba other(*testApp, test_forms::kOtherLayout);
+    steps::showAndWait(other);
+    steps::showAndWait(form);
+    for (win::Form* raising : {static_cast<win::Form*>(&other), static_cast<win::Form*>(&form)}) {
+        const auto box = lookAtErrorBox(
+            [&] { testApp->handle(*raising, [] { throw std::runtime_error("Algo falló"); }); });
+        ASSERT_TRUE(box.has_value());
+        EXPECT_EQ(box->owner, raising->name());
+    }
+}
+
 TEST(QtActivation, AnotherProgramTakingTheFocusAndGivingItBack) {
     Prueba form(*testApp);
     int activations = 0;

@@ -127,7 +127,7 @@ void Application::showError(std::string_view message) {
         explicit Shown(int& count) : boxes(++count) {}
         ~Shown() { --boxes; }
     } shown(impl_->errorBoxes);
-    native::showErrorBox(app, impl_->title, text, fits, zoom);
+    native::showErrorBox(app, impl_->title, text, fits, zoom, impl_->handling);
 }
 
 namespace {

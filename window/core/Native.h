@@ -59,11 +59,12 @@ void stopTicker(Ticker& ticker);
 
 // The default error box, modal, shown until it is dismissed: the system's box for a message
 // that fits, a box of the same look with a scrolling area for one that does not.
-// Its text and icon at a zoom in percent, where the platform draws the box itself.
+// Its text and icon at a zoom in percent, where the platform draws the box itself; over the
+// window it belongs to (transient for it, for a compositor that places it), or the main one.
 int textWidth(App& app, std::string_view text);  // in the error box's font at 100 %
 int screenWidth(const App& app);                 // of the primary screen's work area
 void showErrorBox(App& app, const std::string& caption, const std::string& text, bool fits,
-                  int zoom);
+                  int zoom, const Form* owner);
 
 // The client area a layout asks for, in the library's pixels: its client size, or its outer
 // size less the frame this platform draws at 96 pixels per inch.

@@ -28,8 +28,9 @@ int screenWidth(const App&) {
 }
 
 void showErrorBox(App& app, const std::string& caption, const std::string& message, bool fits,
-                  int zoom) {
-    QWidget* owner = QApplication::activeWindow();
+                  int zoom, const Form* of) {
+    QWidget* owner =
+        of != nullptr && of->isVisible() ? widgetOf(*of) : QApplication::activeWindow();
     if (owner == nullptr && app.application->mainForm() != nullptr) {
         owner = widgetOf(*app.application->mainForm());
     }

@@ -32,8 +32,9 @@ int screenWidth(const App&) {
     return viewportWidth();
 }
 
+// The page's box stands over the whole page, whichever window it belongs to.
 void showErrorBox(App& app, const std::string& caption, const std::string& text, bool fits,
-                  int zoom) {
+                  int zoom, const Form* /*owner*/) {
     // A box opened inside another's loop waits for its own dismissal, not for the other's.
     const int depth = ++app.errorBoxes;
     jsShowErrorBox(caption.c_str(), text.c_str(), fits ? 1 : 0, depth, zoom);

@@ -262,13 +262,13 @@ int screenWidth(const App&) {
 
 // The system's own box, at the system's size: Windows scales it with the display.
 void showErrorBox(App& app, const std::string& caption, const std::string& text, bool fits,
-                  int /*zoom*/) {
+                  int /*zoom*/, const Form* of) {
     if (!fits) {
         showLongBox(app, toWide(caption), toWide(text));
         return;
     }
     // A system message box: it disables the task's windows while it shows, and is no form.
-    Form* main = app.application->mainForm();
+    const Form* main = of != nullptr && of->isVisible() ? of : app.application->mainForm();
     const HWND owner = main != nullptr ? state::nativeOf(*main).hwnd : nullptr;
     MessageBoxW(owner, toWide(text).c_str(), toWide(caption).c_str(),
                 MB_OK | MB_ICONSTOP | MB_TASKMODAL);
