@@ -195,10 +195,8 @@ TEST_F(Placement, EveryClassroomWindowLeavesTheMainWindowsButtonsUncovered) {
                 EXPECT_FALSE(overlaps(r, onScreen(*ventana, *button))) << button->name();
             }
         }
-        if (asDesigned && driver::workArea(form).width >= 1366) {
-            EXPECT_LE(driver::contentSize(form).width, driver::clientRect(form).width)
-                << "it scrolls sideways";
-        }
+        EXPECT_LE(driver::contentSize(form).width, driver::clientRect(form).width)
+            << "it scrolls sideways at " << form.zoom() << " %";
         form.close();
         driver::processMessages(*app);
     }

@@ -35,7 +35,7 @@ class Practice : public DriverTest {
         ASSERT_NE(found, d.regions.end()) << name;
         const win::Shape& a = found->area;
         const win::PointF at = a.kind == win::Shape::Kind::Sector
-                                   ? EnRueda(a.start + a.sweep / 2, a.radius * 0.6)
+                                   ? EnRueda(a.start + a.sweep / 2, a.radius * 0.6, a.points[0])
                                    : win::PointF{(a.points[0].x + a.points[1].x) / 2,
                                                  (a.points[0].y + a.points[1].y) / 2};
         ASSERT_EQ(win::regionAt(d, at), name);

@@ -3,15 +3,21 @@
 // as Secuencia.h writes it again, each decision taken here from those draws, so that a sentence
 // that contradicts its own numbers fails. Then the first press's sentences as written, and the
 // cases the sequence seldom gives: an individual of fitness 0, a fitness sum of 0, and draws
-// that four decimals would show equal to what they are compared with.
+// that four decimals would show equal to what they are compared with. And every picture drawn
+// again for the widths of a phone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <map>
 #include <numbers>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "Extent.h"
 #include "Grabacion.h"
 #include "Productos.h"
 #include "Secuencia.h"
@@ -56,6 +62,136 @@ win::PointF rim(double degrees) {
     const double a = degrees * std::numbers::pi / 180.0;
     return {kCentroRuleta.x + (kRadioRuleta + 1) * std::sin(a),
             kCentroRuleta.y - (kRadioRuleta + 1) * std::cos(a)};
+}
+
+// The widths a stage is drawn for on a phone, and the designed one.
+constexpr int kAnchos[] = {300, 360, 420, kTamDibujo.width};
+
+// How far a shape reaches up and down: a text half its size from its line's middle, a disc or
+// a sector its radius, the others half their line's width.
+std::pair<double, double> heightOf(const Shape& s) {
+    const double around = s.kind == Shape::Kind::Text ? s.textSize / 2
+                          : s.kind == Shape::Kind::Sector || s.kind == Shape::Kind::Circle
+                              ? s.radius + (s.outline ? s.lineWidth / 2 : 0.0)
+                              : s.lineWidth / 2;
+    double top = 1e9, bottom = -1e9;
+    for (const win::PointF& p : s.points) {
+        top = std::min(top, p.y - around);
+        bottom = std::max(bottom, p.y + around);
+    }
+    return {top, bottom};
+}
+
+// A region's size across and down: a rectangle's sides.
+std::pair<double, double> sidesOf(const Shape& area) {
+    return {std::fabs(area.points[1].x - area.points[0].x),
+            std::fabs(area.points[1].y - area.points[0].y)};
+}
+
+// A point well inside a region: a rectangle's middle, a slice's middle angle halfway out.
+win::PointF inside(const Shape& area) {
+    if (area.kind == Shape::Kind::Sector) {
+        const double a = (area.start + area.sweep / 2) * std::numbers::pi / 180.0;
+        const win::PointF c = area.points.front();
+        return {c.x + area.radius / 2 * std::sin(a), c.y - area.radius / 2 * std::cos(a)};
+    }
+    return {(area.points[0].x + area.points[1].x) / 2, (area.points[0].y + area.points[1].y) / 2};
+}
+
+std::map<Shape::Kind, int> marksOf(const win::Drawing& d) {
+    std::map<Shape::Kind, int> count;
+    for (const Shape& s : d.shapes) {
+        if (s.kind != Shape::Kind::Text && s.kind != Shape::Kind::Line) {
+            ++count[s.kind];
+        }
+    }
+    return count;
+}
+
+// Drawn for each width, a picture is that wide and holds every shape; its texts keep a size
+// that reads, and it keeps the marks (bits, slices, samples, pointer) and the regions of the
+// designed one, each where a press on its middle finds it, none narrower than a finger where
+// the designed one is not. Texts are held to the reckoned width below the designed width only:
+// the designed picture is measured with the face itself (fit_test), against which the reckoning
+// runs a few pixels over in a throw's column.
+void expectEveryWidthFits(const std::string& what,
+                          const std::function<win::Drawing(int ancho)>& draw) {
+    const win::Drawing designed = draw(kTamDibujo.width);
+    std::map<std::string, std::vector<Shape>> designedRegions;
+    for (const win::Region& r : designed.regions) {
+        designedRegions[r.name].push_back(r.area);
+    }
+    for (const int ancho : kAnchos) {
+        SCOPED_TRACE(what + " at " + std::to_string(ancho));
+        const win::Drawing d = draw(ancho);
+        ASSERT_EQ(d.size.width, ancho);
+        EXPECT_GE(d.size.height, kTamDibujo.height);
+        for (const Shape& s : d.shapes) {
+            if (s.kind == Shape::Kind::Text) {
+                EXPECT_GE(s.textSize, 12.0) << s.text;
+                if (ancho == kTamDibujo.width) {
+                    continue;
+                }
+            }
+            const auto [top, bottom] = heightOf(s);
+            EXPECT_TRUE(LeftOf(s) >= 0 && RightOf(s) <= ancho && top >= 0 &&
+                        bottom <= d.size.height)
+                << "shape " << static_cast<int>(s.kind) << " '" << s.text << "' from " << LeftOf(s)
+                << "," << top << " to " << RightOf(s) << "," << bottom << " of " << d.size.width
+                << "x" << d.size.height;
+        }
+        EXPECT_EQ(marksOf(d), marksOf(designed));
+        std::map<std::string, std::vector<Shape>> regions;
+        for (const win::Region& r : d.regions) {
+            regions[r.name].push_back(r.area);
+            EXPECT_EQ(win::regionAt(d, inside(r.area)), r.name);
+        }
+        ASSERT_EQ(regions.size(), designedRegions.size());
+        for (const auto& [name, areas] : regions) {
+            const auto there = designedRegions.find(name);
+            ASSERT_NE(there, designedRegions.end()) << name;
+            ASSERT_EQ(areas.size(), there->second.size()) << name;
+            for (std::size_t k = 0; k < areas.size(); ++k) {
+                const Shape &now = areas[k], &was = there->second[k];
+                ASSERT_EQ(now.kind, was.kind) << name;
+                if (now.kind == Shape::Kind::Sector) {  // the same slice, wherever the wheel is
+                    EXPECT_EQ(std::tie(now.radius, now.start, now.sweep),
+                              std::tie(was.radius, was.start, was.sweep))
+                        << name;
+                    continue;
+                }
+                const auto [across, down] = sidesOf(now);
+                const auto [designedAcross, designedDown] = sidesOf(was);
+                EXPECT_GE(across, std::min(24.0, designedAcross)) << name;
+                EXPECT_GE(down, std::min(24.0, designedDown)) << name;
+            }
+        }
+    }
+}
+
+// Every stage of the press and every picture of a question on it, for each width; with the
+// sentence and title the designed picture has.
+void expectEveryStageFits(const TPulsacion& p) {
+    TBorrador nothing, something;
+    something.elegido = 2;
+    something.cambian = {1, p.LongCad};
+    something.hijo1 = p.hijo1;
+    something.hijo2 = p.Poblacion[1];
+    for (int n = 1; n <= kNumEtapas; ++n) {
+        const TEtapa designed = Etapa(p, n, kComa);
+        for (const int ancho : kAnchos) {
+            const TEtapa e = Etapa(p, n, kComa, ancho);
+            EXPECT_EQ(e.titulo, designed.titulo) << n << " at " << ancho;
+            EXPECT_EQ(e.frase, designed.frase) << n << " at " << ancho;
+        }
+        expectEveryWidthFits("stage " + std::to_string(n),
+                             [&](int ancho) { return Etapa(p, n, kComa, ancho).dibujo; });
+        for (const TBorrador* b : {&nothing, &something}) {
+            expectEveryWidthFits(
+                "question on stage " + std::to_string(n) + (b == &nothing ? "" : ", answered"),
+                [&](int ancho) { return DibujoSinRespuesta(p, n, kComa, 3, *b, ancho); });
+        }
+    }
 }
 
 // What a press drew, from the sequence alone, and what each draw decided, decided here: the
@@ -295,6 +431,10 @@ TEST_P(Stages, TheResultsDigitsAndColoursAreTheMainWindows) {
     EXPECT_EQ(colours, wantColours);
 }
 
+TEST_P(Stages, EveryPictureLaidOutAgainForANarrowWidth) {
+    expectEveryStageFits(p);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Presses, Stages,
     ::testing::Values(Caso{"FirstAfterLaunch", 0, 0.6f, 0.0f, true, true, false},
@@ -304,6 +444,45 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{"CertainMutation", 0, 0.6f, 1.0f, true, true, true},
                       Caso{"ALaterPress", 3, 0.9f, 0.2f, true, true, true}),
     [](const auto& info) { return std::string(info.param.nombre); });
+
+// The first presses after launch, a press before any, and chromosomes from the shortest to the
+// longest the main window takes, whose bits stand closest on a narrow picture.
+TEST(StagesAtAWidth, EveryPictureOfTheFirstPressesAndOfEveryLength) {
+    expectEveryStageFits(TPulsacion{});
+    Grabacion g;
+    for (int press = 1; press <= 3; ++press) {
+        SCOPED_TRACE("press " + std::to_string(press));
+        expectEveryStageFits(g.press(0.6f, 0.0f));
+    }
+    for (const auto& [individuos, bits] :
+         {std::pair{"2", "2"}, std::pair{"4", "3"}, std::pair{"10", "10"}}) {
+        SCOPED_TRACE(std::string(individuos) + " individuals of " + bits + " bits");
+        expectEveryStageFits(g.grabadora.Pulsar(
+            {.cruce = 0.6f, .mutacion = 0.3f, .textoNoInd = individuos, .textoTamCad = bits}));
+    }
+}
+
+// The designed width and any wider draw the designed picture; any narrower than the least, the
+// least one's.
+TEST(StagesAtAWidth, WidthsBeyondTheRangeDrawAtItsEnds) {
+    Grabacion g;
+    const TPulsacion p = g.press(0.6f, 0.1f);
+    TBorrador b;
+    b.elegido = 3;
+    for (int n = 1; n <= kNumEtapas; ++n) {
+        const win::Drawing designed = Etapa(p, n, kComa).dibujo;
+        EXPECT_EQ(Etapa(p, n, kComa, kTamDibujo.width).dibujo, designed) << n;
+        EXPECT_EQ(Etapa(p, n, kComa, 1000).dibujo, designed) << n;
+        EXPECT_EQ(Etapa(p, n, kComa, 200).dibujo, Etapa(p, n, kComa, kAnchoMinimoEtapa).dibujo)
+            << n;
+        const win::Drawing question = DibujoSinRespuesta(p, n, kComa, 2, b);
+        EXPECT_EQ(DibujoSinRespuesta(p, n, kComa, 2, b, kTamDibujo.width), question) << n;
+        EXPECT_EQ(DibujoSinRespuesta(p, n, kComa, 2, b, 1000), question) << n;
+        EXPECT_EQ(DibujoSinRespuesta(p, n, kComa, 2, b, 0),
+                  DibujoSinRespuesta(p, n, kComa, 2, b, kAnchoMinimoEtapa))
+            << n;
+    }
+}
 
 // Every product a stage's sentence writes out adds up as written, or says "≈": the five
 // presses after launch, every stage.

@@ -1,6 +1,7 @@
 // "Paso a paso" through the window library's API and driver, the same on every back end: how
 // it opens, its keys and buttons, how a new press starts it again, what it paints under the
 // pointer, its picture on the clipboard, its playback and its zoom.
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <numbers>
@@ -33,10 +34,18 @@ class Steps : public DriverTest {
     }
     std::string sentence() const { return pasos->Explicacion.caption(); }
     // The point of the drawing a little inside the rim where the pointer points.
-    static win::PointF underThePointer(double azar) {
+    // Inside the slice the throw points at, wherever the picture drawn for its width has the
+    // wheel: at the centre of its slices.
+    win::PointF underThePointer(double azar) const {
+        const win::Drawing& d = pasos->Dibujo.drawing();
+        const auto slice = std::find_if(
+            d.regions.begin(), d.regions.end(),
+            [](const win::Region& r) { return r.area.kind == win::Shape::Kind::Sector; });
+        const win::PointF centre =
+            slice != d.regions.end() ? slice->area.points.front() : kCentroRuleta;
         const double a = 2 * std::numbers::pi * azar;
-        return {kCentroRuleta.x + 0.85 * kRadioRuleta * std::sin(a),
-                kCentroRuleta.y - 0.85 * kRadioRuleta * std::cos(a)};
+        return {centre.x + 0.85 * kRadioRuleta * std::sin(a),
+                centre.y - 0.85 * kRadioRuleta * std::cos(a)};
     }
 };
 

@@ -26,7 +26,8 @@ constexpr int kYBotones = 406, kAnchoBoton = 80;
 enum Bloque : int { kBotones = 1, kReproduccion, kExplicacion, kDibujo };
 
 constexpr std::array kControls{
-    en(kDibujo, lienzo("Dibujo", 8, 8, kTamDibujo, "Dibujo del paso")),
+    en(kDibujo,
+       estrechable(lienzo("Dibujo", 8, 8, kTamDibujo, "Dibujo del paso"), kAnchoMinimoEtapa)),
     en(kExplicacion, win::ControlLayout{.kind = ControlKind::Label,
                                         .name = "Explicacion",
                                         .left = 8,
@@ -34,7 +35,8 @@ constexpr std::array kControls{
                                         .width = 480,
                                         .height = 92,
                                         .font = kLetraGrande,
-                                        .wordWrap = true}),
+                                        .wordWrap = true,
+                                        .narrowest = kAnchoMinimoEtapa}),
     en(kBotones, etiqueta("Paso", 8, 411, 120, 16, "Paso 1 de 10", win::Font{.points = 10})),
     en(kBotones, boton("Anterior", 150, kYBotones, kAnchoBoton, "« Anterior", 0)),
     en(kBotones, boton("Siguiente", 236, kYBotones, kAnchoBoton, "Siguiente »", 1)),
@@ -65,6 +67,7 @@ TVentanaPasos::TVentanaPasos(win::Application& app, IOrdenes& ordenes)
         *this, {{"Copiar dibujo", {win::Key::C, true}, [this] { CopiarClick(); }}}, ordenes));
     // However it closes (its button, Escape, the title bar's close box), playback ends.
     setOnClose([this] { reproductor_.Parar(); });
+    setOnCanvasWidths([this] { IrA(etapa_); });
     Mostrar(TPulsacion{});
 }
 
@@ -86,7 +89,7 @@ void TVentanaPasos::Abrir(const TPulsacion& pulsacion) {
 
 void TVentanaPasos::IrA(int etapa) {
     etapa_ = std::clamp(etapa, 1, kNumEtapas);
-    TEtapa e = Etapa(pulsacion_, etapa_, application().decimalSeparator());
+    TEtapa e = Etapa(pulsacion_, etapa_, application().decimalSeparator(), Dibujo.width());
     Explicacion.setCaption(e.frase);
     Dibujo.setAccessibleDescription(e.titulo);
     Dibujo.setDrawing(std::move(e.dibujo));

@@ -61,7 +61,8 @@ constexpr std::array kControls{
     en(kOtro, boton("Otro", 242, 6, 100, "Otro ejercicio", 6)),
     en(kPaso, etiqueta("Paso", 356, 8, 300, 20, "", kGrande)),
     en(kCorreccion, etiqueta("Puntos", kXColumna, 420, 200, 20, "", kGrande)),
-    en(kDibujo, lienzo("Dibujo", 8, 36, kTamDibujo, "Dibujo de la pregunta")),
+    en(kDibujo, estrechable(lienzo("Dibujo", 8, 36, kTamDibujo, "Dibujo de la pregunta"),
+                            kAnchoMinimoEtapa)),
     en(kPregunta, envuelta("Pregunta", 36, 118, kGrande)),
     en(kRespuesta, respuesta()),
     en(kRespuesta, comprobar()),
@@ -91,6 +92,7 @@ TVentanaPractica::TVentanaPractica(win::Application& app, IOrdenes& ordenes)
     Cerrar.setOnClick([this] { CerrarClick(); });
     Dibujo.setOnPress([this](win::PointF, const std::string& region) { DibujoPress(region); });
     Respuesta.setOnChange([this] { RespuestaChange(); });
+    setOnCanvasWidths([this] { Mostrar(); });
     setContextMenu(MenuDeVentana(*this,
                                  {{"Otro ejercicio", teclaOtro(), [this] { OtroClick(); }},
                                   {"Ver la solución", {}, [this] { SolucionClick(); }}},
@@ -155,12 +157,13 @@ void TVentanaPractica::Mostrar() {
     Solucion.setEnabled(!practica_.respondida());
     Siguiente.setEnabled(practica_.respondida() && !practica_.terminada());
     if (practica_.respondida()) {
-        TEtapa etapa = Etapa(p, q.etapa, sep);
+        TEtapa etapa = Etapa(p, q.etapa, sep, Dibujo.width());
         Dibujo.setAccessibleDescription(etapa.frase);
         Dibujo.setDrawing(std::move(etapa.dibujo));
     } else {
         Dibujo.setAccessibleDescription(q.enunciado);
-        Dibujo.setDrawing(DibujoSinRespuesta(p, q.etapa, sep, q.individuo, practica_.borrador()));
+        Dibujo.setDrawing(
+            DibujoSinRespuesta(p, q.etapa, sep, q.individuo, practica_.borrador(), Dibujo.width()));
     }
 }
 

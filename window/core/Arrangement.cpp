@@ -317,6 +317,7 @@ bool Form::Impl::giveWidths() {
                                   c.narrowed() ? std::max(1, c.drawing.size.height) : c.row.height};
                 break;
             case ControlKind::Label:
+                place(c);  // measured in its face at the arrangement's scale
                 c.sizeLabel();
                 break;
             default:
