@@ -225,7 +225,11 @@ TEST(FlowAcross, ABlockThatCanBeDrawnNarrowerTakesTheWidthThereIsDownToItsNarrow
     EXPECT_EQ(narrowed.client.width, 4 + 250 + 4) << "the block that cannot narrow scrolls";
     // Never below its narrowest; and where the width holds it, not narrowed at all.
     EXPECT_EQ(rules::flowAcross(blocks, 100, {0, 150, 0}).narrowed, (std::vector<int>{0, 150, 0}));
-    EXPECT_EQ(rules::flowAcross(blocks, 400, {0, 150, 0}).narrowed, std::vector<int>{});
+    EXPECT_EQ(rules::flowAcross(blocks, 500, {0, 150, 0}).narrowed, std::vector<int>{});
+    // Beside the block before it, drawn for the room that block leaves, rather than under it.
+    const rules::Arrangement beside = rules::flowAcross(blocks, 400, {0, 150, 0});
+    EXPECT_EQ(beside.narrowed, (std::vector<int>{0, 300 - (400 - 4 - 100 - 6 - 4), 0}));
+    EXPECT_EQ(beside.moves[1], (Point{4 + 100 + 6 - 10, 4 - 20}));
     // Two narrowed blocks that now fit side by side share a row.
     const rules::Arrangement pair =
         rules::flowAcross({{0, 0, 300, 50}, {0, 0, 300, 60}}, 200, {90, 90});
@@ -236,6 +240,26 @@ TEST(FlowAcross, ABlockThatCanBeDrawnNarrowerTakesTheWidthThereIsDownToItsNarrow
         rules::flowAcross({{0, 0, 50, 20}, {0, 0, 50, 30}, {0, 0, 50, 40}}, 400, {}, {2});
     EXPECT_EQ(rows.moves,
               (std::vector<Point>{{4 + 28, 4}, {4, 4 + 20 + 6}, {4 + 50 + 6, 4 + 20 + 6}}));
+}
+
+// Whether the row a window's content starts with shows whole at the top of what shows.
+TEST(Arrangement, TheFirstRowOfWhatAWindowShowsWholeAtItsTop) {
+    const rules::Asked asked{.designed = {300, 600},
+                             .blocks = {{0, 0, 280, 30}, {0, 40, 140, 200}, {0, 250, 140, 300}},
+                             .rowStarts = {2}};
+    const rules::Arrangement a = rules::flowAcross(asked.blocks, 300, {}, asked.rowStarts);
+    ASSERT_EQ(a.moves[1].top + 40, a.moves[2].top + 250) << "the two side by side";
+    const auto shownHigh = [&](int height) {
+        rules::Arrangement at = a;
+        at.shown = {300, height};
+        return rules::showsFirstRow(at, asked, 0);
+    };
+    // Its foot: the title's row, a gap and the taller of the two, with the margin above.
+    const int foot = 4 + 30 + 6 + 300;
+    EXPECT_TRUE(shownHigh(foot));
+    EXPECT_FALSE(shownHigh(foot - 1));
+    EXPECT_TRUE(rules::showsFirstRow(a, {.designed = asked.designed, .blocks = asked.blocks}, 0))
+        << "no row named";
 }
 
 // The main window on the screen the suite runs on: wholly on it; as designed where it fits at

@@ -213,17 +213,29 @@ TEST_F(Placement, OnAProjectorTheGenerationAndItsSchemataShowTogether) {
     open(Key::F4);
     ASSERT_TRUE(generaciones->isVisible());
     EXPECT_EQ(driver::scrollPosition(*generaciones), (win::Point{0, 0})) << "at its top";
-    const Rect client = driver::clientRect(*generaciones);
-    for (const win::Control* picture :
-         {static_cast<const win::Control*>(&generaciones->Tabla),
-          static_cast<const win::Control*>(&generaciones->Esquemas)}) {
-        const win::Point at = picture->position();
-        const win::Size size = picture->size();
-        EXPECT_TRUE(at.left >= 0 && at.top >= 0 && at.left + size.width <= client.width &&
-                    at.top + size.height <= client.height)
-            << picture->name() << " at " << at.left << "," << at.top << " " << size.width << "x"
-            << size.height << " in " << client.width << "x" << client.height;
+    // At 100 % and at 150 %, the zoom a class reads from the back of the room.
+    for (const int zoom : {100, 150}) {
+        while (generaciones->zoom() < zoom) {
+            generaciones->zoomIn();
+            driver::processMessages(*app);
+        }
+        ASSERT_EQ(generaciones->zoom(), zoom);
+        const Rect client = driver::clientRect(*generaciones);
+        const win::Point scrolled = driver::scrollPosition(*generaciones);
+        for (const win::Control* picture :
+             {static_cast<const win::Control*>(&generaciones->Tabla),
+              static_cast<const win::Control*>(&generaciones->Esquemas)}) {
+            const win::Point at{picture->position().left - scrolled.left,
+                                picture->position().top - scrolled.top};
+            const win::Size size = picture->size();
+            EXPECT_TRUE(at.left >= 0 && at.top >= 0 && at.left + size.width <= client.width &&
+                        at.top + size.height <= client.height)
+                << picture->name() << " at " << zoom << " %: " << at.left << "," << at.top << " "
+                << size.width << "x" << size.height << " in " << client.width << "x"
+                << client.height;
+        }
     }
+    generaciones->zoomReset();
 }
 
 // Shown again while it shows, a window stays where it is.

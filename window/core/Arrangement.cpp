@@ -98,6 +98,14 @@ Arrangement flowAcross(const std::vector<Rect>& blocks, int width,
         Row* row = &rows.back();
         const bool starts = std::find(rowStarts.begin(), rowStarts.end(),
                                       static_cast<int>(i) + 1) != rowStarts.end();
+        const int left = width - kMargin - row->width - kGap - kMargin;  // in the row
+        const int least = i < narrowest.size() ? narrowest[i] : 0;
+        if (!row->blocks.empty() && !starts && widths[i] > left && least > 0 && left >= least) {
+            // Beside the row's blocks, drawn for the room they leave, rather than under them.
+            widths[i] = left;
+            out.narrowed.resize(blocks.size());
+            out.narrowed[i] = b.width - left;
+        }
         if (!row->blocks.empty() &&
             (starts || kMargin + row->width + kGap + widths[i] + kMargin > width)) {
             row = &rows.emplace_back();
@@ -222,6 +230,26 @@ bool scrollsAcross(const Arrangement& a, int scrollBar) {
     const Size content{scaled(a.client.width, a.scale), scaled(a.client.height, a.scale)};
     const bool down = content.height > a.shown.height;
     return content.width > a.shown.width - (down ? scrollBar : 0);
+}
+
+bool showsFirstRow(const Arrangement& a, const Asked& asked, int scrollBar) {
+    if (!a.compact || asked.rowStarts.empty() || a.shown == Size{}) {
+        return true;
+    }
+    const std::size_t first = static_cast<std::size_t>(asked.rowStarts.front() - 1);
+    if (first >= asked.blocks.size() || first >= a.moves.size()) {
+        return true;
+    }
+    // Its row: the blocks moved to its top; their foot, drawn as tall as they are now.
+    const auto topOf = [&](std::size_t i) { return asked.blocks[i].top + a.moves[i].top; };
+    int foot = 0;
+    for (std::size_t i = 0; i < asked.blocks.size() && i < a.moves.size(); ++i) {
+        if (asked.blocks[i].height > 0 && topOf(i) == topOf(first)) {
+            foot = std::max(foot, topOf(i) + asked.blocks[i].height);
+        }
+    }
+    const bool across = scrollsAcross(a, scrollBar);
+    return scaled(foot, a.scale) <= a.shown.height - (across ? scrollBar : 0);
 }
 
 bool canShow(const Asked& asked, int scale, Size room) {

@@ -54,8 +54,9 @@ std::optional<Arrangement> flowDown(const std::vector<Rect>& blocks, Size room);
 // The blocks in their order across the width and on into the next row where it ends, as a
 // line of text runs: side by side where the width holds them, one under another where it holds
 // one; each row centred across the width, one wider than it from the left edge. A block wider
-// than the width that can be drawn narrower takes the width, down to its narrowest. A block
-// whose number (from 1) is one of rowStarts starts a row.
+// than the width that can be drawn narrower takes the width, down to its narrowest; one that
+// does not fit beside the blocks of its row takes the room they leave, where that is no less
+// than its narrowest. A block whose number (from 1) is one of rowStarts starts a row.
 Arrangement flowAcross(const std::vector<Rect>& blocks, int width,
                        const std::vector<int>& narrowest = {},
                        const std::vector<int>& rowStarts = {});
@@ -71,6 +72,9 @@ Arrangement flowAcross(const std::vector<Rect>& blocks, int width,
 Arrangement arrange(const Asked& asked, Size room, int scrollBar);
 // Whether the part of the window that shows scrolls sideways.
 bool scrollsAcross(const Arrangement& arrangement, int scrollBar);
+// Whether the row of blocks that the first of its rowStarts begins shows whole at the top of
+// the part of the window that shows; true for a window without one or not arranged.
+bool showsFirstRow(const Arrangement& arrangement, const Asked& asked, int scrollBar);
 // Whether the room can show the window at a scale: all of its designed layout, or at least
 // one of its blocks whole.
 bool canShow(const Asked& asked, int scale, Size room);

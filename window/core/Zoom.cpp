@@ -79,11 +79,23 @@ void Form::Impl::applyZoom(int percent) {
     zoom = percent;
     const bool shown = native::isVisible(*native);
     fit();
-    // A step that would scroll sideways in the part of the screen the window keeps to takes
-    // the part that shows it best at the step.
-    if (shown && area && rules::scrollsAcross(arrangement, native::scrollBarWidth(*native))) {
-        chooseArea();
-        fit();
+    if (shown && opensBeside()) {
+        const int bar = native::scrollBarWidth(*native);
+        // A window that left its part of the screen goes back beside the main one where a part
+        // holds it again; a step that would scroll sideways in its part takes the part that
+        // shows it best at the step; and one whose first row of what it shows (its rowStarts)
+        // no part shows whole at its top takes the whole screen: zoomed, what it shows comes
+        // before the main window's buttons.
+        if (!area || rules::scrollsAcross(arrangement, bar)) {
+            chooseArea();
+            fit();
+        }
+        const rules::Asked wanted = asked();
+        if (area && (rules::scrollsAcross(arrangement, bar) ||
+                     !rules::showsFirstRow(arrangement, wanted, bar))) {
+            area.reset();
+            fit();
+        }
     }
     layOut(shown);
 }
