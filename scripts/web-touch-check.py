@@ -29,7 +29,8 @@ from browser import Browser, file_url
 
 FIRST_CHROMOSOME = "110110"
 
-DEVICES = [("tablet", 800, 1280), ("phone upright", 390, 844), ("phone sideways", 844, 390)]
+DEVICES = [("tablet", 800, 1280), ("phone upright", 390, 844), ("phone sideways", 844, 390),
+           ("small phone upright", 360, 640)]
 
 # An element's box in what shows of the page (the visual viewport, where touches land), and
 # whether it shows whole there.
@@ -243,6 +244,10 @@ def device(page, label, width, height, pictures):
                 choose(browser, entry)
                 browser.wait_for(f"return document.getElementById('{name}').style.display !== 'none';")
             check(whole(browser, f"#{name}"), f"{label}: {name} shows whole")
+            across = browser.run(f"const c = document.querySelector('#{name} .cruce-client');"
+                                 "return [c.scrollWidth, c.clientWidth];")
+            check(across[0] <= across[1] + 1,
+                  f"{label}: {name} needs no sideways scrolling: {across[0]} across {across[1]}")
             if name == "VentanaGeneraciones" and browser.run(
                     "const c = document.querySelector('#VentanaGeneraciones .cruce-client');"
                     "return c.scrollHeight > c.clientHeight + 1;"):
@@ -251,7 +256,7 @@ def device(page, label, width, height, pictures):
                 check(browser.wait_for("return document.querySelector("
                                        "'#VentanaGeneraciones .cruce-client').scrollTop > 0;", 5),
                       f"{label}: one finger drawn up scrolls {name}")
-            if label.startswith("phone"):  # a tablet shows the designed windows
+            if "phone" in label:  # a tablet shows the designed windows
                 text, target = browser.run(SMALLEST, name)
                 check(text >= 12 and target >= 24,
                       f"{label}: {name}'s smallest text {text:.1f} px, its smallest box or button {target:.0f} px")

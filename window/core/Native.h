@@ -102,6 +102,9 @@ void setContentSize(Window& window, Size content);
 int scrollBarWidth(const Window& window);
 // Whether the platform reports a touch screen, where a finger may be the pointer.
 bool touchScreen(const Window& window);
+// Whether the program places its windows on the screen: not where a compositor places them
+// itself (Wayland), and a window cannot keep to a part of the screen.
+bool placesWindows(const Window& window);
 void setTitle(Window& window, std::string_view title);
 // The context menu: its entries' texts, each a caption and perhaps a tab and its shortcut; at
 // a point of the screen, or by the focused control when none. The entry chosen, or -1.

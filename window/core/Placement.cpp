@@ -58,8 +58,8 @@ std::vector<rules::ShownWindow> othersShown(const Form::Impl& form) {
 bool Form::Impl::opensBeside() const {
     const Application::Impl& a = app->impl();
     const Form* main = app->mainForm();
-    return main != nullptr && &main->impl() != this && native::isVisible(*main->impl().native) &&
-           !main->impl().arrangement.compact &&
+    return main != nullptr && &main->impl() != this && native::placesWindows(*native) &&
+           native::isVisible(*main->impl().native) && !main->impl().arrangement.compact &&
            std::none_of(a.modal.begin(), a.modal.end(),
                         [this](const Form* f) { return &f->impl() == this; });
 }

@@ -121,7 +121,8 @@ struct Form::Impl {
     // What the part of its screen's work area chosen for the window holds of a client area; or
     // the whole work area.
     Size room(bool whole = false) const;
-    // Whether it opens beside the main form, which shows as designed: then, as it shows and
+    // Whether it opens beside the main form, which shows as designed, where the program places
+    // its windows (not under a compositor that places them itself): then, as it shows and
     // whenever its screen changes, it chooses the part of the work area it keeps to
     // (Placement.h): a zoom step arranges it there, scrolling where it grows past it.
     bool opensBeside() const;

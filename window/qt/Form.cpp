@@ -229,14 +229,35 @@ Rect clientRect(const Window& window) {
     return {r.x(), r.y(), r.width(), r.height()};
 }
 
-Margins frameWidths(const Window& window) {
-    const QWidget& widget = *window.widget;
-    if (!widget.isVisible()) {
-        return classicFrame(state::layoutOf(*window.form).border);
-    }
+namespace {
+
+Margins shownFrame(const QWidget& widget) {
     const QRect outer = widget.frameGeometry(), inner = widget.geometry();
     return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
             outer.bottom() - inner.bottom()};
+}
+
+}  // namespace
+
+// A hidden window will have the frame a shown one of its border has, as the window system
+// draws it (a compositor's decorations run taller than the classic frame); before any shows,
+// the classic frame.
+Margins frameWidths(const Window& window) {
+    const QWidget& widget = *window.widget;
+    if (widget.isVisible()) {
+        return shownFrame(widget);
+    }
+    const BorderStyle border = state::layoutOf(*window.form).border;
+    for (const Form* other : state::forms(window.form->application())) {
+        const QWidget& shown = *state::nativeOf(*other).widget;
+        if (shown.isVisible() && state::layoutOf(*other).border == border) {
+            const Margins m = shownFrame(shown);
+            if (m.top > 0) {
+                return m;
+            }
+        }
+    }
+    return classicFrame(border);
 }
 
 Rect workArea(const Window& window) {
@@ -275,6 +296,10 @@ bool touchScreen(const Window&) {
     return std::any_of(devices.begin(), devices.end(), [](const QInputDevice* device) {
         return device->type() == QInputDevice::DeviceType::TouchScreen;
     });
+}
+
+bool placesWindows(const Window&) {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 void setTitle(Window& window, std::string_view title) {

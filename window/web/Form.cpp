@@ -343,6 +343,10 @@ bool touchScreen(const Window&) {
     return jsTouchScreen() != 0;
 }
 
+bool placesWindows(const Window&) {
+    return true;
+}
+
 void setTitle(Window& window, std::string_view title) {
     jsSetTitle(window.handle, std::string(title).c_str());
 }

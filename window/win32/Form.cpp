@@ -530,6 +530,10 @@ bool touchScreen(const Window&) {
     return GetSystemMetrics(SM_MAXIMUMTOUCHES) > 0;
 }
 
+bool placesWindows(const Window&) {
+    return true;
+}
+
 void setTitle(Window& window, std::string_view title) {
     SetWindowTextW(window.hwnd, toWide(title).c_str());
 }
