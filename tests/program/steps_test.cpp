@@ -7,6 +7,7 @@
 #include <numbers>
 #include <string>
 
+#include "Areas.h"
 #include "DriverFixture.h"
 #include "convert/NumberText.h"
 #include "ui/vistas/Pasos.h"
@@ -109,6 +110,23 @@ TEST_F(Steps, KeysAndButtonsWalkThroughTheStagesAndStopAtTheEnds) {
     }
     const driver::Spoken spoken{"Dibujo del paso", "La ruleta"};
     EXPECT_EQ(driver::spokenOf(pasos->Dibujo).value_or(spoken), spoken);
+}
+
+// Each stage's picture is drawn for the window's width, as tall as it needs: the window that
+// grows or shrinks with it stays on its screen, its picture no wider than it.
+TEST_F(Steps, EveryStageKeepsTheWindowOnItsScreenAndItsPictureWithinIt) {
+    press();
+    open();
+    for (int stage = 1; stage <= kNumEtapas; ++stage) {
+        goTo(stage);
+        driver::processMessages(*app);
+        SCOPED_TRACE("stage " + std::to_string(stage));
+        const win::Rect window = driver::windowRect(*pasos);
+        EXPECT_TRUE(areas::inside(window, driver::workArea(*pasos)))
+            << window.left << "," << window.top << " " << window.width << "x" << window.height;
+        EXPECT_LE(driver::contentSize(*pasos).width, driver::clientRect(*pasos).width);
+        EXPECT_LE(pasos->Dibujo.drawing().size.width, pasos->Dibujo.width());
+    }
 }
 
 // The window stays beside the main one: presses show what an engine of the test's own shows,

@@ -45,9 +45,12 @@ void Form::Impl::sizeClient(bool keepCentre) {
                        rules::scaled(arrangement.client.height, s)};
     const bool scrolls = arrangement.shown != Size{};
     const Size size = scrolls ? arrangement.shown : content;
-    const Rect next = keepCentre ? rules::keepCentre(now, size, native::frameWidths(*native),
-                                                     area ? *area : native::workArea(*native))
-                                 : Rect{now.left, now.top, size.width, size.height};
+    const Rect work = area ? *area : native::workArea(*native);
+    const Margins frame = native::frameWidths(*native);
+    const Rect next = keepCentre ? rules::keepCentre(now, size, frame, work)
+                      : native::isVisible(*native)
+                          ? rules::keepCorner(now, size, frame, work)
+                          : Rect{now.left, now.top, size.width, size.height};
     native::setContentSize(*native, scrolls ? content : Size{});
     native::setClientRect(*native, next);
 }
@@ -162,17 +165,29 @@ std::string zoomTitle(std::string_view caption, int zoom) {
     return std::string(caption) + " — Ampliación: " + std::to_string(zoom) + " %";
 }
 
-Rect keepCentre(Rect old, Size size, Margins frame, Rect workArea) {
-    const auto place = [](int centred, int low, int high) {
-        return std::max(low, std::min(centred, high));  // the top-left corner wins
-    };
-    Rect next{old.left + (old.width - size.width) / 2, old.top + (old.height - size.height) / 2,
-              size.width, size.height};
+namespace {
+
+// The client area moved so that it and its frame stay inside the work area where they fit,
+// the top-left corner inside where they do not.
+Rect inside(Rect next, Margins frame, Rect workArea) {
+    const auto place = [](int at, int low, int high) { return std::max(low, std::min(at, high)); };
     next.left = place(next.left, workArea.left + frame.left,
-                      workArea.left + workArea.width - frame.right - size.width);
+                      workArea.left + workArea.width - frame.right - next.width);
     next.top = place(next.top, workArea.top + frame.top,
-                     workArea.top + workArea.height - frame.bottom - size.height);
+                     workArea.top + workArea.height - frame.bottom - next.height);
     return next;
+}
+
+}  // namespace
+
+Rect keepCentre(Rect old, Size size, Margins frame, Rect workArea) {
+    return inside({old.left + (old.width - size.width) / 2,
+                   old.top + (old.height - size.height) / 2, size.width, size.height},
+                  frame, workArea);
+}
+
+Rect keepCorner(Rect old, Size size, Margins frame, Rect workArea) {
+    return inside({old.left, old.top, size.width, size.height}, frame, workArea);
 }
 
 }  // namespace win::rules
