@@ -418,6 +418,16 @@ bool Form::Impl::fit() {
         }
     }
     fitting = false;
+    if (arrangement == before) {
+        // Drawn again for the widths of an arrangement that came back to the one it had: no
+        // placing follows to give the drawings.
+        for (const auto& control : controls) {
+            Control::Impl& c = control->impl();
+            if (c.row.kind == ControlKind::Canvas && c.staleEverywhere) {
+                app->impl().changed(c, Control::Impl::kDrawing);
+            }
+        }
+    }
     return arrangement != before;
 }
 

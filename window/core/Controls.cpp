@@ -93,8 +93,8 @@ void Control::Impl::apply() {
             f.place(*this);
         }
     }
-    if (what & kDrawing) {
-        giveDrawing();
+    if ((what & kDrawing) && (staleEverywhere || !stale.empty())) {
+        giveDrawing();  // unless placing it gave it already
     }
     if (what & kInView) {
         native::bringIntoView(*native);

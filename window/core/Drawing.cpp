@@ -61,6 +61,11 @@ int Canvas::width() const {
 // drawing that paints alike (its regions aside) is not given to the widget at all.
 void Canvas::setDrawing(Drawing drawing) {
     Impl& c = impl();
+    // Drawn for the width the arrangement is choosing: it is given whole as the canvas is
+    // placed at that width.
+    if (c.form->impl().fitting) {
+        c.staleEverywhere = true;
+    }
     if (!c.staleEverywhere) {
         std::vector<Rect> changed = rules::differences(c.drawing, drawing);
         c.stale.insert(c.stale.end(), changed.begin(), changed.end());
@@ -77,8 +82,11 @@ void Canvas::setDrawing(Drawing drawing) {
         if (height != c.designedSize.height) {
             c.designedSize.height = height;
             c.staleEverywhere = true;
-            what |= Impl::kDrawing | (c.form->impl().fitting ? 0U : unsigned{Impl::kArrange});
+            what |= Impl::kDrawing | Impl::kArrange;
         }
+    }
+    if (c.form->impl().fitting) {
+        return;
     }
     if (what != 0) {
         form().application().impl().changed(c, what);
