@@ -52,6 +52,7 @@ return problems;
 # The share of a canvas's pixels that are not its white background.
 PAINTED = """
 const c = document.getElementById(arguments[0]);
+cruce.paintPending(c);  // one scrolled out of view is painted a moment later
 const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
 let inked = 0;
 for (let i = 0; i < d.length; i += 4) if (d[i] < 250 || d[i + 1] < 250 || d[i + 2] < 250) ++inked;

@@ -70,11 +70,29 @@
         drawOn.apply(null, [canvas].concat(canvas.cruceDrawing));
     }
 
+    // A canvas scrolled out of view, as most of a window's pictures are on a phone, is painted
+    // as it comes into view, or a moment later: a turn of the phone draws every picture again
+    // for its new width, and the one in view comes first.
+    var LATER = 30;  // milliseconds
+    var inView = typeof IntersectionObserver === 'function' ? new IntersectionObserver(function (entries) {
+        entries.forEach(function (e) {
+            e.target.cruceInView = e.isIntersecting;
+            if (e.isIntersecting && e.target.cruceUnpainted) paintNow(e.target);
+        });
+    }) : null;
+
     function draw(canvas, drawing) {
         canvas.cruceDrawing = drawing;
+        if (inView !== null && !canvas.cruceObserved) {
+            canvas.cruceObserved = true;
+            inView.observe(canvas);
+        }
         var formElement = cruce.formElementOf(canvas);
         if (formElement !== null && formElement.style.display === 'none') {
             canvas.cruceUnpainted = true;
+        } else if (canvas.cruceInView === false) {
+            canvas.cruceUnpainted = true;
+            setTimeout(function () { if (canvas.cruceUnpainted) paintNow(canvas); }, LATER);
         } else {
             paintNow(canvas);
         }
