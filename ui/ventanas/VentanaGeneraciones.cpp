@@ -132,7 +132,7 @@ TVentanaGeneraciones::TVentanaGeneraciones(win::Application& app, IOrdenes& orde
                                   {"Ejemplo del libro", {}, [this] { LibroClick(); }}},
                                  ordenes));
     setOnClose([this] { reproductor_.Parar(); });
-    setOnCanvasWidths([this] { IrA(generacion_); });
+    setOnCanvasWidths([this] { Dibujar(false); });
     // Before any press, the main window's own probabilities, for a population typed in.
     const char32_t sep = application().decimalSeparator();
     Gen_cruce.setText(conv::realToText(0.6, sep));
@@ -170,12 +170,16 @@ void TVentanaGeneraciones::Abrir(const TPulsacion& pulsacion) {
 }
 
 void TVentanaGeneraciones::IrA(int generacion) {
-    const char32_t sep = application().decimalSeparator();
     const int ultima = std::max(0, static_cast<int>(evolucion_.generaciones().size()) - 1);
     generacion_ = std::clamp(generacion, 0, ultima);
     Generacion.setCaption(evolucion_.empezada() ? Encabezado(evolucion_, generacion_, objetivo_)
                                                 : "");
     filas_.Actualizar(evolucion_);
+    Dibujar(true);
+}
+
+void TVentanaGeneraciones::Dibujar(bool conPalabras) {
+    const char32_t sep = application().decimalSeparator();
     const std::vector<TEsquema>& esquemas = filas_.esquemas();
     const TEsquema* marcado =
         esquemaElegido_ >= 1 && esquemaElegido_ <= static_cast<int>(esquemas.size())
@@ -186,11 +190,13 @@ void TVentanaGeneraciones::IrA(int generacion) {
           std::pair{&Esquemas, EsquemasGeneracion(evolucion_, generacion_, filas_, esquemaElegido_,
                                                   sep, Esquemas.width())},
           std::pair{&GraficoEsquemas, GraficoDeEsquemas(evolucion_, generacion_, objetivo_, filas_,
-                                                        sep, GraficoEsquemas.width())},
+                                                        sep, GraficoEsquemas.width(), conPalabras)},
           std::pair{&Cruces, CrucesGeneracion(evolucion_, generacion_, sep, Cruces.width())},
           std::pair{&Grafico, GraficoGeneraciones(evolucion_, generacion_, objetivo_, sep,
                                                   Grafico.width())}}) {
-        lienzo->setAccessibleDescription(vista.texto);
+        if (conPalabras) {
+            lienzo->setAccessibleDescription(vista.texto);
+        }
         lienzo->setDrawing(std::move(vista.dibujo));
     }
 }

@@ -72,6 +72,9 @@ class TVentanaGeneraciones : public TVentanaDeClase {
     // again with them, where both read.
     void ProbabilidadCambiada();
     void IrA(int generacion);
+    // The five pictures of the generation on screen, each for its canvas's width; with their
+    // words for a screen reader, or without where only the widths changed.
+    void Dibujar(bool conPalabras);
     // The schemata in the boxes for chromosomes of that length, the empty ones left out; a box
     // of another form refused with its message, and nothing changed.
     std::vector<TEsquema> LeerEsquemas(int longCad) const;

@@ -226,7 +226,7 @@ TVista EsquemasGeneracion(const TEvolucion& e, int g, const TFilasEsquemas& fila
 }
 
 TVista GraficoDeEsquemas(const TEvolucion& e, int g, int hasta, const TFilasEsquemas& filas,
-                         char32_t sep, int anchoDibujo) {
+                         char32_t sep, int anchoDibujo, bool conPalabras) {
     if (!e.empezada() || filas.generaciones() != static_cast<int>(e.generaciones().size())) {
         return sinPulsacion({anchoDibujo, kTamGraficoEsquemas.height}, "Los esquemas");
     }
@@ -285,10 +285,14 @@ TVista GraficoDeEsquemas(const TEvolucion& e, int g, int hasta, const TFilasEsqu
             const TFilaEsquema& fila = filas.de(gen)[k];
             const int m = static_cast<int>(fila.instancias.size());
             hay.push_back({x(gen), y(m)});
-            cifras += unir({gen > 0 ? "; " : "", intToText(m)});
+            if (conPalabras) {
+                cifras += unir({gen > 0 ? "; " : "", intToText(m)});
+            }
             if (gen < ultima) {
                 esperado.push_back({x(gen + 1), y(fila.esperadoCruce.aproximado())});
-                esperadas += unir({gen > 0 ? "; " : "", real(fila.esperadoCruce, sep)});
+                if (conPalabras) {
+                    esperadas += unir({gen > 0 ? "; " : "", real(fila.esperadoCruce, sep)});
+                }
             }
         }
         if (hay.size() == 1) {

@@ -62,8 +62,10 @@ std::string Sustitucion(const TFilaEsquema& fila, char32_t sep);
 // Each schema's instances in every generation made, a series each with a mark of its own, and
 // the theorem's expectation for each generation beside it in hollow marks; the generation on
 // screen marked; across the generations up to hasta.
+// Its words list every generation's figures: drawn again only for another width, without them.
 TVista GraficoDeEsquemas(const TEvolucion& e, int g, int hasta, const TFilasEsquemas& filas,
-                         char32_t sep, int anchoDibujo = kTamGraficoEsquemas.width);
+                         char32_t sep, int anchoDibujo = kTamGraficoEsquemas.width,
+                         bool conPalabras = true);
 
 // The copied text: which run and generation it is, of how many to reach; then the
 // generation with its sum, mean and largest, its matings and the history, each block under its
