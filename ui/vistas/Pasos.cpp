@@ -357,6 +357,20 @@ TEtapa seCruzan(const TPulsacion& p, char32_t sep, bool respondida, int ancho) {
             std::move(l).dibujo()};
 }
 
+// Both parents' rows: named left of each as designed; narrow, named in two lines at the top.
+void DibujarPadres(Lienzo& l, const TPulsacion& p, double y1, double y2, const FilaDeBits& fila,
+                   bool corta) {
+    if (corta) {
+        LeyendaDePadre(l, p, 1, {kMargen + 6, kYLeyenda1});
+        LeyendaDePadre(l, p, 2, {kMargen + 6, kYLeyenda2});
+        DibujarBitsDePadre(l, p, 1, y1, fila);
+        DibujarBitsDePadre(l, p, 2, y2, fila);
+    } else {
+        DibujarPadre(l, p, 1, y1, fila);
+        DibujarPadre(l, p, 2, y2, fila);
+    }
+}
+
 // Unanswered, the parents without the cut, each gap between their bits a region. Narrow, the
 // parents are named above their rows, which run across the picture.
 TEtapa elSitio(const TPulsacion& p, bool respondida, int elegido, int ancho) {
@@ -375,15 +389,7 @@ TEtapa elSitio(const TPulsacion& p, bool respondida, int elegido, int ancho) {
              tamano(ancho, corta ? kCuenta.y + interlinea(15) * (renglones.size() - 1.0) + 20 : 0));
     const FilaDeBits fila = corta ? filaEstrecha(p.LongCad, kSeparacionDosFilas, ancho)
                                   : FilaDeBits(p.LongCad, kSeparacionDosFilas);
-    if (corta) {
-        LeyendaDePadre(l, p, 1, {kMargen + 6, kYLeyenda1});
-        LeyendaDePadre(l, p, 2, {kMargen + 6, kYLeyenda2});
-        DibujarBitsDePadre(l, p, 1, kYPadre1, fila);
-        DibujarBitsDePadre(l, p, 2, kYPadre2, fila);
-    } else {
-        DibujarPadre(l, p, 1, kYPadre1, fila);
-        DibujarPadre(l, p, 2, kYPadre2, fila);
-    }
+    DibujarPadres(l, p, kYPadre1, kYPadre2, fila, corta);
     if (!respondida) {
         if (elegido >= 1 && elegido <= UltimoSitio(p.LongCad)) {  // chosen, not yet checked
             const double x = fila.xCorte(elegido);
@@ -427,15 +433,7 @@ TEtapa losHijos(const TPulsacion& p, const TBorrador* borrador, int ancho) {
         return corta ? std::optional<PointF>(PointF{kMargen, y - 28}) : std::nullopt;
     };
     const std::optional<double> dentro = corta ? std::optional<double>(ancho) : std::nullopt;
-    if (corta) {
-        LeyendaDePadre(l, p, 1, {kMargen + 6, kYLeyenda1});
-        LeyendaDePadre(l, p, 2, {kMargen + 6, kYLeyenda2});
-        DibujarBitsDePadre(l, p, 1, kYPadre1, fila);
-        DibujarBitsDePadre(l, p, 2, kYPadre2, fila);
-    } else {
-        DibujarPadre(l, p, 1, kYPadre1, fila);
-        DibujarPadre(l, p, 2, kYPadre2, fila);
-    }
+    DibujarPadres(l, p, kYPadre1, kYPadre2, fila, corta);
     if (borrador != nullptr) {
         DibujarBorrador(l, 1, borrador->hijo1, p.LongCad, kYHijo1, fila, nombre(kYHijo1));
         DibujarBorrador(l, 2, borrador->hijo2, p.LongCad, kYHijo2, fila, nombre(kYHijo2));
