@@ -67,22 +67,25 @@ const time = async (act) => {
 """
 
 
-# Notes, from the page's resize handing the program the new view, when "Generaciones" has its
-# client area sized for the turned screen and the page's styles and layout are worked out, as
-# before a paint: its time in window.cruceTurn. The program may lay the window out inside that handler, before any other
-# listener of the resize hears of it.
-TURN = """
-const client = document.querySelector('#VentanaGeneraciones .cruce-client');
-const before = client.style.width + 'x' + client.style.height;
+# From the page's event of that kind (the view's, for a turn; a key's, for a zoom step) to the
+# window arranged again (its client area, or the extent of what scrolls in it, set anew) and the
+# page's styles and layout worked out, as before a paint: its time in window.cruceTurn. The
+# program may lay the window out inside the event's handler, before any other listener hears
+# of it.
+REARRANGED = """
+const client = %s;
+const size = () => client.style.width + 'x' + client.style.height + ' ' + client.style.left +
+                   'x' + client.style.top;
+const before = size();
 window.cruceTurn = null;
 let start = null;
 const push = cruce.push;
 cruce.push = function (event) {
-  if (event[0] === cruce.EVENT.view && start === null) start = performance.now();
+  if (event[0] === cruce.EVENT.%s && start === null) start = performance.now();
   return push.apply(this, arguments);
 };
 const observer = new MutationObserver(() => {
-  if (start === null || client.style.width + 'x' + client.style.height === before) return;
+  if (start === null || size() === before) return;
   observer.disconnect();
   cruce.push = push;
   document.body.offsetHeight;
@@ -90,6 +93,8 @@ const observer = new MutationObserver(() => {
 });
 observer.observe(client, {attributes: true, attributeFilter: ['style']});
 """
+TURN = REARRANGED % ("document.querySelector('#VentanaGeneraciones .cruce-client')", "view")
+ZOOM_STEP = REARRANGED % ("document.getElementById('VentanaGeneraciones').cruceExtent", "key")
 
 # One screen of "Generaciones" scrolled down and back by script, each to its scroll events
 # handled and the page's styles and layout worked out: the median, in microseconds.
@@ -148,9 +153,15 @@ def phone(page, turns=21):
                         dict(sideways if turn % 2 == 0 else upright, deviceScaleFactor=1, mobile=True))
             times.append(browser.wait_for("return window.cruceTurn;", 10) * 1000)
         scroll, scrolls = run_async(browser, SCROLL)
+        # Zoom steps, Ctrl − and Ctrl + in turn, at generation 1000.
+        steps = []
+        for step in range(turns):
+            browser.run(ZOOM_STEP)
+            browser.press("Control", "-" if step % 2 == 0 else "=")
+            steps.append(browser.wait_for("return window.cruceTurn;", 10) * 1000)
     finally:
         browser.close()
-    return statistics.median(times), zoomed and scrolls, scroll
+    return statistics.median(times), zoomed and scrolls, scroll, statistics.median(steps)
 
 
 def run_async(browser, script, *args):
@@ -194,8 +205,9 @@ def main():
         # The floor: the page's own elements and face as they stand once shown, without its
         # program, in a static page that marks when it is shown the same way.
         browser.open(file_url(page))
+        # The classroom windows are made when first opened: the main window is all there is.
         browser.wait_for("return performance.getEntriesByName('cruce-shown').length > 0"
-                         " && document.getElementById('VentanaAyuda') !== null;")
+                         " && document.getElementById('Ventana_ppal') !== null;")
         static = browser.run(
             "const copy = document.documentElement.cloneNode(true);"
             "copy.querySelectorAll('script').forEach(s => s.remove());"
@@ -225,12 +237,14 @@ def main():
     if earlier:
         print(f"the previous page, in turn with both: {earlier[0]:.1f} ms; ratio "
               f"{earlier[0] / floor:.2f}")
-    turn, zoomed, scroll = phone(page)
+    turn, zoomed, scroll, zoom_step = phone(page)
     # The page's clock counts tenths of a millisecond from file://.
     scrolled = f"{scroll:.0f} us" if scroll >= 100 else "under 100 us (the clock's grain)"
     print(f"on a phone, Generaciones at 200 % at generation 1000{'' if zoomed else ' (NOT REACHED)'}: a turn, to the "
           f"window arranged again and the page laid out: {turn:.0f} us (median of 21); one "
-          f"screen scrolled, to the page laid out: {scrolled} (median of 41) (targets 16 ms)")
+          f"screen scrolled, to the page laid out: {scrolled} (median of 41); a zoom step, Ctrl − "
+          f"and Ctrl + in turn, to the window arranged again and the page laid out: "
+          f"{zoom_step:.0f} us (median of 21) (targets 16 ms)")
     print(f"a press of Correr: {press:.0f} us (medians of 21 rounds of 100); the same final texts and colours set once each on "
           f"the DOM: {set_once:.0f} us; ratio {press / set_once:.2f} (target 1.3)")
     return 0
