@@ -254,10 +254,25 @@ void place(Widget& widget, Rect rect, int fontPixels) {
         SendMessageW(widget.hwnd, WM_SETFONT,
                      reinterpret_cast<WPARAM>(widget.app->font(fontPixels)), TRUE);
     }
+    const bool label = state::layoutOf(*widget.control).kind == ControlKind::Label;
+    RECT before{};
+    if (label) {
+        GetWindowRect(widget.hwnd, &before);
+        MapWindowPoints(HWND_DESKTOP, GetParent(widget.hwnd), reinterpret_cast<POINT*>(&before), 2);
+    }
     SetWindowPos(widget.hwnd, nullptr, rect.left, rect.top, rect.width, rect.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     if (edit) {
         fitEdit(widget);
+    }
+    if (label) {
+        // A label stands on its parent's background: where it was and where it is are painted
+        // again, background first, or a caption wrapped to another width shows over the old.
+        const RECT after{rect.left, rect.top, rect.left + rect.width, rect.top + rect.height};
+        RECT both;
+        UnionRect(&both, &before, &after);
+        RedrawWindow(GetParent(widget.hwnd), &both, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     }
 }
 
