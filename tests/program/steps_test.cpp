@@ -129,6 +129,37 @@ TEST_F(Steps, EveryStageKeepsTheWindowOnItsScreenAndItsPictureWithinIt) {
     }
 }
 
+// Where the window scrolls, a step by a key or a button brings its new sentence into view.
+TEST_F(Steps, ANewSentenceComesIntoView) {
+    press();
+    open();
+    for (int i = 0; i < 4; ++i) {
+        pasos->zoomIn();
+    }
+    driver::processMessages(*app);
+    if (driver::contentSize(*pasos).height <= driver::clientRect(*pasos).height) {
+        GTEST_SKIP() << "the window does not scroll at " << pasos->zoom() << " %";
+    }
+    const auto sentenceInView = [&] {
+        const int top = pasos->Explicacion.position().top - driver::scrollPosition(*pasos).top;
+        return top >= 0 &&
+               top + pasos->Explicacion.size().height <= driver::clientRect(*pasos).height;
+    };
+    for (int step = 0; step < 3; ++step) {
+        for (int page = 0; page < 6; ++page) {
+            key({Key::PageDown});  // down to the picture's foot
+        }
+        if (step % 2 == 0) {
+            key({Key::Right});
+        } else {
+            driver::clickWithMouse(*pasos, pasos->Siguiente);
+        }
+        driver::processMessages(*app);
+        EXPECT_TRUE(sentenceInView()) << "after step " << pasos->etapa();
+    }
+    pasos->zoomReset();
+}
+
 // The window stays beside the main one: presses show what an engine of the test's own shows,
 // and neither the focused-window record nor the typed probabilities change.
 TEST_F(Steps, PressesWithItOpenStartItAgainAndLeaveTheMainWindowAlone) {

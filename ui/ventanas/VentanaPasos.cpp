@@ -126,6 +126,7 @@ void TVentanaPasos::UltimoClick() {
 // and ends at once at the last one.
 void TVentanaPasos::Mover(int etapa) {
     IrA(etapa);
+    Explicacion.bringIntoView();  // the new sentence, where the window scrolls
     reproductor_.Movido(etapa_ < kNumEtapas);
 }
 
@@ -150,6 +151,7 @@ bool TVentanaPasos::Avanzar() {
         return false;
     }
     IrA(etapa_ + 1);
+    Explicacion.bringIntoView();
     return etapa_ < kNumEtapas;
 }
 
