@@ -88,7 +88,7 @@ void Control::Impl::apply() {
     if (what & kArrange) {
         Form::Impl& f = form->impl();
         if (f.fit()) {
-            f.layOut(false);
+            f.layOut(false, true);  // grown with its content, where it stands
         } else {
             f.place(*this);
         }

@@ -103,8 +103,9 @@ struct Form::Impl {
     void place(Control::Impl& control) const;
     // Where place puts the control: in its parent, moved with its block, at the scale.
     Rect placed(const Control::Impl& control) const;
-    void sizeClient(bool keepCentre);
-    void layOut(bool keepCentre);
+    // One whose content grew where it stands keeps its corner only as far as it stays inside.
+    void sizeClient(bool keepCentre, bool keepInside = false);
+    void layOut(bool keepCentre, bool keepInside = false);
     int scale() const;  // the arrangement's, in ten-thousandths
     // Chooses the arrangement for the screen's work area at the zoom: whether it changed.
     bool fit();

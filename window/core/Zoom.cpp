@@ -38,7 +38,7 @@ void Form::Impl::place(Control::Impl& c) const {
     }
 }
 
-void Form::Impl::sizeClient(bool keepCentre) {
+void Form::Impl::sizeClient(bool keepCentre, bool keepInside) {
     const int s = scale();
     const Rect now = native::clientRect(*native);
     const Size content{rules::scaled(arrangement.client.width, s),
@@ -48,18 +48,18 @@ void Form::Impl::sizeClient(bool keepCentre) {
     const Rect work = area ? *area : native::workArea(*native);
     const Margins frame = native::frameWidths(*native);
     const Rect next = keepCentre ? rules::keepCentre(now, size, frame, work)
-                      : native::isVisible(*native)
+                      : keepInside && native::isVisible(*native)
                           ? rules::keepCorner(now, size, frame, work)
                           : Rect{now.left, now.top, size.width, size.height};
     native::setContentSize(*native, scrolls ? content : Size{});
     native::setClientRect(*native, next);
 }
 
-void Form::Impl::layOut(bool keepCentre) {
+void Form::Impl::layOut(bool keepCentre, bool keepInside) {
     for (const auto& control : controls) {
         place(control->impl());
     }
-    sizeClient(keepCentre);
+    sizeClient(keepCentre, keepInside);
 }
 
 void Form::Impl::setZoom(int percent) {
