@@ -201,6 +201,13 @@ def device(page, label, width, height, pictures):
                             ".filter(b => !b.hidden).map(b => [b.offsetWidth, b.offsetHeight]);")
         check(sizes and all(w >= 24 and h >= 24 for w, h in sizes),
               f"{label}: the title bar's buttons are at least 24 x 24: {sizes}")
+        # Apart by at least 8 px, the close box (the last) farthest from the others.
+        lefts = browser.run("return [...document.querySelectorAll('#Ventana_ppal .cruce-title button')]"
+                            ".filter(b => !b.hidden).map(b => { const r = b.getBoundingClientRect();"
+                            " return [r.left, r.right]; });")
+        gaps = [b[0] - a[1] for a, b in zip(lefts, lefts[1:])]
+        check(gaps and min(gaps) >= 8 and gaps[-1] == max(gaps) and (len(gaps) == 1 or gaps[-1] > min(gaps[:-1])),
+              f"{label}: the title bar's buttons stand 8 px apart or more, the close box farthest: {gaps}")
         browser.run("window.scrollTo(0, 0);")
         tap(browser, "#Ventana_ppal .cruce-menu-button")
         entries = menu_entries(browser)
