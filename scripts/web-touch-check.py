@@ -334,6 +334,17 @@ def device(page, label, width, height, pictures):
             check_main_window(browser, f"{label}, turned", height, width)
         check(browser.run("return document.getElementById('Memo1').value.split('\\n')[0];") == FIRST_CHROMOSOME,
               f"{label}, turned: the press still shows")
+
+        # The error box's button takes a finger too.
+        browser.run("const m = document.getElementById('Pro_mut'); m.value = '?';"
+                    "m.dispatchEvent(new Event('input', {bubbles: true}));")
+        browser.run("document.getElementById('Todo_boton').scrollIntoView({block: 'nearest', inline: 'nearest'});")
+        tap(browser, "#Todo_boton")
+        browser.wait_for("return document.getElementById('ErrorBoxButton') !== null;")
+        size = browser.run("const b = document.getElementById('ErrorBoxButton'); return [b.offsetWidth, b.offsetHeight];")
+        check(size[0] >= 24 and size[1] >= 24, f"{label}: the error box's button is at least 24 x 24: {size}")
+        tap(browser, "#ErrorBoxButton")
+        browser.wait_for("return document.getElementById('ErrorBoxButton') === null;")
     finally:
         browser.close()
 
