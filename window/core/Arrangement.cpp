@@ -68,19 +68,20 @@ std::optional<Arrangement> flowDown(const std::vector<Rect>& blocks, Size room) 
 Arrangement flowAcross(const std::vector<Rect>& blocks, int width,
                        const std::vector<int>& narrowest, const std::vector<int>& rowStarts) {
     Arrangement out{.compact = true, .moves = std::vector<Point>(blocks.size())};
-    // Each block's width as drawn: its own, or the width there is where it can be drawn so.
+    // Each block's width as drawn: its own, or less down to its narrowest where it can be drawn
+    // so (0: it cannot).
     std::vector<int> widths(blocks.size());
+    const auto least = [&](std::size_t i) { return i < narrowest.size() ? narrowest[i] : 0; };
+    const auto drawnAt = [&](std::size_t i, int w) {
+        widths[i] = w;
+        out.narrowed.resize(blocks.size());
+        out.narrowed[i] = blocks[i].width - w;
+    };
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         widths[i] = blocks[i].width;
-        const int least = i < narrowest.size() ? narrowest[i] : 0;
-        if (least > 0 && widths[i] > width - 2 * kMargin) {
-            widths[i] = std::max({least, width - 2 * kMargin, 1});
-            if (widths[i] < blocks[i].width) {
-                out.narrowed.resize(blocks.size());
-                out.narrowed[i] = blocks[i].width - widths[i];
-            } else {
-                widths[i] = blocks[i].width;
-            }
+        const int across = std::max({least(i), width - 2 * kMargin, 1});
+        if (least(i) > 0 && across < blocks[i].width) {
+            drawnAt(i, across);
         }
     }
     // The rows, each a list of the blocks it holds, filled in turn as a line of text is.
@@ -99,12 +100,9 @@ Arrangement flowAcross(const std::vector<Rect>& blocks, int width,
         const bool starts = std::find(rowStarts.begin(), rowStarts.end(),
                                       static_cast<int>(i) + 1) != rowStarts.end();
         const int left = width - kMargin - row->width - kGap - kMargin;  // in the row
-        const int least = i < narrowest.size() ? narrowest[i] : 0;
-        if (!row->blocks.empty() && !starts && widths[i] > left && least > 0 && left >= least) {
-            // Beside the row's blocks, drawn for the room they leave, rather than under them.
-            widths[i] = left;
-            out.narrowed.resize(blocks.size());
-            out.narrowed[i] = b.width - left;
+        if (!row->blocks.empty() && !starts && widths[i] > left && least(i) > 0 &&
+            left >= least(i)) {
+            drawnAt(i, left);  // beside the row's blocks, for the room they leave
         }
         if (!row->blocks.empty() &&
             (starts || kMargin + row->width + kGap + widths[i] + kMargin > width)) {
